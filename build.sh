@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# ./build.sh run    build the program, prepare ./run (settings file and empty database) and start it there
+# ./build.sh test   build with sanitizers and run every test through CTest
+# ./build.sh bench  build optimised and print the benchmark figures
+set -euo pipefail
+cd "$(dirname "$0")"
+top=$(pwd)
+
+packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libsodium-dev libxlsxwriter-dev
+          sqlite3 python3 python3-openpyxl xvfb xauth fonts-dejavu-core)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+configure_and_build() {   # dir, build type, extra cmake args...
+    local dir=$1 type=$2; shift 2
+    cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+    cmake --build "$dir" -j"$(nproc)"
+}
+
+case "${1:-}" in
+run)
+    install_missing
+    configure_and_build "$top/build" RelWithDebInfo
+    mkdir -p "$top/run"
+    [ -f "$top/run/Orvitane.mem" ] && [ -f "$top/run/Orvitane.db" ] \
+        || "$top/build/app/orvitane-prepare" "$top/run"
+    cd "$top/run"
+    exec "$top/build/app/Orvitane"
+    ;;
+test)
+    install_missing
+    configure_and_build "$top/build-test" Debug -DORV_SANITIZE=ON
+    export QT_QPA_PLATFORM=offscreen
+    export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    cd "$top/build-test"
+    ctest --output-on-failure -j"$(nproc)"
+    ;;
+bench)
+    install_missing
+    configure_and_build "$top/build-bench" Release
+    QT_QPA_PLATFORM=offscreen "$top/build-bench/bench/orvitane-bench"
+    ;;
+*)
+    echo "usage: $0 run|test|bench" >&2
+    exit 2
+    ;;
+esac

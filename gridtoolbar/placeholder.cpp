@@ -1,0 +1,1 @@
+// The gridtoolbar library; its windows and logic join it file by file.

@@ -1,0 +1,35 @@
+#include "platform/windows.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace platform {
+
+QWidget* findWindow(const QString& name)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+void closeOtherWindows(QWidget* keep)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w == keep || !w->isWindow() || w->objectName().isEmpty())
+            continue;
+        w->close();
+        w->deleteLater();
+    }
+}
+
+void centreOnScreen(QWidget* window)
+{
+    if (QScreen* screen = window->screen() ? window->screen() : QApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+} // namespace platform

@@ -1,0 +1,1 @@
+// The registers library; its windows and logic join it file by file.

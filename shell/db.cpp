@@ -1,0 +1,331 @@
+#include "shell/db.h"
+
+#include "platform/messages.h"
+#include "platform/uisettings.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace shell {
+
+namespace {
+
+const QString kNoConnection = QStringLiteral("Database Connection Error!");
+
+void showFailure(const QString& reason, const QString& statement)
+{
+    platform::MsgStop({reason, QStringLiteral(" Query is : "), statement});
+}
+
+struct Finalizer {
+    sqlite3_stmt* stmt = nullptr;
+    ~Finalizer() { sqlite3_finalize(stmt); }
+};
+
+// Whether what follows the first statement is only blanks, semicolons and comments.
+bool onlyTrivia(const char* tail)
+{
+    const char* p = tail;
+    while (*p) {
+        if (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == ';') {
+            ++p;
+        } else if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n')
+                ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char* end = std::strstr(p + 2, "*/");
+            if (!end)
+                return true;
+            p = end + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Prepares one statement and binds its values. On refusal or error shows the box and gives false.
+bool prepare(Db* db, const QString& statement, const QVariantList& values, Finalizer& f)
+{
+    const QByteArray text = statement.toUtf8();
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db->handle(), text.constData(), int(text.size()) + 1, &f.stmt, &tail)
+        != SQLITE_OK) {
+        showFailure(QString::fromUtf8(sqlite3_errmsg(db->handle())), statement);
+        return false;
+    }
+    if (!f.stmt) {
+        showFailure(QStringLiteral("the statement text holds no statement"), statement);
+        return false;
+    }
+    if (tail && !onlyTrivia(tail)) {
+        showFailure(QStringLiteral("the statement text holds more than one statement"), statement);
+        return false;
+    }
+    const int parameters = sqlite3_bind_parameter_count(f.stmt);
+    if (parameters != values.size()) {
+        showFailure(QStringLiteral("%1 values given for %2 parameters").arg(values.size()).arg(parameters),
+                    statement);
+        return false;
+    }
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& v = values.at(i);
+        int rc = SQLITE_OK;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::Short:
+            rc = sqlite3_bind_int64(f.stmt, i + 1, v.toLongLong());
+            break;
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(f.stmt, i + 1, v.toBool() ? 1 : 0);
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(f.stmt, i + 1, v.toDouble());
+            break;
+        default:
+            if (v.isNull()) {
+                rc = sqlite3_bind_null(f.stmt, i + 1);
+            } else {
+                const QByteArray bytes = v.toString().toUtf8();
+                rc = sqlite3_bind_text(f.stmt, i + 1, bytes.constData(), int(bytes.size()),
+                                       SQLITE_TRANSIENT);
+            }
+        }
+        if (rc != SQLITE_OK) {
+            showFailure(QString::fromUtf8(sqlite3_errmsg(db->handle())), statement);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isDateType(const char* declared)
+{
+    if (!declared)
+        return false;
+    const QString type = QString::fromUtf8(declared).trimmed().toUpper();
+    return type == QLatin1String("DATE") || type == QLatin1String("DATETIME");
+}
+
+// Characters 1-4, 6-7 and 9-10 are year, month and day: "2016-01-15 08:30" is 15.01.2016.
+QString dateValue(const QString& text)
+{
+    if (text.size() < 10)
+        return {};
+    bool y = false, m = false, d = false;
+    const QDate date(text.mid(0, 4).toInt(&y), text.mid(5, 2).toInt(&m), text.mid(8, 2).toInt(&d));
+    return (y && m && d && date.isValid()) ? platform::dateToText(date) : QString();
+}
+
+} // namespace
+
+Db::~Db()
+{
+    sqlite3_close_v2(handle_);
+}
+
+std::unique_ptr<Db> openDatabase(const QString& fileName, bool create)
+{
+    const QFileInfo info(fileName);
+    if (info.isDir() || (!create && !info.exists()))
+        return nullptr;
+    sqlite3* handle = nullptr;
+    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(fileName.toUtf8().constData(), &handle, flags, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(handle);
+        return nullptr;
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    // SQLite opens lazily: read the schema once so that a file that is no database fails here.
+    if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close_v2(handle);
+        return nullptr;
+    }
+    return std::make_unique<Db>(handle);
+}
+
+SqlResult SQL(Db* db, const QString& statement, const QVariantList& values)
+{
+    if (!db) {
+        platform::MsgStop(kNoConnection);
+        return {};
+    }
+    Finalizer f;
+    if (!prepare(db, statement, values, f))
+        return {};
+    const int columns = sqlite3_column_count(f.stmt);
+    QList<bool> dates(columns);
+    for (int c = 0; c < columns; ++c)
+        dates[c] = isDateType(sqlite3_column_decltype(f.stmt, c));
+
+    SqlResult result;
+    for (;;) {
+        const int rc = sqlite3_step(f.stmt);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW) {
+            showFailure(QString::fromUtf8(sqlite3_errmsg(db->handle())), statement);
+            return {};
+        }
+        QStringList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(f.stmt, c));
+            QString value = text ? QString::fromUtf8(text, sqlite3_column_bytes(f.stmt, c)) : QString();
+            row.append(dates[c] ? dateValue(value) : value);
+        }
+        result.rows.append(std::move(row));
+    }
+    result.ran = true;
+    return result;
+}
+
+bool MISCSQL1(Db* db, const QString& statement, const QVariantList& values)
+{
+    if (!db) {
+        platform::MsgStop(kNoConnection);
+        return false;
+    }
+    Finalizer f;
+    if (!prepare(db, statement, values, f))
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(f.stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        showFailure(QString::fromUtf8(sqlite3_errmsg(db->handle())), statement);
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Db> CONNECT2DB(const QString& fileName, bool create)
+{
+    auto db = openDatabase(fileName, create);
+    if (!db)
+        platform::MsgInfo(QStringLiteral("Database could not be connected!"));
+    return db;
+}
+
+QString C2SQL(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return value.toString().trimmed();
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case QMetaType::QDate: {
+        const QDate date = value.toDate();
+        return date.isValid() ? QLatin1Char('\'') + date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'')
+                              : QStringLiteral("''");
+    }
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        if (text.trimmed().isEmpty())
+            return QStringLiteral("''");
+        char* quoted = sqlite3_mprintf("%Q", text.toUtf8().constData());
+        const QString result = QString::fromUtf8(quoted);
+        sqlite3_free(quoted);
+        return result;
+    }
+    default:
+        return QStringLiteral("''");
+    }
+}
+
+Transaction::Transaction(Db* db) : db_(db)
+{
+    began_ = MISCSQL1(db_, QStringLiteral("BEGIN TRANSACTION"));
+}
+
+Transaction::~Transaction()
+{
+    if (!done_)
+        rollbackIfOpen();
+}
+
+bool Transaction::commit()
+{
+    if (!began_ || done_)
+        return false;
+    done_ = true;
+    if (MISCSQL1(db_, QStringLiteral("COMMIT;")))
+        return true;
+    rollbackIfOpen();
+    return false;
+}
+
+void Transaction::rollbackIfOpen()
+{
+    done_ = true;
+    // A failed statement may already have ended the transaction; a second ROLLBACK would only
+    // show a second error.
+    if (began_ && db_ && !sqlite3_get_autocommit(db_->handle()))
+        MISCSQL1(db_, QStringLiteral("ROLLBACK;"));
+}
+
+SecureDelete::SecureDelete(Db* db) : db_(db)
+{
+    MISCSQL1(db_, QStringLiteral("PRAGMA secure_delete = ON;"));
+}
+
+SecureDelete::~SecureDelete()
+{
+    MISCSQL1(db_, QStringLiteral("PRAGMA secure_delete = OFF;"));
+}
+
+bool runScript(Db* db, const QString& script)
+{
+    if (!db) {
+        platform::MsgStop(kNoConnection);
+        return false;
+    }
+    const QByteArray text = script.toUtf8();
+    const char* next = text.constData();
+    while (next && *next) {
+        sqlite3_stmt* stmt = nullptr;
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db->handle(), next, -1, &stmt, &tail) != SQLITE_OK) {
+            showFailure(QString::fromUtf8(sqlite3_errmsg(db->handle())), QString::fromUtf8(next));
+            return false;
+        }
+        const QString one = QString::fromUtf8(next, int(tail - next)).trimmed();
+        next = tail;
+        if (!stmt)
+            continue;   // only blanks or comments were left
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) {
+            showFailure(QString::fromUtf8(sqlite3_errmsg(db->handle())), one);
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList tableColumns(Db* db, const QString& table)
+{
+    QStringList names;
+    // PRAGMA arguments cannot be bound; the table-valued form takes the name as a value.
+    const SqlResult r = SQL(db, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    for (const QStringList& row : r.rows)
+        names.append(row.value(0));
+    return names;
+}
+
+} // namespace shell

@@ -1,0 +1,96 @@
+#pragma once
+// Database access: the only place that runs statements through SQLite. Every value travels as
+// a bound parameter; every failure is shown to the user here, so callers only decide whether
+// to go on.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+struct sqlite3;
+
+namespace shell {
+
+// One SQLite connection, closed when it goes.
+class Db {
+public:
+    explicit Db(sqlite3* handle) : handle_(handle) {}
+    ~Db();
+    Db(const Db&) = delete;
+    Db& operator=(const Db&) = delete;
+    sqlite3* handle() const { return handle_; }
+
+private:
+    sqlite3* handle_;
+};
+
+// The connection of an existing database file for reading and writing, or none. Without the
+// create flag a missing file is never created; a file that is not an SQLite database (or a
+// folder of that name) counts as a failed open. Shows nothing.
+std::unique_ptr<Db> openDatabase(const QString& fileName, bool create = false);
+
+// Result rows: every value as text (NULL as empty text); a column declared DATE or DATETIME
+// gives its date as a dotted date, or empty text when the value holds no date.
+struct SqlResult {
+    QList<QStringList> rows;
+    bool ran = false;
+};
+
+// Runs a query. Values are bound in order: a QString as text, an integer as an integer, a null
+// QVariant as NULL. No connection, a failure, or a refused statement shows a stop box and gives
+// no rows, reported as not run.
+SqlResult SQL(Db* db, const QString& statement, const QVariantList& values = {});
+
+// Executes any other statement to its end; false (after the stop box) when it failed.
+bool MISCSQL1(Db* db, const QString& statement, const QVariantList& values = {});
+
+// CONNECT2DB: opens the file (creating it only with the create flag); an information box
+// "Database could not be connected!" when it ends without a connection.
+std::unique_ptr<Db> CONNECT2DB(const QString& fileName, bool create);
+
+// C2SQL: a value as an SQL literal by SQLite's own quoting rules. Never used to build a
+// statement: values are bound.
+QString C2SQL(const QVariant& value);
+
+// Brackets statements that succeed or fail together. Rolls back unless committed; a rollback
+// runs only while the transaction is still open, so a failed statement shows one error.
+class Transaction {
+public:
+    explicit Transaction(Db* db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    bool began() const { return began_; }
+    // False, and rolled back, when COMMIT fails.
+    bool commit();
+
+private:
+    void rollbackIfOpen();
+    Db* db_;
+    bool began_ = false;
+    bool done_ = false;
+};
+
+// Turns SQLite's secure_delete on for as long as it lives, so that a rewritten secret leaves
+// no old value in free pages.
+class SecureDelete {
+public:
+    explicit SecureDelete(Db* db);
+    ~SecureDelete();
+    SecureDelete(const SecureDelete&) = delete;
+    SecureDelete& operator=(const SecureDelete&) = delete;
+
+private:
+    Db* db_;
+};
+
+// Runs a script of several statements in order, each as MISCSQL1 would; stops at the first
+// that fails. For the database script alone: a window's statements are one at a time.
+bool runScript(Db* db, const QString& script);
+
+// The column names of a table, as "PRAGMA table_info" gives them.
+QStringList tableColumns(Db* db, const QString& table);
+
+} // namespace shell

@@ -1,0 +1,78 @@
+#pragma once
+// The one source of every table's statement. The windows run these when they open; the
+// database script of the installer holds the same tables, and a test keeps the two equal.
+#include <QString>
+#include <QStringList>
+
+namespace shell::schema {
+
+inline constexpr const char* kParametri =
+    "CREATE TABLE IF NOT EXISTS Parametri ( ID\tINTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "Naziv\tNVARCHAR(50) NOT NULL, Adresa\tNVARCHAR(50), Sediste NVARCHAR(50) NOT NULL, "
+    "MaticenBroj CHAR(13), DanocenBroj CHAR(13));";
+
+inline constexpr const char* kKorisnici =
+    "CREATE TABLE IF NOT EXISTS Korisnici (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "UserName NVARCHAR(50) NOT NULL, Password NVARCHAR(50) NOT NULL, Opis NVARCHAR(50), "
+    "Nivo INTEGER)";
+inline constexpr const char* kKorisniciIndex =
+    "CREATE UNIQUE INDEX IF NOT EXISTS KorisniciUserNamePassword on Korisnici (UserName, Password) ;";
+
+inline constexpr const char* kVraboteni =
+    "CREATE TABLE IF NOT EXISTS Vraboteni (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "LinkFoto TEXT, Ime TEXT NOT NULL, TatkovoIme TEXT, Prezime TEXT NOT NULL, "
+    "MaticenBroj CHAR(13) NOT NULL UNIQUE, DatumNaRadjanje CHAR(10), OdiNaRabota INTEGER, "
+    "MestoNaRadjanje TEXT, Adresa TEXT, EMail TEXT, "
+    "PocetokPonPet TEXT, PauzaPonPet TEXT, KrajPonPet TEXT, PocetokSab TEXT, PauzaSab TEXT, KrajSab TEXT, "
+    "PocetokPonPet2 TEXT, PauzaPonPet2 TEXT, KrajPonPet2 TEXT, PocetokSab2 TEXT, PauzaSab2 TEXT, KrajSab2 TEXT)";
+
+inline constexpr const char* kVraboteniReligiiZaednici =
+    "CREATE TABLE IF NOT EXISTS VraboteniReligiiZaednici (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "VraboteniID INTEGER NOT NULL, ReligiiZaedniciID INTEGER NOT NULL, "
+    "FOREIGN KEY(VraboteniID) REFERENCES Vraboteni(ID), "
+    "FOREIGN KEY(ReligiiZaedniciID) REFERENCES ReligiiZaednici(ID))";
+inline constexpr const char* kVraboteniReligiiZaedniciIndex =
+    "CREATE UNIQUE INDEX IF NOT EXISTS VraboteniReligiiZaednici1 on VraboteniReligiiZaednici "
+    "(VraboteniID, ReligiiZaedniciID) ;";
+
+inline constexpr const char* kDrzavniPraznici =
+    "CREATE TABLE IF NOT EXISTS DrzavniPraznici (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "Datum CHAR(10), Opis CHAR(16))";
+
+inline constexpr const char* kNerabotniDenovi =
+    "CREATE TABLE IF NOT EXISTS NerabotniDenovi (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "Datum CHAR(10), ReligiiZaedniciID INTEGER NOT NULL, Opis CHAR(16), "
+    "FOREIGN KEY(ReligiiZaedniciID) REFERENCES ReligiiZaednici(ID))";
+
+// The columns of every code table; the statement is "CREATE TABLE IF NOT EXISTS ", the
+// table's name and these.
+inline constexpr const char* kCodeTableColumns =
+    " (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, Sifra NVARCHAR(10) NOT NULL UNIQUE, "
+    "Opis NVARCHAR(50) NOT NULL, Status INTEGER NOT NULL)";
+// The one code table of the system.
+inline constexpr const char* kReligiiZaednici = "ReligiiZaednici";
+
+inline constexpr const char* kKniga =
+    "CREATE TABLE IF NOT EXISTS Kniga (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "Datum CHAR(8), Pocetok TEXT, Pauza TEXT, Kraj TEXT, Smena INTEGER, "
+    "RedovnaRabotaCasovi INTEGER, RedovnaRabotaMinuti INTEGER, "
+    "PrekuvremenaRabotaCasovi INTEGER, PrekuvremenaRabotaMinuti INTEGER, "
+    "RabotaNaPraznikCasovi INTEGER, RabotaNaPraznikMinuti INTEGER, "
+    "NokjnaRabotaCasovi INTEGER, NokjnaRabotaMinuti INTEGER, "
+    "RabotaVoNedelaCasovi INTEGER, RabotaVoNedelaMinuti INTEGER, "
+    "Komentar TEXT, VraboteniID INTEGER NOT NULL, "
+    "FOREIGN KEY(VraboteniID) REFERENCES Vraboteni(ID))";
+inline constexpr const char* kKnigaIndex =
+    "CREATE UNIQUE INDEX IF NOT EXISTS Kniga1 on Kniga (Datum, VraboteniID) ;";
+
+// The statement that creates a code table of the given name (a constant of the program,
+// checked as a plain identifier by the caller).
+QString codeTable(const QString& table);
+
+// Whether a name is a plain SQL identifier: a letter or "_", then letters, digits or "_".
+bool isPlainIdentifier(const QString& name);
+
+// Every table and index statement of the system, in an order that creation can follow.
+QStringList allStatements();
+
+} // namespace shell::schema

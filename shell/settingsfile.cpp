@@ -1,0 +1,126 @@
+#include "shell/settingsfile.h"
+
+#include "shell/appcontext.h"
+
+#include <QFile>
+#include <QHash>
+
+namespace shell {
+
+namespace {
+
+constexpr int kHeaderSize = 32;
+constexpr unsigned char kEndByte = 26;
+constexpr int kMaxTextBytes = 65534;   // with its NUL, a length must fit 16 bits
+
+enum class Need { Text, Missing, NotText };
+
+unsigned le16(const QByteArray& b, int at)
+{
+    return unsigned(quint8(b[at])) | (unsigned(quint8(b[at + 1])) << 8);
+}
+
+// The bytes of a text cut to at most `limit`, backing off to the start of a UTF-8 character.
+QByteArray cutUtf8(QByteArray bytes, int limit)
+{
+    if (bytes.size() <= limit)
+        return bytes;
+    int end = limit;
+    while (end > 0 && (quint8(bytes[end]) & 0xC0) == 0x80)
+        --end;
+    bytes.truncate(end);
+    return bytes;
+}
+
+} // namespace
+
+SettingsReading readSettings(const QByteArray& bytes)
+{
+    SettingsReading reading;
+    QHash<QString, Need> found{{QStringLiteral("ZVAR6"), Need::Missing},
+                               {QStringLiteral("ZVAR8"), Need::Missing},
+                               {QStringLiteral("ZVAR16"), Need::Missing}};
+    qsizetype at = 0;
+    while (bytes.size() - at >= kHeaderSize) {
+        const QByteArray header = bytes.mid(at, kHeaderSize);
+        at += kHeaderSize;
+        const int nul = header.left(10).indexOf('\0');
+        const QString name = QString::fromLatin1(header.left(nul < 0 ? 10 : nul)).toUpper();
+        const char type = char(quint8(header[11]) & 0x7F);
+        qsizetype length = 0;
+        switch (type) {
+        case 'C': length = le16(header, 16); break;
+        case 'N': case 'D': case 'T': length = 8; break;
+        case 'L': length = 1; break;
+        default:
+            reading.error = QStringLiteral("The file Orvitane.mem is damaged!!!");
+            return reading;
+        }
+        if (bytes.size() - at < length)
+            break;   // cut short by the end of the file: not taken
+        const QByteArray value = bytes.mid(at, length);
+        at += length;
+        if (!found.contains(name))
+            continue;
+        if (type != 'C') {
+            found[name] = Need::NotText;
+            continue;
+        }
+        // The length counts the closing NUL; a length of 0 holds no text at all.
+        const QString text = QString::fromUtf8(value.left(qMax<qsizetype>(0, length - 1)));
+        found[name] = Need::Text;
+        if (name == QLatin1String("ZVAR6"))
+            reading.settings.language = text;
+        else if (name == QLatin1String("ZVAR8"))
+            reading.settings.version = text;
+        else
+            reading.settings.databaseFolder = text;
+    }
+    for (const char* name : {"ZVAR6", "ZVAR16"}) {
+        const Need need = found.value(QLatin1String(name));
+        if (need == Need::Missing)
+            reading.error = QStringLiteral("The file Orvitane.mem has no record %1!!!").arg(QLatin1String(name));
+        else if (need == Need::NotText)
+            reading.error = QStringLiteral("The record %1 of the file Orvitane.mem is not a text!!!").arg(QLatin1String(name));
+        if (!reading.error.isEmpty())
+            return reading;
+    }
+    return reading;
+}
+
+QByteArray textRecord(const QString& name, const QString& value)
+{
+    QByteArray header(kHeaderSize, '\0');
+    const QByteArray n = name.toUpper().toLatin1().left(10);
+    header.replace(0, n.size(), n);
+    header[11] = char(quint8('C' + 128));
+    const QByteArray text = cutUtf8(value.toUtf8(), kMaxTextBytes);
+    const int length = int(text.size()) + 1;
+    header[16] = char(length & 0xFF);
+    header[17] = char((length >> 8) & 0xFF);
+    return header + text + '\0';
+}
+
+QByteArray settingsFile(const Settings& settings)
+{
+    return textRecord(QStringLiteral("ZVAR16"), settings.databaseFolder)
+           + textRecord(QStringLiteral("ZVAR6"), settings.language)
+           + textRecord(QStringLiteral("ZVAR8"), settings.version) + char(kEndByte);
+}
+
+QString OCITAJOKOLINA(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("The file Orvitane.mem cannot be read!!!");
+    const SettingsReading reading = readSettings(file.readAll());
+    if (!reading.error.isEmpty())
+        return reading.error;
+    AppContext& context = app();
+    context.CJAZIK = reading.settings.language;
+    context.CVERZIJA = reading.settings.version;
+    context.CFOLDERNAINSTALACIJABAZA = reading.settings.databaseFolder;
+    return {};
+}
+
+} // namespace shell

@@ -1,0 +1,38 @@
+#pragma once
+// The settings file "Orvitane.mem": named, typed records one after another, then the end
+// byte 26. The program reads the language code (ZVAR6), the version text (ZVAR8) and the
+// database folder (ZVAR16); the installer writes exactly those three.
+#include <QByteArray>
+#include <QString>
+
+namespace shell {
+
+struct Settings {
+    QString language;        // ZVAR6
+    QString version;         // ZVAR8
+    QString databaseFolder;  // ZVAR16
+};
+
+struct SettingsReading {
+    Settings settings;
+    // Empty when the file was read whole; otherwise the message that ends the start.
+    QString error;
+};
+
+// Reads the bytes of a settings file. A record cut short by the end is not taken; an unknown
+// type byte ends the reading as a damaged file; a missing or non-text record of the three is
+// named in the error.
+SettingsReading readSettings(const QByteArray& bytes);
+
+// One text record: 32-byte header, the UTF-8 bytes and a closing NUL. A text longer than
+// 65534 bytes is cut there, never inside a character.
+QByteArray textRecord(const QString& name, const QString& value);
+
+// The installer's file: ZVAR16, ZVAR6, ZVAR8, then the end byte.
+QByteArray settingsFile(const Settings& settings);
+
+// OCITAJOKOLINA: reads the file into the settings of the application context. Gives the error
+// text, empty when the three settings were taken.
+QString OCITAJOKOLINA(const QString& fileName);
+
+} // namespace shell

@@ -1,0 +1,30 @@
+#pragma once
+// The common fixture: a temporary database made from the installer's script, installed as the
+// program's connection, with the "MK" texts filled and a cheap password hash.
+#include "shell/db.h"
+
+#include <QTemporaryDir>
+
+namespace orvtest {
+
+class TempDatabase {
+public:
+    TempDatabase();
+    ~TempDatabase();
+    shell::Db* db() const;
+    QString path() const { return path_; }
+    QString folder() const { return dir_.path(); }
+    // Runs a statement that must succeed (fixture set-up).
+    void exec(const QString& statement, const QVariantList& values = {}) const;
+    // The number of rows of a table.
+    int count(const QString& table) const;
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+// Fills the texts and sets the test password cost; called by TempDatabase too.
+void prepareContext();
+
+} // namespace orvtest

@@ -1,0 +1,53 @@
+// Runs every registered test class of the executable; "-class Name" runs one. The exit code is
+// the number of classes that failed.
+#include "tests/common/scriptedseam.h"
+#include "tests/common/testregistry.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstring>
+#include <vector>
+
+namespace orvtest {
+
+namespace {
+struct Entry { const char* name; Factory factory; };
+std::vector<Entry>& entries()
+{
+    static std::vector<Entry> list;
+    return list;
+}
+}
+
+bool registerTest(const char* name, Factory factory)
+{
+    entries().push_back({name, std::move(factory)});
+    return true;
+}
+
+} // namespace orvtest
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const char* only = nullptr;
+    std::vector<char*> args{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-class") == 0 && i + 1 < argc)
+            only = argv[++i];
+        else
+            args.push_back(argv[i]);
+    }
+    int failed = 0;
+    for (auto& entry : orvtest::entries()) {
+        if (only && std::strcmp(only, entry.name) != 0)
+            continue;
+        orvtest::ScriptedSeam seam;   // each class starts with a fresh seam
+        std::unique_ptr<QObject> test = entry.factory();
+        if (QTest::qExec(test.get(), int(args.size()), args.data()) != 0)
+            ++failed;
+    }
+    return failed;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Every test class of a folder registers itself; the folder's one executable runs them all.
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace orvtest {
+
+using Factory = std::function<std::unique_ptr<QObject>()>;
+bool registerTest(const char* name, Factory factory);
+
+} // namespace orvtest
+
+#define ORV_TEST(Class)                                                                        \
+    static const bool orvRegistered##Class =                                                   \
+        ::orvtest::registerTest(#Class, [] { return std::make_unique<Class>(); });
