@@ -1,0 +1,16 @@
+#pragma once
+// Each benchmark registers itself; orvitane-bench runs them in turn and prints their figures.
+#include <functional>
+
+namespace orvbench {
+
+bool registerBench(const char* name, std::function<void()> run);
+
+// Wall time in milliseconds of one call.
+double timeMs(const std::function<void()>& work);
+// Peak resident memory of the process so far, in MB.
+double peakMemoryMb();
+
+} // namespace orvbench
+
+#define ORV_BENCH(name, fn) static const bool orvBench_##fn = ::orvbench::registerBench(name, fn);
