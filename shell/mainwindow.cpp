@@ -7,7 +7,9 @@
 #include "shell/logon.h"
 #include "shell/texts.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QHash>
 #include <QLabel>
 #include <QMenuBar>
@@ -100,6 +102,9 @@ MainWindow* defineMainWindow()
 {
     delete mainWindow;
     mainWindow = new MainWindow;
+    // Without a window manager the maximised state alone would leave it at 640 by 480.
+    if (QScreen* screen = QApplication::primaryScreen())
+        mainWindow->setGeometry(screen->availableGeometry());
     mainWindow->setWindowState(Qt::WindowMaximized);
     return mainWindow;
 }
