@@ -5,7 +5,9 @@
 #include "platform/windows.h"
 #include "shell/appcontext.h"
 #include "shell/logon.h"
+#include "shell/parametri.h"
 #include "shell/texts.h"
+#include "shell/zaprogramata.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -137,10 +139,10 @@ void DEFINEMENU()
     addItem(reports, "CMENUIZVREKAP", T.CMENUIZVREKAP);
 
     QMenu* service = addPopup(bar, "CMENUSERVIS", T.CMENUSERVIS);
-    addItem(service, "CMENUPARAMETRI", T.CMENUPARAMETRI);
+    addItem(service, "CMENUPARAMETRI", T.CMENUPARAMETRI, PARAMETRI);
     if (isAdministratorLevel(app().CUSERNIVO))
         addItem(service, "CMENUKORISNICI", T.CMENUKORISNICI);
-    addItem(service, "CMENUZAPROGRAMATA", T.CMENUZAPROGRAMATA);
+    addItem(service, "CMENUZAPROGRAMATA", T.CMENUZAPROGRAMATA, ZAPROGRAMATA);
 
     QMenu* login = addPopup(bar, "CMENULOGIN", T.CMENULOGIN);
     addItem(login, "CMENUPOVTORNOLOGIRANJE", T.CMENUPOVTORNOLOGIRANJE, [] {
