@@ -8,6 +8,7 @@
 #include "registers/daysdatebox.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
+#include "shell/mainwindow.h"
 #include "shell/schema.h"
 #include "shell/udfs.h"
 
@@ -227,6 +228,56 @@ bool editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row, Q
 
     platform::centreOnScreen(&dialog);
     return platform::seam().runModal(dialog) == QDialog::Accepted;
+}
+
+gridtoolbar::ListWindowDef dateDaysWindow(const DateDaysKind& kind)
+{
+    using gridtoolbar::ColumnKind;
+    gridtoolbar::ListWindowDef def;
+    def.window = QLatin1String(kind.window);
+    def.grid = QLatin1String(kind.grid);
+    def.title = T.*kind.title;
+    def.size = {1000, 600};
+    const QStringList& headers = T.*kind.headers;
+    const QList<int>& widths = T.*kind.widths;
+    const QList<int>& justify = T.*kind.justify;
+    for (int i = 0; i < headers.size(); ++i) {
+        // The keys sort as numbers and the date by the day it names, not by its text.
+        const ColumnKind columnKind = i == 0 || i == kind.communityColumn ? ColumnKind::Number
+                                      : i == 1                            ? ColumnKind::Date
+                                                                          : ColumnKind::Text;
+        def.columns.append({headers.at(i), widths.value(i),
+                            justify.value(i) == 1 ? Qt::AlignRight : Qt::AlignLeft, columnKind});
+    }
+    const DateDaysKind* k = &kind;
+    def.prepare = [k] { shell::MISCSQL1(shell::app().DB(), QLatin1String(k->create)); };
+    def.load = [k](gridtoolbar::ListWindow&) { return DATEDAYSGETDATA(*k); };
+    def.change = [k](gridtoolbar::ListWindow& window, bool isNew) { DATEDAYSCHANGE(*k, window, isNew); };
+    def.deleteFrom = QLatin1String(kind.table);
+    return def;
+}
+
+void DATEDAYSCHANGE(const DateDaysKind& kind, gridtoolbar::ListWindow& window, bool isNew)
+{
+    QStringList row;
+    if (!isNew) {
+        const QList<int> selected = window.selectedRows();
+        if (selected.isEmpty())
+            return;
+        row = window.row(selected.first());
+    }
+    if (editDateDay(kind, isNew, row, &window))
+        window.reload();
+}
+
+void DRZAVNIPRAZNICI()
+{
+    gridtoolbar::openListWindow(dateDaysWindow(stateHolidays()), shell::frmMain());
+}
+
+void NERABOTNIDENOVI()
+{
+    gridtoolbar::openListWindow(dateDaysWindow(nonWorkingDays()), shell::frmMain());
 }
 
 } // namespace registers

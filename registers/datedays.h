@@ -5,6 +5,7 @@
 //
 // Dates are kept as the dotted text "dd.mm.yyyy" with leading zeros, since the day kinds of the
 // book look them up as text.
+#include "gridtoolbar/listwindow.h"
 #include "shell/texts.h"
 
 #include <QDate>
@@ -86,5 +87,21 @@ Communities readCommunities();
 // list shows them). Non-working days without any community are refused before it opens. True
 // when a row was saved.
 bool editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row, QWidget* parent);
+
+// The add or edit action of an open list window, after its selection check: the dialog for a
+// new row or for the first selected one; only a save reloads the list.
+void DATEDAYSCHANGE(const DateDaysKind& kind, gridtoolbar::ListWindow& window, bool isNew);
+inline void DRZAVNIPRAZNICICHANGE(gridtoolbar::ListWindow& window, bool isNew)
+{
+    DATEDAYSCHANGE(stateHolidays(), window, isNew);
+}
+inline void NERABOTNIDENOVICHANGE(gridtoolbar::ListWindow& window, bool isNew)
+{
+    DATEDAYSCHANGE(nonWorkingDays(), window, isNew);
+}
+
+// The list window of a register as a declaration: 1000 by 600, its grid column table, the
+// table made when it opens, the loader, the dialog and the guarded delete on the table by ID.
+gridtoolbar::ListWindowDef dateDaysWindow(const DateDaysKind& kind);
 
 } // namespace registers

@@ -6,10 +6,13 @@
 #include "registers/daysdatebox.h"
 #include "shell/texts.h"
 
+#include "gridtoolbar/listwindow.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -130,14 +133,68 @@ std::function<void(QDialog&)> fillAndConfirm(const DateDaysKind& kind, Fill fill
     };
 }
 
+gridtoolbar::ListWindow* openWindow(const DateDaysKind& kind)
+{
+    if (kind.hasCommunity())
+        registers::NERABOTNIDENOVI();
+    else
+        registers::DRZAVNIPRAZNICI();
+    return gridtoolbar::findListWindow(QLatin1String(kind.window));
+}
+
+// The values of one grid column, top to bottom, as the grid shows them.
+QStringList gridColumn(const QTableView* grid, int column)
+{
+    QStringList values;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        values << grid->model()->index(r, column).data().toString();
+    return values;
+}
+
+// Runs one of the window's ways to add: its button, or the Insert key while the grid has the
+// focus.
+void addThrough(gridtoolbar::ListWindow* window, const QString& way)
+{
+    if (way == u"Insert key"_s) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->grid()->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(window->grid(), Qt::Key_Insert);
+    } else {
+        auto* button = window->control<QPushButton>(u"btnDodaj"_s);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
+
+void bothKindsAndWays()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("way");
+    for (const char* table : {"DrzavniPraznici", "NerabotniDenovi"})
+        for (const char* way : {"add button", "Insert key"})
+            QTest::addRow("%s, %s", table, way) << QString::fromLatin1(table) << QString::fromLatin1(way);
+}
+
 } // namespace
 
 class DateDaysTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
-    void loaderInDateOrder_data();
-    void loaderInDateOrder();
+    void cleanup();
+    void windowDeclared_data();
+    void windowDeclared();
+    void gridInDateOrder_data();
+    void gridInDateOrder();
+    void addFromWindow_data();
+    void addFromWindow();
+    void editFromWindow_data();
+    void editFromWindow();
+    void deleteByDateName_data();
+    void deleteByDateName();
+    void noCommunityFromWindow_data();
+    void noCommunityFromWindow();
     void storedAsDottedText_data();
     void storedAsDottedText();
     void duplicatesAllowed_data();
@@ -165,12 +222,61 @@ void DateDaysTest::init()
     ScriptedSeam::current().clear();
 }
 
-void DateDaysTest::loaderInDateOrder_data()
+void DateDaysTest::cleanup()
+{
+    for (const char* name : {"frmDrzavniPraznici", "frmNerabotniDenovi"})
+        delete gridtoolbar::findListWindow(QLatin1String(name));
+}
+
+void DateDaysTest::windowDeclared_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("headers");
+    QTest::addColumn<QList<int>>("hidden");
+    QTest::newRow("state holidays") << u"DrzavniPraznici"_s << u"Државни празници"_s
+                                    << QStringList{u"ID"_s, u"Датум"_s, u"Опис"_s} << QList<int>{0};
+    QTest::newRow("non-working days")
+        << u"NerabotniDenovi"_s << u"Неработни денови"_s
+        << QStringList{u"ID"_s, u"Датум"_s, u"Религија, заедница"_s, u"Опис"_s, u"ReligiiZaedniciID"_s}
+        << QList<int>{0, 4};
+}
+
+void DateDaysTest::windowDeclared()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, title);
+    QFETCH(QStringList, headers);
+    QFETCH(QList<int>, hidden);
+    const DateDaysKind& kind = kindOf(table);
+    TempDatabase db;
+    addCommunities(db);
+    db.exec(u"DROP TABLE "_s + table);   // the window makes its table when it opens
+    gridtoolbar::ListWindow* window = openWindow(kind);
+    QVERIFY(window);
+    QCOMPARE(shell::tableColumns(db.db(), table).size(), headers.size() - (kind.hasCommunity() ? 1 : 0));
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->size(), QSize(1000, 600));
+    QCOMPARE(window->grid()->objectName(), QLatin1String(kind.grid));
+    QCOMPARE(window->state().originalHeaders(), headers);
+    for (int c = 0; c < headers.size(); ++c)
+        QCOMPARE(window->grid()->isColumnHidden(c), hidden.contains(c));
+    QCOMPARE(window->grid()->columnWidth(1), 120);
+    for (const char* button : {"btnDodaj", "btnIzmeni", "btnIzbrisi"})
+        QVERIFY(window->control<QPushButton>(QLatin1String(button)));
+
+    // A second opening leaves the open window as it is, its list included.
+    store(db, kind, u"01.01.2020"_s, u"Нова година"_s);
+    QCOMPARE(openWindow(kind), window);
+    QCOMPARE(window->grid()->model()->rowCount(), 0);
+}
+
+void DateDaysTest::gridInDateOrder_data()
 {
     bothKinds();
 }
 
-void DateDaysTest::loaderInDateOrder()
+void DateDaysTest::gridInDateOrder()
 {
     QFETCH(QString, table);
     const DateDaysKind& kind = kindOf(table);
@@ -178,12 +284,127 @@ void DateDaysTest::loaderInDateOrder()
     addCommunities(db);
     // Entered out of order; as text "05.01.2020" < "15.06.2019" < "31.12.2019".
     for (const QString& datum : {u"01.02.2020"_s, u"31.12.2019"_s, u"05.01.2020"_s, u"15.06.2019"_s})
-        store(db, kind, datum, u"d "_s + datum);
+        store(db, kind, datum, u"d "_s + datum, 2);
 
-    QStringList dates;
-    for (const QStringList& row : registers::DATEDAYSGETDATA(kind))
-        dates << row.value(1);
-    QCOMPARE(dates, (QStringList{u"15.06.2019"_s, u"31.12.2019"_s, u"05.01.2020"_s, u"01.02.2020"_s}));
+    gridtoolbar::ListWindow* window = openWindow(kind);
+    QVERIFY(window);
+    QCOMPARE(gridColumn(window->grid(), 1),
+             (QStringList{u"15.06.2019"_s, u"31.12.2019"_s, u"05.01.2020"_s, u"01.02.2020"_s}));
+    QCOMPARE(gridColumn(window->grid(), kind.opisColumn).value(0), u"d 15.06.2019"_s);
+    if (kind.hasCommunity()) {
+        QCOMPARE(gridColumn(window->grid(), 2).value(0), u"Исламска"_s);
+        QCOMPARE(gridColumn(window->grid(), kind.communityColumn).value(0), u"2"_s);
+    }
+}
+
+void DateDaysTest::addFromWindow_data()
+{
+    bothKindsAndWays();
+}
+
+void DateDaysTest::addFromWindow()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, way);
+    const DateDaysKind& kind = kindOf(table);
+    TempDatabase db;
+    addCommunities(db);
+    store(db, kind, u"01.01.2020"_s, u"Нова година"_s);
+    gridtoolbar::ListWindow* window = openWindow(kind);
+    QVERIFY(window);
+    auto& seam = ScriptedSeam::current();
+    Seen seen;
+    seam.dialogs.enqueue(fillAndConfirm(kind, {.date = QDate(2019, 12, 25), .opis = u"Католички Божиќ"_s}, &seen));
+
+    addThrough(window, way);
+    QCOMPARE(seam.dialogNames, QStringList{QLatin1String(kind.dialog)});
+    QVERIFY(seam.unexpected.isEmpty());
+    // The list is loaded again: the new day stands in its place by date.
+    QCOMPARE(gridColumn(window->grid(), 1), (QStringList{u"25.12.2019"_s, u"01.01.2020"_s}));
+    QCOMPARE(gridColumn(window->grid(), kind.opisColumn).value(0), u"Католички Божиќ"_s);
+}
+
+void DateDaysTest::editFromWindow_data()
+{
+    bothKinds();
+}
+
+void DateDaysTest::editFromWindow()
+{
+    QFETCH(QString, table);
+    const DateDaysKind& kind = kindOf(table);
+    TempDatabase db;
+    addCommunities(db);
+    store(db, kind, u"02.08.2019"_s, u"Илинден"_s, 1);
+    store(db, kind, u"11.10.2019"_s, u"Ден на востанието"_s, 2);
+    gridtoolbar::ListWindow* window = openWindow(kind);
+    QVERIFY(window);
+    window->selectRow(1);
+    auto& seam = ScriptedSeam::current();
+    Seen seen;
+    seam.dialogs.enqueue(fillAndConfirm(
+        kind, {.date = QDate(2019, 7, 1), .opis = u"Ден на востанието 1941"_s, .community = 2}, &seen));
+
+    QTest::mouseClick(window->control<QPushButton>(u"btnIzmeni"_s), Qt::LeftButton);
+    QCOMPARE(seam.dialogNames, QStringList{QLatin1String(kind.dialog)});
+    QCOMPARE(seen.title, T.CTITEDITIRAJZAPIS);
+    QCOMPARE(seen.date, QDate(2019, 10, 11));
+    QCOMPARE(seen.opis, u"Ден на востанието"_s);
+    if (kind.hasCommunity())
+        QCOMPARE(seen.community, 1);   // the row's own community, the second of three
+    QCOMPARE(gridColumn(window->grid(), 1), (QStringList{u"01.07.2019"_s, u"02.08.2019"_s}));
+    QCOMPARE(gridColumn(window->grid(), kind.opisColumn).value(0), u"Ден на востанието 1941"_s);
+    if (kind.hasCommunity())
+        QCOMPARE(gridColumn(window->grid(), 2).value(0), u"Католичка"_s);
+}
+
+void DateDaysTest::deleteByDateName_data()
+{
+    bothKinds();
+}
+
+void DateDaysTest::deleteByDateName()
+{
+    QFETCH(QString, table);
+    const DateDaysKind& kind = kindOf(table);
+    TempDatabase db;
+    addCommunities(db);
+    store(db, kind, u"01.01.2020"_s, u"Нова година"_s);
+    store(db, kind, u"07.01.2021"_s, u"Божиќ"_s);
+    gridtoolbar::ListWindow* window = openWindow(kind);
+    QVERIFY(window);
+    window->selectRow(1);
+    auto& seam = ScriptedSeam::current();
+    seam.answers.enqueue(true);
+
+    QTest::mouseClick(window->control<QPushButton>(u"btnIzbrisi"_s), Qt::LeftButton);
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Question);
+    QCOMPARE(seam.messages[0].text, T.CPORDALIBRISEZAPIS + u"07.01.2021 ?"_s);
+    QCOMPARE(stored(db, kind), (QList<QStringList>{{u"01.01.2020"_s, u"Нова година"_s, u"text"_s}}));
+    QCOMPARE(gridColumn(window->grid(), 1), QStringList{u"01.01.2020"_s});
+}
+
+void DateDaysTest::noCommunityFromWindow_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("add button") << u"add button"_s;
+    QTest::newRow("Insert key") << u"Insert key"_s;
+}
+
+void DateDaysTest::noCommunityFromWindow()
+{
+    QFETCH(QString, way);
+    TempDatabase db;
+    gridtoolbar::ListWindow* window = openWindow(registers::nonWorkingDays());
+    QVERIFY(window);
+    auto& seam = ScriptedSeam::current();
+
+    addThrough(window, way);
+    QCOMPARE(seam.texts(), QStringList{u"Табелата со религии и заедници е празна!!"_s});
+    QCOMPARE(seam.messages[0].title, T.CPORGRESKA);
+    QVERIFY(seam.dialogNames.isEmpty());
+    QVERIFY(gridtoolbar::findListWindow(u"frmNerabotniDenovi"_s));
 }
 
 void DateDaysTest::storedAsDottedText_data()
