@@ -1,4 +1,5 @@
 // The program: the menu items get their windows, then start-up and the main loop.
+#include "registers/datedays.h"
 #include "registers/korisnici.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
@@ -6,5 +7,7 @@
 int main(int argc, char** argv)
 {
     shell::setMenuAction(QStringLiteral("CMENUKORISNICI"), registers::KORISNICI);
+    shell::setMenuAction(QStringLiteral("CMENUDRZAVNIPRAZNICI"), registers::DRZAVNIPRAZNICI);
+    shell::setMenuAction(QStringLiteral("CMENUNERABOTNIDENOVI"), registers::NERABOTNIDENOVI);
     return shell::MAIN(argc, argv);
 }
