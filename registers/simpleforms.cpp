@@ -6,6 +6,7 @@
 #include "platform/windows.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
+#include "shell/mainwindow.h"
 #include "shell/schema.h"
 #include "shell/texts.h"
 
@@ -23,6 +24,7 @@ using shell::T;
 
 namespace {
 
+const QString kWindow = QStringLiteral("frmSimpleForms");
 const QString kDialog = QStringLiteral("frmSimpleFormsChange");
 constexpr int kDialogWidth = 600;
 constexpr int kDialogHeight = 250;
@@ -183,6 +185,76 @@ bool editCodeRecord(const QString& table, const CodeRecord& start)
     sifra->setFocus();
     platform::centreOnScreen(&dialog);
     return platform::seam().runModal(dialog) == QDialog::Accepted;
+}
+
+// --- the window -------------------------------------------------------------------------------
+
+QList<QStringList> SIMPLEFORMSGETDATA(const QString& table)
+{
+    const QString name = quoted(table);
+    if (name.isEmpty())
+        return {};
+    // Sifra has text affinity and the default collation compares bytes.
+    return shell::SQL(shell::app().DB(),
+                      QStringLiteral("SELECT ID, Sifra, Opis, Status FROM ") + name
+                          + QStringLiteral(" ORDER BY Sifra"))
+        .rows;
+}
+
+void SIMPLEFORMSCHANGE(gridtoolbar::ListWindow& window, bool isNew, const QString& table)
+{
+    CodeRecord start;
+    if (!isNew) {
+        const QList<int> selection = window.selectedRows();
+        if (selection.isEmpty())
+            return;
+        const QStringList row = window.row(selection.first());
+        start = {false, row.value(0), row.value(1), row.value(2), statusOption(row.value(3))};
+    }
+    if (editCodeRecord(table, start))
+        window.reload();
+}
+
+void SIMPLEFORMS(const QString& table, const QString& title, const QList<CodeReference>& references,
+                 const QString& message)
+{
+    // One code-table window at a time, whatever table is asked for.
+    if (platform::findWindow(kWindow))
+        return;
+    if (quoted(table).isEmpty())
+        return;
+
+    using gridtoolbar::ColumnKind;
+    const QStringList& headers = T.AHEADERSSIMPLEFORMS;
+    gridtoolbar::ListWindowDef def;
+    def.window = kWindow;
+    def.grid = QStringLiteral("grdSimpleForms");
+    def.title = title;
+    def.size = {700, 400};
+    def.columns = {{headers.value(0), 0, Qt::AlignLeft, ColumnKind::Number},
+                   {headers.value(1), 150},
+                   {headers.value(2), 400},
+                   {headers.value(3), 50, Qt::AlignLeft, ColumnKind::Number}};
+    def.prepare = [table] { shell::MISCSQL1(shell::app().DB(), shell::schema::codeTable(quoted(table))); };
+    def.load = [table](gridtoolbar::ListWindow&) { return SIMPLEFORMSGETDATA(table); };
+    def.change = [table](gridtoolbar::ListWindow& window, bool isNew) {
+        SIMPLEFORMSCHANGE(window, isNew, table);
+    };
+    def.deleteFrom = table;
+    if (!references.isEmpty())
+        def.reference = {references.first().table, references.first().column, message,
+                         references.mid(1)};
+    def.buttons.fromBottom = 95;
+    def.buttons.columns = {30, 150, 270};
+    gridtoolbar::openListWindow(def, shell::frmMain());
+}
+
+void RELIGIIZAEDNICI()
+{
+    SIMPLEFORMS(QLatin1String(shell::schema::kReligiiZaednici), T.CTITRELIGII,
+                {{QStringLiteral("VraboteniReligiiZaednici"), QStringLiteral("ReligiiZaedniciID")},
+                 {QStringLiteral("NerabotniDenovi"), QStringLiteral("ReligiiZaedniciID")}},
+                T.CPORNEBRISERELIGIIZAEDNICI);
 }
 
 } // namespace registers

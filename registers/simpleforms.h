@@ -5,8 +5,11 @@
 //
 // Table and column names are constants of the program, never a user's text; each is checked
 // as a plain identifier and quoted in the statements. Every value is bound.
+#include "gridtoolbar/listwindow.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 
@@ -61,16 +64,21 @@ void SIMPLEFORMSSAVE(QDialog& dialog, bool isNew, const QString& table, const QS
 
 // A table and column that refer to the code table's ID; a row still named there is not
 // deleted.
-struct CodeReference {
-    QString table;
-    QString column;
-};
+using CodeReference = gridtoolbar::ReferencingColumn;
 
 // Opens frmSimpleForms for table (created when missing) under title. The delete of the
 // selected rows is refused with message when any of them is named in one of the referencing
 // tables. Nothing happens while a code-table window is open, whatever table is asked for.
 void SIMPLEFORMS(const QString& table, const QString& title, const QList<CodeReference>& references,
                  const QString& message);
+
+// The window's loader: every row of table, active and inactive, as ID, Sifra, Opis, Status,
+// in the byte order of the codes (10 before 9, Z before a). A failed query gives no rows.
+QList<QStringList> SIMPLEFORMSGETDATA(const QString& table);
+
+// The window's add (isNew) and edit action, after the selection check: runs the dialog for an
+// empty active row or for the first selected row, and reloads the list when a row was written.
+void SIMPLEFORMSCHANGE(gridtoolbar::ListWindow& window, bool isNew, const QString& table);
 
 // The religions and communities: ReligiiZaednici, named by the employees' memberships and by
 // the non-working days.
