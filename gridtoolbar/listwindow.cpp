@@ -146,9 +146,13 @@ void ListWindow::deleteRows()
     }
     if (def_.deleteFrom.isEmpty())
         return;
-    if (!def_.reference.table.isEmpty()
-        && !PROVERIPREDBRISENJE(def_.reference.table, grid_, def_.reference.column, def_.reference.message))
+    const ReferenceCheck& reference = def_.reference;
+    if (!reference.table.isEmpty()
+        && !PROVERIPREDBRISENJE(reference.table, grid_, reference.column, reference.message))
         return;
+    for (const ReferencingColumn& further : reference.more)
+        if (!PROVERIPREDBRISENJE(further.table, grid_, further.column, reference.message))
+            return;
     const std::optional<int> next = TABLEDELETE(def_.deleteFrom, grid_);
     reload();
     selectRow(next);

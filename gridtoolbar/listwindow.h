@@ -55,11 +55,20 @@ struct EditButtons {
     bool largeImages = false;                          // img24Add... instead of img16Add...
 };
 
+// A table and its column that hold the key of a list's rows.
+struct ReferencingColumn {
+    QString table;
+    QString column;
+};
+
 // The reference check run before the guarded delete (the code table).
 struct ReferenceCheck {
     QString table;      // the referencing table; empty: no check
     QString column;     // its column that holds the key
     QString message;    // shown when a selected row is referred to
+    // Further tables that refer to the key, checked after the first with the same message: a
+    // row that any of them names is not deleted.
+    QList<ReferencingColumn> more{};
 };
 
 struct ListWindowDef {
