@@ -104,10 +104,10 @@ const ListState& ListWindow::state() const
 
 void ListWindow::reload()
 {
-    QList<QStringList> rows;
-    if (def_.load)
-        rows = def_.load(*this);
-    loadListGrid(grid_, std::move(rows));
+    if (def_.loadRows)
+        loadListGrid(grid_, [this](const RowSink& sink) { def_.loadRows(*this, sink); });
+    else
+        loadListGrid(grid_, def_.load ? def_.load(*this) : QList<QStringList>());
     layOut();
 }
 

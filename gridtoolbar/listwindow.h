@@ -83,6 +83,9 @@ struct ListWindowDef {
     // Gives the rows in load order, one value per column as the grid shows them; column 0 is
     // the key of the table row, column 1 the text the one-row delete question names.
     std::function<QList<QStringList>(ListWindow&)> load;
+    // In place of load, for a list too long to hold twice (the book): hands each row to the
+    // sink in load order, as it is read.
+    std::function<void(ListWindow&, const RowSink& sink)> loadRows;
 
     // The edit dialog, for a new row (isNew) or the selected one; the component has run the
     // selection check. Set: the window has its three buttons, a double click edits, and the
