@@ -153,39 +153,48 @@ std::unique_ptr<Db> openDatabase(const QString& fileName, bool create)
     return std::make_unique<Db>(handle);
 }
 
-SqlResult SQL(Db* db, const QString& statement, const QVariantList& values)
+bool SQLEACH(Db* db, const QString& statement, const QVariantList& values,
+             const std::function<void(const QStringList& row)>& sink)
 {
     if (!db) {
         platform::MsgStop(kNoConnection);
-        return {};
+        return false;
     }
     Finalizer f;
     if (!prepare(db, statement, values, f))
-        return {};
+        return false;
     const int columns = sqlite3_column_count(f.stmt);
     QList<bool> dates(columns);
     for (int c = 0; c < columns; ++c)
         dates[c] = isDateType(sqlite3_column_decltype(f.stmt, c));
 
-    SqlResult result;
+    QStringList row;
     for (;;) {
         const int rc = sqlite3_step(f.stmt);
         if (rc == SQLITE_DONE)
-            break;
+            return true;
         if (rc != SQLITE_ROW) {
             showFailure(QString::fromUtf8(sqlite3_errmsg(db->handle())), statement);
-            return {};
+            return false;
         }
-        QStringList row;
+        row.clear();
         row.reserve(columns);
         for (int c = 0; c < columns; ++c) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(f.stmt, c));
             QString value = text ? QString::fromUtf8(text, sqlite3_column_bytes(f.stmt, c)) : QString();
             row.append(dates[c] ? dateValue(value) : value);
         }
-        result.rows.append(std::move(row));
+        sink(row);
     }
-    result.ran = true;
+}
+
+SqlResult SQL(Db* db, const QString& statement, const QVariantList& values)
+{
+    SqlResult result;
+    result.ran = SQLEACH(db, statement, values, [&](const QStringList& row) { result.rows.append(row); });
+    // Nothing of the rows read before a failure is given back.
+    if (!result.ran)
+        result.rows.clear();
     return result;
 }
 

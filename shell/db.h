@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -42,6 +43,12 @@ struct SqlResult {
 // QVariant as NULL. No connection, a failure, or a refused statement shows a stop box and gives
 // no rows, reported as not run.
 SqlResult SQL(Db* db, const QString& statement, const QVariantList& values = {});
+
+// Runs a query as SQL does, handing each row to the sink as it is read, so that a long list is
+// never held twice. Gives whether the query ran; after a failure the sink may have seen some
+// rows, which the caller drops.
+bool SQLEACH(Db* db, const QString& statement, const QVariantList& values,
+             const std::function<void(const QStringList& row)>& sink);
 
 // Executes any other statement to its end; false (after the stop box) when it failed.
 bool MISCSQL1(Db* db, const QString& statement, const QVariantList& values = {});

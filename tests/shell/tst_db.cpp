@@ -24,6 +24,7 @@ private Q_SLOTS:
     void failures();
     void constraintLeavesTableUnchanged_data();
     void constraintLeavesTableUnchanged();
+    void failureAfterSomeRows();
     void noConnection();
     void quoteTravelsAsValue();
     void transaction();
@@ -132,6 +133,22 @@ void DbTest::constraintLeavesTableUnchanged()
     QCOMPARE(ScriptedSeam::current().messages.size(), 1);
     QCOMPARE(fixture.count("ReligiiZaednici"), 1);
     QCOMPARE(fixture.count("NerabotniDenovi"), 0);
+}
+
+void DbTest::failureAfterSomeRows()
+{
+    orvtest::TempDatabase fixture;
+    QVERIFY(shell::runScript(fixture.db(), "CREATE TABLE t (x INTEGER); INSERT INTO t VALUES (1), (2), (3);"));
+    // The second row overflows: the step fails after one row was read.
+    const QString query = "SELECT CASE WHEN x = 2 THEN abs(-9223372036854775807 - 1) ELSE x END FROM t";
+    const shell::SqlResult result = SQL(fixture.db(), query);
+    QVERIFY(!result.ran);
+    QVERIFY(result.rows.isEmpty());
+    QStringList seen;
+    QVERIFY(!shell::SQLEACH(fixture.db(), query, {}, [&](const QStringList& row) { seen << row.value(0); }));
+    QCOMPARE(seen, QStringList{"1"});
+    QCOMPARE(ScriptedSeam::current().messages.size(), 2);
+    QVERIFY(ScriptedSeam::current().messages[0].text.startsWith("integer overflow"));
 }
 
 void DbTest::noConnection()
