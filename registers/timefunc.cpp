@@ -9,7 +9,7 @@ namespace {
 constexpr int kNumberCap = 1000000;
 
 // Empty, or blanks only: the untyped places of a masked box.
-bool isBlank(const QString& text)
+bool isBlank(QStringView text)
 {
     for (const QChar c : text)
         if (c != QLatin1Char(' '))
@@ -17,9 +17,7 @@ bool isBlank(const QString& text)
     return true;
 }
 
-} // namespace
-
-int readLeadingNumber(const QString& text)
+int leadingNumber(QStringView text)
 {
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' '))
@@ -35,29 +33,42 @@ int readLeadingNumber(const QString& text)
     return value < kNumberCap ? value : kNumberCap;
 }
 
+// The split every reader shares; views into the caller's text, so no copy is made.
+struct Parts {
+    qsizetype colon;
+    QStringView hour, minute;
+};
+
+Parts split(QStringView text)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {colon, {}, text};
+    return {colon, text.left(colon), text.mid(colon + 1)};
+}
+
+} // namespace
+
 TimeText readTime(const QString& text)
 {
+    const Parts p = split(text);
     TimeText t;
-    t.colon = int(text.indexOf(QLatin1Char(':')));
-    if (t.colon < 0) {
-        t.minutePart = text;
-    } else {
-        t.hourPart = text.left(t.colon);
-        t.minutePart = text.mid(t.colon + 1);
-    }
-    t.hours = readLeadingNumber(t.hourPart);
-    t.minutes = readLeadingNumber(t.minutePart);
+    t.colon = int(p.colon);
+    t.hourPart = p.hour.toString();
+    t.minutePart = p.minute.toString();
+    t.hours = leadingNumber(p.hour);
+    t.minutes = leadingNumber(p.minute);
     return t;
 }
 
 bool VALIDTIME(const QString& text)
 {
-    const TimeText t = readTime(text);
-    if (t.colon <= 0 || t.colon == text.size() - 1)
+    const Parts p = split(text);
+    if (p.colon <= 0 || p.colon == text.size() - 1)
         return false;
-    if (isBlank(t.hourPart) || isBlank(t.minutePart))
+    if (isBlank(p.hour) || isBlank(p.minute))
         return false;
-    return t.hours < 24 && t.minutes < 60;
+    return leadingNumber(p.hour) < 24 && leadingNumber(p.minute) < 60;
 }
 
 HoursMinutes KONVERTHHMM(int hours, int minutes)
@@ -73,10 +84,10 @@ HoursMinutes KONVERTHHMM(int hours, int minutes)
 
 HoursMinutes KRAJMINUSPOCETOK(const QString& arrival, const QString& departure)
 {
-    const TimeText from = readTime(arrival);
-    const TimeText to = readTime(departure);
-    int hours = to.hours - from.hours;
-    int minutes = to.minutes - from.minutes;
+    const Parts from = split(arrival);
+    const Parts to = split(departure);
+    int hours = leadingNumber(to.hour) - leadingNumber(from.hour);
+    int minutes = leadingNumber(to.minute) - leadingNumber(from.minute);
     if (minutes < 0) {
         --hours;
         minutes += 60;

@@ -25,9 +25,6 @@ struct TimeText {
 // an empty or blank part, or one that does not start with a digit, reads as 0.
 TimeText readTime(const QString& text);
 
-// The number at the start of a text after leading blanks, as readTime reads a part.
-int readLeadingNumber(const QString& text);
-
 // True when the text is a time of day: a colon that is neither first nor last, neither part
 // blank, the hour below 24 and the minute below 60.
 bool VALIDTIME(const QString& text);
