@@ -1,13 +1,104 @@
 #include "shell/startup.h"
 
+#include "platform/faulthandler.h"
+#include "platform/messages.h"
+#include "platform/seam.h"
+#include "platform/uisettings.h"
+#include "shell/appcontext.h"
+#include "shell/db.h"
+#include "shell/logon.h"
+#include "shell/mainwindow.h"
+#include "shell/settingsfile.h"
+#include "shell/texts.h"
+
 #include <QApplication>
+#include <QFileInfo>
+
+#include <vector>
 
 namespace shell {
 
+namespace {
+
+std::vector<void (*)()>& startSteps()
+{
+    static std::vector<void (*)()> steps;
+    return steps;
+}
+
+// The database folder with "/" unless it ends in one, then the file name; an empty folder is
+// the current folder.
+QString databasePath(const QString& folder)
+{
+    if (folder.isEmpty())
+        return QStringLiteral("Orvitane.db");
+    return folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"))
+           + QStringLiteral("Orvitane.db");
+}
+
+} // namespace
+
+void addStartStep(void (*step)())
+{
+    startSteps().push_back(step);
+}
+
+bool startUp()
+{
+    AppContext& context = app();
+    context.FAJLZ = QStringLiteral("Orvitane.mem");
+    context.CUSER.clear();
+    context.CUSEROPIS.clear();
+    context.CUSERNIVO.clear();
+
+    if (!QFileInfo(context.FAJLZ).isFile()) {
+        platform::MsgBox(QStringLiteral("The file Orvitane.mem is missing!!!"));
+        return false;
+    }
+    if (const QString error = OCITAJOKOLINA(context.FAJLZ); !error.isEmpty()) {
+        platform::MsgBox(error);
+        return false;
+    }
+    fillTexts(context.CJAZIK, context.CVERZIJA);
+
+    context.BAZA = databasePath(context.CFOLDERNAINSTALACIJABAZA);
+    if (!QFileInfo::exists(context.BAZA)) {
+        platform::MsgBox(T.CPORNEMOZEOTVORIBAZA);
+        return false;
+    }
+    context.db = openDatabase(context.BAZA);
+    // Runs before the open is tested, so a failed open first says there is no connection.
+    MISCSQL1(context.DB(), QStringLiteral("PRAGMA foreign_keys = ON;"));
+    if (!context.db) {
+        platform::MsgBox(T.CPORNEMOZEOTVORIBAZA);
+        return false;
+    }
+
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        platform::applyInterfaceSettings(*application);
+    for (auto step : startSteps())
+        step();
+    return true;
+}
+
+void openMainWindow()
+{
+    MainWindow* main = defineMainWindow();
+    main->show();
+    // The main window's init action: the login, before the main loop starts.
+    LOGON();
+}
+
 int MAIN(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication application(argc, argv);
+    platform::installFaultHandler();
+    if (!startUp())
+        return 0;
+    openMainWindow();
+    if (platform::programEnding())
+        return 0;
+    return application.exec();
 }
 
 } // namespace shell

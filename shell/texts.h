@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace shell {
 
 struct Texts {
@@ -236,7 +238,7 @@ struct Texts {
     QString COPTDELIMICNO;
     QString COPTTRAEN;
 
-    // CSTATUSITEM`, `CMAINSTATUSITEM`.
+    // Status bars
     QString CSTATUSITEM;
     QString CMAINSTATUSITEM;
 
@@ -268,5 +270,9 @@ void fillTexts(const QString& language, const QString& version);
 
 // The "MK" set.
 Texts macedonianTexts(const QString& version);
+
+// Every text member of a set with its key, in declaration order; the grid tables, templates
+// and title rows are not texts and are left out.
+QList<std::pair<QString, const QString*>> textEntries(const Texts& t);
 
 } // namespace shell

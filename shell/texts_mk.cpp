@@ -1,11 +1,375 @@
 #include "shell/texts.h"
 
+// The "MK" set: Macedonian, Cyrillic, UTF-8. Blanks inside the quotes are part of the text:
+// several messages and title cells are joined to or padded against other text.
+
 namespace shell {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void fillMessages(Texts& t, const QString& version)
+{
+    // Messages of message boxes, questions and the wait window.
+    t.CPORSEPREZEMAATPODATOCITEODBAZA = u"Се преземаат податоците од базата ..."_s;
+    t.CPORGRESKA = u"Грешка!!!"_s;
+    t.CPORDALIBRISEZAPIS = u"Дали навистина сакате да го избришете записот "_s;
+    t.CPORDALIBRISESITEREDOVI = u"Дали навистина сакате да ги избришете сите селектирани редови ?"_s;
+    t.CPORNEMOZEOTVORIBAZA = u"Не можам да ја отворам Orvitane.db"_s;
+    t.CPORNITUEDENREDSELEKTIRAN = u"Ниту еден ред не е селектиран!"_s;
+    t.CPORNEPOSTOINITUEDENRED = u"Не постои ниту еден ред!"_s;
+    t.CPORSELEKTIRANISEPOVECEREDOVI = u"Селектирани се повеќе редови!"_s;
+    t.CPORPRAZNARELIGIIZAEDNICI = u"Табелата со религии и заедници е празна!!"_s;
+    t.CPORPRAZNAVRABOTENI = u"Табелата со вработени е празна!!"_s;
+    t.CPORNEBRISERELIGIIZAEDNICI = u"Некоја од избраните религии и заедници не може да се брише, бидејќи постои запис во други табели со таа шифра!"_s;
+    t.CPORPRAZNASIFRA = u"Шифрата не смее да биде празна!"_s;
+    t.CPORPRAZNIIMEPREZIME = u"Името и презимето не смеат да бидат празни!"_s;
+    t.CPORPRAZNOMATICENBROJ = u"Полето со матичен број не смее да биде празно!"_s;
+    t.CPORPRAZNOKORISNICKOIME = u"Полето со корисничко име не смее да биде празно!"_s;
+    t.CPORPRAZNALOZINKA = u"Полето со лозинка не смее да биде празно!"_s;
+    t.CPORNEMAPECATAR = u"Не можам да го најдам печатарот !"_s;
+    t.CPORNEVOZMOZNAKOMBINACIJA = u"Невозможна комбинација, најавата е неуспешна!!"_s;
+    t.CPORGRESKAVOKORISNICI = u"Грешка во табелата со корисници, повикајте го сервисерот"_s;
+    t.CPORVEKJECLEN = u"Овој вработен е веќе член на оваа религија/заедница. Грешка!!!"_s;
+    t.CPORMATICENBROJVEKJEPOSTOI = u"Овој матичен број веќе постои."_s;
+    t.CPORNEVALIDENPOCETOKPONPET = u"Почетокот на работа понеделник-петок не е валиден."_s;
+    t.CPORNEVALIDENKRAJPONPET = u"Крајот на работа понеделник-петок не е валиден."_s;
+    t.CPORNEVALIDENPOCETOKSAB = u"Почетокот на работа во сабота не е валиден."_s;
+    t.CPORNEVALIDENKRAJSAB = u"Крајот на работа во сабота не е валиден."_s;
+    t.CPORNEVALIDENPOCETOK = u"Почетокот на работното време не е валиден."_s;
+    t.CPORNEVALIDENKRAJ = u"Крајот на работното време не е валиден."_s;
+    t.CPORRABOTNIKNADENVEKJEPOSTOI = u"За овој вработен на овој ден веќе постои податок."_s;
+    t.CPORNESESLAGAATCASOVITE = u"Не се слагаат внесените часови со почетокот и крајот на работното време."_s;
+    t.CPORNEEIZBRANVRABOTEN = u"Не е избран ниту еден вработен!"_s;
+    t.CPORNEMANITUEDNASTAVKA = u"Нема ниту една ставка!"_s;
+    t.CPORUSPESNOPREFRLANJEVOBAZA = u"Префрлањето на податоците во базата заврши успешно!"_s;
+    t.CPORNEUSPESNOPREFRLANJEVOBAZA = u"Префрлањето на податоците во базата заврши неуспешно!"_s;
+    t.CPORSIGURNI = u"Дали сте сигурни?"_s;
+    t.CPORTRANSFERVOBAZA = u"Префрлање во базата на податоци"_s;
+    t.CPORRABOTNIKVOPERIODVEKJEPOSTOI = u"Во овој период веќе има податок за овој вработен!!"_s;
+    t.CPORNEKOJVOPERIODVEKJEPOSTOI = u"Во овој период веќе има податоци!!"_s;
+    t.CPORPRAZENNIVO = u"Полето со ниво на корисникот не смее да биде празно!"_s;
+    t.CPORPRAZENOPISILISEDISTE = u"Полето со име на фирмата не смее да биде празно!"_s;
+    t.CPORPRAZENOPIS = u"Описот не смее да биде празен!"_s;
+    t.CPORNEPOSTOIFAJLFAJL = u"Датотеката не постои!"_s;
+    t.CPORNEISPRAVNOIMENAFAJL = u"Неисправно име на датотека, недозволен знак:"_s;
+
+    // Main menu.
+    t.CMENUGENKNIGA = u"&Автоматско генерирање на книга"_s;
+    t.CMENUKNIGA = u"&Книга на работното време"_s;
+    t.CMENUVRABOTENI = u"&Вработени"_s;
+    t.CMENUDRZAVNIPRAZNICI = u"&Државни празници"_s;
+    t.CMENURELIGII = u"&Религии и заедници"_s;
+    t.CMENUNERABOTNIDENOVI = u"&Неработни денови"_s;
+    t.CMENUPODATOCI = u"&Податоци"_s;
+    t.CMENUIZVESTAI = u"&Извештаи"_s;
+    t.CMENUIZVPODENOVI = u"&Извештај по денови"_s;
+    t.CMENUIZVREKAP = u"&Рекапитулар"_s;
+    t.CMENUIZLEZ = u"И&злез"_s;
+    t.CMENUSERVIS = u"&Сервис"_s;
+    t.CMENUPARAMETRI = u"&Податоци за фирмата"_s;
+    t.CMENUKORISNICI = u"&Корисници"_s;
+    t.CMENUZAPROGRAMATA = u"&За програмата"_s;
+    t.CMENULOGIN = u"&Најава"_s;
+    t.CMENUPOVTORNOLOGIRANJE = u"&Повторна најава"_s;
+
+    // Window titles.
+    t.CTITLOGON = u"Најава"_s;
+    t.CTITMAIN = u"Книга на работно време"_s;
+    t.CTITNERABOTNIDENOVI = u"Неработни денови"_s;
+    t.CTITDRZAVNIPRAZNICI = u"Државни празници"_s;
+    t.CTITRELIGII = u"Религии и заедници"_s;
+    t.CTITZAPROGRAMATA = u"За програмата Orvitane"_s;
+    t.CTITKORISNICI = u"Корисници"_s;
+    t.CTITPARAMETRI = u"Податоци за фирмата"_s;
+    t.CTITDODAJNOVZAPIS = u"Додај нов запис"_s;
+    t.CTITEDITIRAJZAPIS = u"Едитирај го записот"_s;
+    t.CTITNEMAKORISNICI = u"Во базата нема корисници, не се внесуваат корисничко име и лозинка!"_s;
+    t.CTITVRABOTENI = u"Вработени"_s;
+    t.CTITKNIGA = u"Книга на работното време"_s;
+    t.CTITAVTKNIGA = u"Автоматско генерирање на книга на работното време"_s;
+    t.CTITIZVPODENOVI = u"Извештај за работното време"_s;
+    t.CTITIZVREKAP = u"Рекапитулар"_s;
+
+    // Labels.
+    t.CVALUELBLPROGRAMA = u"Програма книга на работно време: "_s + version;
+    t.CVALUELBLDATUM = u"Датум:"_s;
+    t.CVALUELBLIME = u"Име:"_s;
+    t.CVALUELBLTATKOVOIME = u"Татково име:"_s;
+    t.CVALUELBLPREZIME = u"Презиме:"_s;
+    t.CVALUELBLDATUMNARADJANJE = u"Датум на раѓање:"_s;
+    t.CVALUELBLMESTONARADJANJE = u"Место на раѓање:"_s;
+    t.CVALUELBLOPIS = u"Опис:"_s;
+    t.CVALUELBLKORISNICKOIME = u"Корисничко име:"_s;
+    t.CVALUELBLLOZINKA = u"Лозинка:"_s;
+    t.CVALUELBLOPISNAKORSINIK = u"Опис на корисникот:"_s;
+    t.CVALUELBLEMAIL = u"e-mail:"_s;
+    t.CVALUELBLIMENAFIRMA = u"Име на фирмата:"_s;
+    t.CVALUELBLADRESA = u"Адреса:"_s;
+    t.CVALUELBLMESTO = u"Место:"_s;
+    t.CVALUELBLMATICENBROJ = u"Матичен број:"_s;
+    t.CVALUELBLEDB = u"Единствен даночен број:"_s;
+    t.CVALUELBLSIFRA = u"Шифра:"_s;
+    t.CVALUELBLSTATUS = u"Статус:"_s;
+    t.CVALUELBLNIVONAKORSINIK = u"Ниво на корисникот:"_s;
+    t.CVALUELBLRELIGIJAZAEDNICA = u"Религија, заедница:"_s;
+    t.CVALUELBLWEBLINK = u"Web:"_s;
+    t.CVALUELBLPOCETOK = u"Почеток (hh:mm):"_s;
+    t.CVALUELBLKRAJ = u"Крај (hh:mm):"_s;
+    t.CVALUELBLVKUPNOCASOVINEDELNO = u"Вкупно часови неделно:"_s;
+    t.CVALUELBLPRVASMENA = u"Прва смена"_s;
+    t.CVALUELBLVTORASMENA = u"Втора смена"_s;
+    t.CVALUELBLREDOVNARABOTA = u"Редовна работа:"_s;
+    t.CVALUELBLPREKUVREMENARABOTA = u"Прекувремена работа:"_s;
+    t.CVALUELBLRABOTANAPRAZNIK = u"Работа на празник:"_s;
+    t.CVALUELBLNOKJNARABOTA = u"Ноќна работа:"_s;
+    t.CVALUELBLRABOTAVONEDELA = u"Работа во недела:"_s;
+    t.CVALUELBLVRABOTENI = u"Вработен:"_s;
+    t.CVALUELBLPAUZA = u"Пауза:"_s;
+    t.CVALUELBLCAS = u"Час"_s;
+    t.CVALUELBLMIN = u"Мин"_s;
+    t.CVALUELBLKOMENTAR = u"Забелешка:"_s;
+    t.CVALUELBLRABOTENDEN = u"Работен ден (понеделник-петок)"_s;
+    t.CVALUELBLDRZAVENPRAZNIK = u"Државен празник!!"_s;
+    t.CVALUELBLNEDELA = u"Недела!!"_s;
+    t.CVALUELBLSABOTA = u"Сабота!!"_s;
+    t.CVALUELBLPRAZNIKRELIGIIZAEDNICI = u"Празник!!"_s;
+    t.CVALUELBLDATUMOD = u"Датум од:"_s;
+    t.CVALUELBLDO = u"до:"_s;
+
+    // Row counts.
+    t.CVALUEVKUPNOSTAVKIKNIGA = u"Вкупно ставки:"_s;
+    t.CVALUEVKUPNOSTAVKIREKAP = u"Вк. работници:"_s;
+
+    // Buttons, a check box and two section labels; "&" marks the access key.
+    t.CCAPTIONOK = u"&OK"_s;
+    t.CCAPTIONDODAJNOV = u"&Додај нов"_s;
+    t.CCAPTIONIZMENI = u"&Измени"_s;
+    t.CCAPTIONIZBRISI = u"Из&бриши"_s;
+    t.CCAPTIONPOTVRDI = u"&Потврди"_s;
+    t.CCAPTIONSAVE = u"&Сочувај"_s;
+    t.CCAPTIONOTKAZI = u"&Откажи"_s;
+    t.CCAPTIONPECATI = u"&Печати"_s;
+    t.CCAPTIONDODAJSLIKA = u"Додај &слика"_s;
+    t.CCAPTIONPONPET = u"Понеделник-петок"_s;
+    t.CCAPTIONSAB = u"Сабота"_s;
+    t.CCAPTIONODINARABOTA = u"Оди на работа"_s;
+    t.CCAPTIONPECATIKNIGABR = u"Книга по вработен"_s;
+    t.CCAPTIONPECATIKNIGASR = u"Книга"_s;
+
+    // Tool-tips.
+    t.CTOOLTIPNAJAVISE = u"Најави се"_s;
+    t.CTOOLTIPDODAJNOV = u"Додај нов ред"_s;
+    t.CTOOLTIPDODAJSLIKA = u"Додај слика на работникот"_s;
+    t.CTOOLTIPIZMENI = u"Измени го одбраниот ред"_s;
+    t.CTOOLTIPPECATI = u"Отпечати го прегледот"_s;
+    t.CTOOLTIPIZBRISI = u"Избриши го одбраниот ред"_s;
+    t.CTOOLTIPPOTVRDI = u"Потврди ги измените и затвори го прозорецот"_s;
+    t.CTOOLTIPOTKAZI = u"Поништи ги измените и напушти го прозорецот"_s;
+    t.CTOOLTIPSAVE = u"Сочувај ги податоците во базата на податоци"_s;
+    t.CTOOLTIPCANCEL = u"Откажи се"_s;
+    t.CTOOLTIPDATUM = u"Датум"_s;
+    t.CTOOLTIPOPIS = u"Опис"_s;
+    t.CTOOLTIPFIRMAIME = u"Име на организацијата"_s;
+    t.CTOOLTIPFIRMAMATICENBROJ = u"Матичен број на организацијата"_s;
+    t.CTOOLTIPRABOTNIKMATICENBROJ = u"Матичен број на вработениот"_s;
+    t.CTOOLTIPRABOTNIKDATUMNARADJANJE = u"Датум на раѓање на вработениот"_s;
+    t.CTOOLTIPRABOTNIKMESTONARADJANJE = u"Место на раѓање на вработениот"_s;
+    t.CTOOLTIPRABOTNIKADRESA = u"Адреса на живеење на вработениот"_s;
+    t.CTOOLTIPRABOTNIKEMAIL = u"ЕМаил адреса на вработениот"_s;
+    t.CTOOLTIPFIRMAADRESA = u"Адреса на фирмата"_s;
+    t.CTOOLTIPFIRMAMESTO = u"Место (седиште) на фирмата"_s;
+    t.CTOOLTIPFIRMAEDB = u"Единствен даночен број (број за ДДВ) на фирмата"_s;
+    t.CTOOLTIPKORISNICKOIME = u"Корисничко име (User name)"_s;
+    t.CTOOLTIPLOZINKA = u"Лозинка за корисникот (Password)"_s;
+    t.CTOOLTIPOPISNAKORSINIK = u"Опис на корисникот"_s;
+    t.CTOOLTIPNIVONAKORSINIK = u"Ниво на корисникот"_s;
+    t.CTOOLTIPSTATUS = u"Статус, одбери една од можностите"_s;
+    t.CTOOLTIPSMENA = u"Смена во која вработениот оди тој ден, одбери една од можностите"_s;
+    t.CTOOLTIPEXPORTTOPDF = u"Експортирај во PDF датотека"_s;
+    t.CTOOLTIPEXPORTTOTXT = u"Експортирај во TXT датотека"_s;
+    t.CTOOLTIPEXPORTTOCSV = u"Експорт во текстуална датотека (CSV)"_s;
+    t.CTOOLTIPEXPORTTOEXCEL = u"Експортирај во Excel датотека"_s;
+    t.CTOOLTIPPECATITABELA = u"Печати ја табелата"_s;
+    t.CTOOLTIPSLEDENRED = u"Помини во следниот ред"_s;
+    t.CTOOLTIPPRETHODENRED = u"Помини во претходниот ред"_s;
+    t.CTOOLTIPPRVRED = u"Помини во првиот ред"_s;
+    t.CTOOLTIPPOSLEDENRED = u"Помини во последниот ред"_s;
+    t.CTOOLTIPSEARCH = u"Текст по кој се пребарува сортираната колона"_s;
+    t.CTOOLTIPSIFRANAZAPISOT = u"Шифра на записот"_s;
+    t.CTOOLTIPOPISNAZAPISOT = u"Опис на записот"_s;
+    t.CTOOLTIPRELIGIJAZAEDNICA = u"Религија, заедница"_s;
+    t.CTOOLTIPIMENARABOTNIKOT = u"Име на работникот"_s;
+    t.CTOOLTIPTATKOVIIMENARABOTNIKOT = u"Татково име"_s;
+    t.CTOOLTIPPREZIMENARABOTNIKOT = u"Презиме на работникот"_s;
+    t.CTOOLTIPPOCETOK = u"Почеток на работното време"_s;
+    t.CTOOLTIPKRAJ = u"Крај на работното време"_s;
+    t.CTOOLTIPODINARABOTA = u"Вработениот оди на работа"_s;
+    t.CTOOLTIPVRABOTENI = u"Работник во фирмата"_s;
+    t.CTOOLTIPPAUZA = u"Пауза во работно време"_s;
+    t.CTOOLTIPREDOVNARABOTACASOVI = u"Часови на редовна работа"_s;
+    t.CTOOLTIPREDOVNARABOTAMINUTI = u"Минути на редовна работа"_s;
+    t.CTOOLTIPPREKUVREMENARABOTACASOVI = u"Часови на прекувремена работа"_s;
+    t.CTOOLTIPPREKUVREMENARABOTAMINUTI = u"Минути на прекувремена работа"_s;
+    t.CTOOLTIPRABOTANAPRAZNIKCASOVI = u"Часови на работа на празник"_s;
+    t.CTOOLTIPRABOTANAPRAZNIKMINUTI = u"Минути на работа на празник"_s;
+    t.CTOOLTIPNOKJNARABOTACASOVI = u"Часови на ноќна работа"_s;
+    t.CTOOLTIPNOKJNARABOTAMINUTI = u"Минути на ноќна работа"_s;
+    t.CTOOLTIPRABOTAVONEDELACASOVI = u"Часови на работа во недела"_s;
+    t.CTOOLTIPRABOTAVONEDELAMINUTI = u"Минути на работа во недела"_s;
+    t.CTOOLTIPKOMENTAR = u"Забелешка за денот"_s;
+    t.CTOOLTIPPECATIKNIGABR = u"Печати книга на работното време по вработен"_s;
+    t.CTOOLTIPPECATIKNIGASR = u"Печати книга на работното време за повеќе вработени"_s;
+    t.CTOOLTIPDATUMOD = u"Прикажува податоци од книгата почнувајќи од датум"_s;
+    t.CTOOLTIPDATUMDO = u"Прикажува податоци од книгата завршувајќи со датум"_s;
+
+    // Options of radio groups and of the option conversions.
+    t.COPTAKTIVEN = u"Активен"_s;
+    t.COPTNEAKTIVEN = u"Неактивен"_s;
+    t.COPTPRVASMENA = u"Прва смена"_s;
+    t.COPTVTORASMENA = u"Втора смена"_s;
+    t.COPTVLEZEN = u"Влезен"_s;
+    t.COPTIZLEZEN = u"Излезен"_s;
+    t.COPTINTEREN = u"Интерен"_s;
+    t.COPTODKREIRANJE = u"Од креирање"_s;
+    t.COPTODZAKLUCUVANJE = u"Од заклучување"_s;
+    t.COPTIZDVOJUVA = u"Се издвојува"_s;
+    t.COPTDELIMICNO = u"Делумно"_s;
+    t.COPTTRAEN = u"Траен"_s;
+
+    // Status bars.
+    t.CSTATUSITEM = u"Ins: Додај нов, Dbl-Click: Измени, Del: Избриши"_s;
+    t.CMAINSTATUSITEM = u"Најавен корисник: "_s;
+}
+
+void fillGridTables(Texts& t)
+{
+    t.AHEADERSNERABOTNIDENOVI = {u"ID"_s, u"Датум"_s, u"Религија, заедница"_s, u"Опис"_s,
+                                 u"ReligiiZaedniciID"_s};
+    t.AWIDTHSNERABOTNIDENOVI = {0, 120, 260, 250, 0};
+    t.AJUSTIFYNERABOTNIDENOVI = {0, 0, 0, 0, 0};
+
+    t.AHEADERSDRZAVNIPRAZNICI = {u"ID"_s, u"Датум"_s, u"Опис"_s};
+    t.AWIDTHSDRZAVNIPRAZNICI = {0, 120, 250};
+    t.AJUSTIFYDRZAVNIPRAZNICI = {0, 0, 0};
+
+    // The first-shift and second-shift schedules carry the same headers; the window's own
+    // section labels tell them apart.
+    t.AHEADERSVRABOTENI = {u"ID"_s, u"Име"_s, u"Татково име"_s, u"Презиме"_s,
+                           u"Матичен број"_s, u"Датум раѓање"_s, u"Место раѓање"_s,
+                           u"Адреса"_s, u"ЕМаил"_s, u"В"_s,
+                           u"Почеток"_s, u"Пауза"_s, u"Крај"_s,
+                           u"Сабота поч"_s, u"Пауза"_s, u"Крај"_s,
+                           u"Почеток"_s, u"Пауза"_s, u"Крај"_s,
+                           u"Сабота поч"_s, u"Пауза"_s, u"Крај"_s,
+                           u"LinkFoto"_s};
+    t.AWIDTHSVRABOTENI = {0,  90, 90, 90, 110, 80, 60, 100, 100, 20,
+                          80, 60, 60, 80, 60,  60, 80, 60,  60,  80, 60, 60, 0};
+
+    t.AHEADERSVRABOTENI2 = {u"ID"_s, u"Религии, заедници"_s, u"ReligiiZaedniciID"_s};
+    t.AWIDTHSVRABOTENI2 = {0, 230, 0};
+
+    t.AHEADERSKNIGA = {u"ID"_s, u"Датум"_s, u"Вработен"_s, u"С"_s,
+                       u"Почеток"_s, u"Пауза"_s, u"Крај"_s,
+                       u"РР ч"_s, u"РР м"_s, u"ПР ч"_s, u"ПР м"_s, u"РП ч"_s, u"РП м"_s,
+                       u"НР ч"_s, u"НР м"_s, u"РН ч"_s, u"РН м"_s, u"Вк ч"_s, u"Вк м"_s,
+                       u"Забелешка"_s, u"VraboteniID"_s};
+    t.AWIDTHSKNIGA = {0,  100, 250, 30, 80, 100, 80, 50, 50, 50, 50,
+                      50, 50,  50,  50, 50, 50,  50, 50, 200, 0};
+    // Hours and minutes, the totals included, line up on the right.
+    t.AJUSTKNIGA = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
+
+    t.AHEADERSREKAP = {u"Вработен"_s,
+                       u"РР ч"_s, u"РР м"_s, u"ПР ч"_s, u"ПР м"_s, u"РП ч"_s, u"РП м"_s,
+                       u"НР ч"_s, u"НР м"_s, u"РН ч"_s, u"РН м"_s, u"Вк ч"_s, u"Вк м"_s,
+                       u"VraboteniID"_s};
+    t.AWIDTHSREKAP = {250, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 0};
+
+    t.AHEADERSKORISNICI = {u"ID"_s, u"Корисничко име"_s, u"Опис"_s, u"Ниво"_s};
+    t.AHEADERSSIMPLEFORMS = {u"ID"_s, u"Шифра"_s, u"Опис"_s, u"Статус"_s};
+}
+
+void fillTemplates(Texts& t)
+{
+    // Item for item the columns of AHEADERSVRABOTENI, AHEADERSKNIGA and AHEADERSREKAP. The two
+    // zeros are the total hours and minutes, which the loading window fills in.
+    t.STRSELECTVRA = u" SELECT v.ID,  v.Ime, v.TatkovoIme, v.Prezime, v.MaticenBroj, "
+                     "v.DatumNaRadjanje,  v.MestoNaRadjanje, v.Adresa, v.EMail, v.OdiNaRabota, "
+                     "v.PocetokPonPet, v.PauzaPonPet, v.KrajPonPet, v.PocetokSab, v.PauzaSab, "
+                     "v.KrajSab,  v.PocetokPonPet2, v.PauzaPonPet2, v.KrajPonPet2, v.PocetokSab2, "
+                     "v.PauzaSab2, v.KrajSab2, v.LinkFoto   FROM Vraboteni AS v "_s;
+
+    t.STRKNIGA = u"SELECT k.ID, k.Datum, v.Ime || ' ' || v.Prezime, k.Smena, k.Pocetok, "
+                 "k.Pauza, k.Kraj, k.RedovnaRabotaCasovi, k.RedovnaRabotaMinuti, "
+                 "k.PrekuvremenaRabotaCasovi, k.PrekuvremenaRabotaMinuti, "
+                 "k.RabotaNaPraznikCasovi, k.RabotaNaPraznikMinuti, k.NokjnaRabotaCasovi, "
+                 "k.NokjnaRabotaMinuti, k.RabotaVoNedelaCasovi, k.RabotaVoNedelaMinuti, 0, 0, "
+                 "k.Komentar, k.VraboteniID FROM Kniga AS k LEFT OUTER JOIN Vraboteni AS v "
+                 "ON k.VraboteniID = v.ID"_s;
+
+    QStringList rekap{u"v.Ime || ' ' || v.Prezime"_s};
+    for (const char* category : {"RedovnaRabota", "PrekuvremenaRabota", "RabotaNaPraznik",
+                                 "NokjnaRabota", "RabotaVoNedela"}) {
+        for (const char* part : {"Casovi", "Minuti"})
+            rekap << u"SUM(k."_s + QLatin1StringView(category) + QLatin1StringView(part) + u')';
+    }
+    rekap << u"0"_s << u"0"_s << u"k.VraboteniID"_s;
+    // The caller appends its WHERE, GROUP BY and ORDER BY, each beginning with a blank; the
+    // closing blank here is kept all the same.
+    t.STRREKAP = u"SELECT "_s + rekap.join(u", "_s)
+                 + u" FROM Kniga AS k LEFT OUTER JOIN Vraboteni AS v ON k.VraboteniID = v.ID "_s;
+}
+
+void fillPrintTitles(Texts& t)
+{
+    // Each hours-and-minutes pair has its title on the hours column and an empty title of
+    // width 0 on the minutes column. The padding blanks belong to the titles: the print cuts
+    // and places every cell by its column width.
+    const QString e;
+    t.ATITKNIGABR = {
+        {u"   "_s, u"     "_s, u"Време на"_s, u"      "_s, u"     "_s, u"Време на"_s,
+         u"      "_s, u"Редовна"_s, e, u"Прекувр."_s, e, u"Работа    "_s, e, u"Ноќна "_s, e,
+         u"Работа   "_s, e, u"Бр.ефек."_s, e, u"         "_s},
+        {u"Ден"_s, u"Датум"_s, u"пристигн."_s, u"Потпис"_s, u"Пауза"_s, u"заминув."_s,
+         u"Потпис"_s, u"работа "_s, e, u"работа  "_s, e, u"на празник"_s, e, u"работа"_s, e,
+         u"во недела"_s, e, u"часови      "_s, e, u"Забелешка"_s},
+        {u" 1"_s, u"  2"_s, u"   3"_s, u"  4"_s, u"  5"_s, u"   6"_s, u"  7"_s, u"   8"_s, e,
+         u"   9"_s, e, u"   10"_s, e, u"  11"_s, e, u"   12"_s, e, u"   13"_s, e, u"   14"_s},
+    };
+    t.AKOLSIRINABR = {3, 10, 8, 10, 11, 8, 10, 7, 0, 8, 0, 10, 0, 6, 0, 9, 0, 8, 0, 10};
+
+    t.ATITKNIGASR = {
+        {u"                    "_s, u"     "_s, u"Време на"_s, u"      "_s, u"     "_s,
+         u"Време на"_s, u"      "_s, u"Редовна"_s, e, u"Прекувр."_s, e, u"Работа    "_s, e,
+         u"Ноќна "_s, e, u"Работа"_s, e, u"Ефект."_s, e, u"         "_s},
+        {u"   Вработен         "_s, u"Датум"_s, u"пристигн."_s, u"Потпис"_s, u"Пауза"_s,
+         u"заминув."_s, u"Потпис"_s, u"работа "_s, e, u"работа  "_s, e, u"празник"_s, e,
+         u"работа"_s, e, u"недела"_s, e, u"часови"_s, e, u"Забелешка"_s},
+        {u"     1\t\t\t\t "_s, u"  2"_s, u"   3"_s, u"  4"_s, u"  5"_s, u"   6"_s, u"  7"_s,
+         u"   8"_s, e, u"   9"_s, e, u"   10"_s, e, u"  11"_s, e, u"   12"_s, e, u"   13"_s, e,
+         u"   14"_s},
+    };
+    t.AKOLSIRINASR = {20, 10, 8, 9, 11, 8, 9, 7, 0, 8, 0, 7, 0, 6, 0, 6, 0, 6, 0, 9};
+
+    t.ATITREKAP = {
+        {u"        "_s, u"Редовна"_s, e, u"Прекувр."_s, e, u"Работа    "_s, e, u"Ноќна "_s, e,
+         u"Работа   "_s, e, u"Бр. на ефек."_s, e},
+        {u"Вработен"_s, u"работа "_s, e, u"работа  "_s, e, u"на празник"_s, e, u"работа"_s, e,
+         u"во недела"_s, e, u"часови      "_s, e},
+    };
+    t.AKOLSIRINARK = {25, 12, 0, 12, 0, 12, 0, 12, 0, 12, 0, 14, 0};
+}
+
+} // namespace
 
 Texts macedonianTexts(const QString& version)
 {
     Texts t;
-    t.CVALUELBLPROGRAMA = QStringLiteral("Програма книга на работно време: ") + version;
+    fillMessages(t, version);
+    fillGridTables(t);
+    fillTemplates(t);
+    fillPrintTitles(t);
     return t;
 }
 

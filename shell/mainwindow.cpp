@@ -1,0 +1,151 @@
+#include "shell/mainwindow.h"
+
+#include "platform/images.h"
+#include "platform/seam.h"
+#include "platform/windows.h"
+#include "shell/appcontext.h"
+#include "shell/logon.h"
+#include "shell/texts.h"
+
+#include <QCloseEvent>
+#include <QHash>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+
+namespace shell {
+
+namespace {
+
+QPointer<MainWindow> mainWindow;
+
+QHash<QString, std::function<void()>>& menuActions()
+{
+    static QHash<QString, std::function<void()>> actions;
+    return actions;
+}
+
+struct Item {
+    const char* key;
+    const QString* text;
+};
+
+QMenu* addPopup(QMenuBar* bar, const char* key, const QString& text)
+{
+    QMenu* menu = bar->addMenu(text);
+    menu->setObjectName(QLatin1String(key));
+    return menu;
+}
+
+void addItem(QMenu* menu, const char* key, const QString& text, std::function<void()> fixed = {})
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(key));
+    std::function<void()> run = fixed ? fixed : menuActions().value(QLatin1String(key));
+    action->setEnabled(bool(run));
+    if (run)
+        QObject::connect(action, &QAction::triggered, action, [run] { run(); });
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(T.CTITMAIN);
+    setWindowIcon(platform::icon(QStringLiteral("myIcon")));
+    // No minimise box; a maximise box, the system menu and the close box.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setGeometry(5, 5, 640, 480);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    auto* centre = new QWidget(this);
+    centre->setObjectName(QStringLiteral("frmMainClient"));
+    setCentralWidget(centre);
+    statusItem_ = new QLabel(this);
+    statusItem_->setObjectName(QStringLiteral("StatusItem1"));
+    statusItem_->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(statusItem_, 1);
+    statusBar()->setSizeGripEnabled(false);
+    setStatusText(T.CMAINSTATUSITEM);
+}
+
+void MainWindow::setStatusText(const QString& text)
+{
+    statusItem_->setText(text);
+}
+
+QString MainWindow::statusText() const
+{
+    return statusItem_->text();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The close box asks nothing: releasing the main window ends the program.
+    event->accept();
+    platform::seam().endProgram();
+}
+
+MainWindow* frmMain()
+{
+    return mainWindow;
+}
+
+MainWindow* defineMainWindow()
+{
+    delete mainWindow;
+    mainWindow = new MainWindow;
+    mainWindow->setWindowState(Qt::WindowMaximized);
+    return mainWindow;
+}
+
+void setMenuAction(const QString& key, std::function<void()> action)
+{
+    menuActions().insert(key, std::move(action));
+}
+
+void DEFINEMENU()
+{
+    MainWindow* main = frmMain();
+    if (!main)
+        return;
+    auto* bar = new QMenuBar(main);
+    bar->setObjectName(QStringLiteral("MainMenu"));
+
+    QMenu* data = addPopup(bar, "CMENUPODATOCI", T.CMENUPODATOCI);
+    addItem(data, "CMENUKNIGA", T.CMENUKNIGA);
+    addItem(data, "CMENUGENKNIGA", T.CMENUGENKNIGA);
+    addItem(data, "CMENUVRABOTENI", T.CMENUVRABOTENI);
+    addItem(data, "CMENUNERABOTNIDENOVI", T.CMENUNERABOTNIDENOVI);
+    addItem(data, "CMENUDRZAVNIPRAZNICI", T.CMENUDRZAVNIPRAZNICI);
+    addItem(data, "CMENURELIGII", T.CMENURELIGII);
+    data->addSeparator();
+    addItem(data, "CMENUIZLEZ", T.CMENUIZLEZ, [] { platform::seam().endProgram(); });
+
+    QMenu* reports = addPopup(bar, "CMENUIZVESTAI", T.CMENUIZVESTAI);
+    addItem(reports, "CMENUIZVPODENOVI", T.CMENUIZVPODENOVI);
+    addItem(reports, "CMENUIZVREKAP", T.CMENUIZVREKAP);
+
+    QMenu* service = addPopup(bar, "CMENUSERVIS", T.CMENUSERVIS);
+    addItem(service, "CMENUPARAMETRI", T.CMENUPARAMETRI);
+    if (isAdministratorLevel(app().CUSERNIVO))
+        addItem(service, "CMENUKORISNICI", T.CMENUKORISNICI);
+    addItem(service, "CMENUZAPROGRAMATA", T.CMENUZAPROGRAMATA);
+
+    QMenu* login = addPopup(bar, "CMENULOGIN", T.CMENULOGIN);
+    addItem(login, "CMENUPOVTORNOLOGIRANJE", T.CMENUPOVTORNOLOGIRANJE, [] {
+        // The windows of the previous user go before the new login.
+        platform::closeOtherWindows(frmMain());
+        LOGON();
+    });
+
+    // setMenuBar releases the menu the window had.
+    main->setMenuBar(bar);
+}
+
+} // namespace shell

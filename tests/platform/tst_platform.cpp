@@ -1,0 +1,129 @@
+// The platform seams: message pieces, Enter moving the focus, the fault log, windows by name.
+#include "platform/faulthandler.h"
+#include "platform/messages.h"
+#include "platform/uisettings.h"
+#include "platform/waitwindow.h"
+#include "platform/windows.h"
+#include "tests/common/scriptedseam.h"
+#include "tests/common/testregistry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using orvtest::ScriptedSeam;
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { platform::applyInterfaceSettings(*qApp); }
+    void init() { ScriptedSeam::current().clear(); }
+
+    void messagePiecesJoinWithoutSeparator()
+    {
+        auto& seam = ScriptedSeam::current();
+        seam.answers.enqueue(false);
+        platform::MsgInfo({"Дали ", "12", "?"}, "Грешка!!!");
+        QVERIFY(!platform::MsgYesNo({"a", "b"}));
+        QVERIFY(platform::MsgYesNo("c"));   // nothing queued: Yes
+        QCOMPARE(seam.texts(), (QStringList{"Дали 12?", "ab", "c"}));
+        QCOMPARE(seam.messages[0].title, QString("Грешка!!!"));
+        QCOMPARE(seam.messages[0].kind, platform::MessageKind::Information);
+        QCOMPARE(seam.messages[1].kind, platform::MessageKind::Question);
+    }
+
+    void enterMovesOn()
+    {
+        QWidget window;
+        auto* first = new QLineEdit(&window);
+        auto* check = new QCheckBox(&window);
+        auto* memo = new QPlainTextEdit(&window);
+        auto* button = new QPushButton("b", &window);
+        QWidget::setTabOrder(first, check);
+        QWidget::setTabOrder(check, memo);
+        QWidget::setTabOrder(memo, button);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), check);
+        QTest::keyClick(check, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QTest::keyClick(memo, Qt::Key_Return);   // a new line, not a move
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QCOMPARE(memo->toPlainText(), QString("\n"));
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);   // buttons keep Enter
+        QCOMPARE(QApplication::focusWidget(), button);
+    }
+
+    void dottedDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("leading zeros") << "07.01.2021" << QDate(2021, 1, 7);
+        QTest::newRow("no leading zero") << "7.1.2021" << QDate();
+        QTest::newRow("two-digit year") << "07.01.21" << QDate();
+        QTest::newRow("no such day") << "30.02.2021" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void dottedDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QCOMPARE(platform::textToDate(text), date);
+        if (date.isValid())
+            QCOMPARE(platform::dateToText(date), text);
+    }
+
+    void faultIsLoggedAndShown()
+    {
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        platform::recordFault("Division <by> zero");
+        platform::recordFault("second");
+        QFile log("ErrorLog.Htm");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(log.readAll());
+        QDir::setCurrent(before);
+        QVERIFY(html.contains("Division &lt;by&gt; zero"));
+        QVERIFY(html.indexOf("Division") < html.indexOf("second"));   // appended
+        const auto& m = ScriptedSeam::current().messages;
+        QCOMPARE(m.size(), 2);
+        QCOMPARE(m[0].title, QString("Program Error"));
+        QCOMPARE(m[0].text, QString("Division <by> zero"));
+    }
+
+    void windowsByName()
+    {
+        auto* w = new QWidget;
+        w->setObjectName("frmProba");
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        QVERIFY(!platform::findWindow("frmProba"));
+        w->show();
+        QCOMPARE(platform::findWindow("frmProba"), w);
+        w->close();
+        QVERIFY(!platform::findWindow("frmProba"));
+    }
+
+    void waitWindowNests()
+    {
+        {
+            platform::WaitWindow outer("Се преземаат");
+            QCOMPARE(platform::waitWindowText(), QString("Се преземаат"));
+            { platform::WaitWindow inner("друго"); }
+            QCOMPARE(platform::waitWindowText(), QString("друго"));
+        }
+        QVERIFY(platform::waitWindowText().isEmpty());
+    }
+};
+
+ORV_TEST(PlatformTest)
+#include "tst_platform.moc"

@@ -1,0 +1,218 @@
+// Login outcomes over a temporary users table, and the menu that follows the level.
+#include "shell/appcontext.h"
+#include "shell/logon.h"
+#include "shell/mainwindow.h"
+#include "shell/passwords.h"
+#include "shell/texts.h"
+#include "tests/common/fixture.h"
+#include "tests/common/scriptedseam.h"
+#include "tests/common/testregistry.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+using orvtest::ScriptedSeam;
+
+namespace {
+
+struct Attempt {
+    QString user, password;
+};
+
+// Answers the login window with the attempts in turn, each confirmed with btnOK.
+void answerLogin(const QList<Attempt>& attempts, QString* title = nullptr, bool* boxesEnabled = nullptr)
+{
+    ScriptedSeam::current().dialogs.enqueue([=](QDialog& d) {
+        if (title)
+            *title = d.windowTitle();
+        auto* user = d.findChild<QLineEdit*>("txtLogonUserName");
+        auto* password = d.findChild<QLineEdit*>("txtLogonPassword");
+        if (boxesEnabled)
+            *boxesEnabled = user->isEnabled() && password->isEnabled();
+        for (const Attempt& a : attempts) {
+            user->setText(a.user);
+            password->setText(a.password);
+            d.findChild<QPushButton*>("btnOK")->click();
+            if (d.result() == QDialog::Accepted)
+                break;
+        }
+    });
+}
+
+void addUser(orvtest::TempDatabase& db, const QString& name, const QString& stored, const QVariant& level,
+             const QString& opis = {})
+{
+    db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES (?, ?, ?, ?)", {name, stored, opis, level});
+}
+
+QStringList menuItems(const char* popup)
+{
+    QStringList keys;
+    auto* menu = shell::frmMain()->menuBar()->findChild<QMenu*>(popup);
+    if (!menu)
+        return keys;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            keys << a->objectName();
+    return keys;
+}
+
+} // namespace
+
+class LogonTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        ScriptedSeam::current().clear();
+        auto& app = shell::app();
+        app.CUSER.clear();
+        app.CUSEROPIS.clear();
+        app.CUSERNIVO.clear();
+    }
+
+    void emptyTableEntersWithoutUser()
+    {
+        orvtest::TempDatabase db;
+        shell::defineMainWindow();
+        QString title;
+        bool enabled = true;
+        answerLogin({{"", ""}}, &title, &enabled);
+        shell::LOGON();
+        QCOMPARE(title, shell::T.CTITNEMAKORISNICI);
+        QVERIFY(!enabled);
+        QVERIFY(ScriptedSeam::current().messages.isEmpty());
+        QCOMPARE(shell::frmMain()->statusText(), shell::T.CMAINSTATUSITEM);
+        QVERIFY(menuItems("CMENUSERVIS").contains("CMENUKORISNICI"));
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<QList<Attempt>>("attempts");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<int>("endings");
+        QTest::addColumn<QString>("user");
+        QTest::newRow("one match") << QList<Attempt>{{"ana", "tajna"}} << 0 << 0 << "ana";
+        QTest::newRow("second attempt matches") << QList<Attempt>{{"ana", "x"}, {"ana", "tajna"}} << 1 << 0 << "ana";
+        QTest::newRow("trailing blank in name") << QList<Attempt>{{"ana ", "tajna"}} << 1 << 0 << "";
+        QTest::newRow("other letter case") << QList<Attempt>{{"Ana", "tajna"}} << 1 << 0 << "";
+        QTest::newRow("three failures end the program")
+            << QList<Attempt>{{"ana", "1"}, {"ana", "2"}, {"ana", "3"}} << 3 << 1 << "";
+        QTest::newRow("same name, other password") << QList<Attempt>{{"ana", "druga"}} << 0 << 0 << "ana";
+    }
+
+    void outcomes()
+    {
+        QFETCH(QList<Attempt>, attempts);
+        QFETCH(int, messages);
+        QFETCH(int, endings);
+        QFETCH(QString, user);
+        orvtest::TempDatabase db;
+        addUser(db, "ana", shell::hashPassword("tajna"), 1, "Ана Петрова");
+        addUser(db, "ana", shell::hashPassword("druga"), 1, "Ана Петрова");
+        shell::defineMainWindow();
+        answerLogin(attempts);
+        shell::LOGON();
+        auto& seam = ScriptedSeam::current();
+        QCOMPARE(seam.messages.size(), messages);
+        for (const auto& m : seam.messages) {
+            QCOMPARE(m.text, shell::T.CPORNEVOZMOZNAKOMBINACIJA);
+            QCOMPARE(m.kind, platform::MessageKind::Plain);
+        }
+        QCOMPARE(seam.endings, endings);
+        QCOMPARE(shell::app().CUSER, user);
+        if (!user.isEmpty()) {
+            QCOMPARE(shell::frmMain()->statusText(), shell::T.CMAINSTATUSITEM + "Ана Петрова");
+            QVERIFY(!menuItems("CMENUSERVIS").contains("CMENUKORISNICI"));   // level 1
+        }
+    }
+
+    void severalMatchesEndTheProgram()
+    {
+        orvtest::TempDatabase db;
+        // Two salted hashes of one password: both match the typed pair.
+        addUser(db, "ana", shell::hashPassword("tajna"), 0);
+        addUser(db, "ana", shell::hashPassword("tajna"), 0);
+        shell::defineMainWindow();
+        answerLogin({{"ana", "tajna"}});
+        shell::LOGON();
+        auto& seam = ScriptedSeam::current();
+        QCOMPARE(seam.texts(), QStringList{shell::T.CPORGRESKAVOKORISNICI});
+        QCOMPARE(seam.endings, 1);
+        QVERIFY(shell::app().CUSER.isEmpty());
+    }
+
+    void plainPasswordIsRehashed()
+    {
+        orvtest::TempDatabase db;
+        addUser(db, "ana", "tajna", QVariant());
+        shell::defineMainWindow();
+        answerLogin({{"ana", "tajna"}});
+        shell::LOGON();
+        const QString stored = shell::SQL(db.db(), "SELECT Password FROM Korisnici").rows.value(0).value(0);
+        QVERIFY(shell::isStoredForm(stored));
+        QVERIFY(!stored.contains("tajna"));
+        QCOMPARE(shell::app().CUSER, QString("ana"));
+        // A row without level logs in with the empty level and sees the users window.
+        QVERIFY(menuItems("CMENUSERVIS").contains("CMENUKORISNICI"));
+        QVERIFY(ScriptedSeam::current().messages.isEmpty());
+    }
+
+    void levelColumnAddedToAnOldTable()
+    {
+        orvtest::TempDatabase db;
+        db.exec("DROP TABLE Korisnici");
+        db.exec("CREATE TABLE Korisnici (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, UserName NVARCHAR(50) NOT NULL, "
+                "Password NVARCHAR(50) NOT NULL, Opis NVARCHAR(50))");
+        db.exec("INSERT INTO Korisnici (UserName, Password) VALUES ('ana', 'tajna')");
+        QVERIFY(shell::upkeepUsers());
+        QVERIFY(shell::tableColumns(db.db(), "Korisnici").contains("Nivo"));
+        const auto index = shell::SQL(db.db(), "SELECT name FROM sqlite_master WHERE name = 'KorisniciUserNamePassword'");
+        QCOMPARE(index.rows.size(), 1);
+    }
+
+    void menuByLevel_data()
+    {
+        QTest::addColumn<QVariant>("level");
+        QTest::addColumn<bool>("usersItem");
+        QTest::newRow("0") << QVariant(0) << true;
+        QTest::newRow("none") << QVariant() << true;
+        QTest::newRow("1") << QVariant(1) << false;
+        QTest::newRow("9") << QVariant(9) << false;
+    }
+
+    void menuByLevel()
+    {
+        QFETCH(QVariant, level);
+        QFETCH(bool, usersItem);
+        orvtest::TempDatabase db;
+        addUser(db, "ana", shell::hashPassword("a"), level);
+        addUser(db, "boris", shell::hashPassword("b"), 1);
+        shell::defineMainWindow();
+        answerLogin({{"ana", "a"}});
+        shell::LOGON();
+        QCOMPARE(menuItems("CMENUSERVIS").contains("CMENUKORISNICI"), usersItem);
+        // Logging in again leaves one menu, built for the new user's level.
+        answerLogin({{"boris", "b"}});
+        shell::LOGON();
+        QCOMPARE(shell::frmMain()->findChildren<QMenuBar*>().size(), 1);
+        QVERIFY(!menuItems("CMENUSERVIS").contains("CMENUKORISNICI"));
+        QCOMPARE(menuItems("CMENUPODATOCI").last(), QString("CMENUIZLEZ"));
+    }
+
+    void cancelEndsTheProgram()
+    {
+        orvtest::TempDatabase db;
+        shell::defineMainWindow();
+        ScriptedSeam::current().dialogs.enqueue([](QDialog& d) { d.findChild<QPushButton*>("btnCancel")->click(); });
+        shell::LOGON();
+        QCOMPARE(ScriptedSeam::current().endings, 1);
+        QVERIFY(!shell::frmMain()->menuBar()->findChild<QMenu*>("CMENUPODATOCI"));
+    }
+};
+
+ORV_TEST(LogonTest)
+#include "tst_logon.moc"
