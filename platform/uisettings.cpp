@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -71,6 +72,10 @@ void applyInterfaceSettings(QApplication& app)
                       + QStringLiteral("QToolTip { color: black; background-color: #ffffe1;"
                                        " border: 1px solid #767676; border-radius: 6px; padding: 4px; }"));
     app.setWindowIcon(icon(QStringLiteral("myIcon")));
+    // The windows are drawn for Arial 9 (Liberation Sans has its metrics): labels sized for it.
+    QFont font(QStringLiteral("Arial"), 9);
+    font.setStyleHint(QFont::SansSerif);
+    app.setFont(font);
 }
 
 QString dateToText(const QDate& date)

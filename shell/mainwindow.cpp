@@ -5,9 +5,13 @@
 #include "platform/windows.h"
 #include "shell/appcontext.h"
 #include "shell/logon.h"
+#include "shell/parametri.h"
 #include "shell/texts.h"
+#include "shell/zaprogramata.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QHash>
 #include <QLabel>
 #include <QMenuBar>
@@ -100,6 +104,9 @@ MainWindow* defineMainWindow()
 {
     delete mainWindow;
     mainWindow = new MainWindow;
+    // Without a window manager the maximised state alone would leave it at 640 by 480.
+    if (QScreen* screen = QApplication::primaryScreen())
+        mainWindow->setGeometry(screen->availableGeometry());
     mainWindow->setWindowState(Qt::WindowMaximized);
     return mainWindow;
 }
@@ -132,10 +139,10 @@ void DEFINEMENU()
     addItem(reports, "CMENUIZVREKAP", T.CMENUIZVREKAP);
 
     QMenu* service = addPopup(bar, "CMENUSERVIS", T.CMENUSERVIS);
-    addItem(service, "CMENUPARAMETRI", T.CMENUPARAMETRI);
+    addItem(service, "CMENUPARAMETRI", T.CMENUPARAMETRI, PARAMETRI);
     if (isAdministratorLevel(app().CUSERNIVO))
         addItem(service, "CMENUKORISNICI", T.CMENUKORISNICI);
-    addItem(service, "CMENUZAPROGRAMATA", T.CMENUZAPROGRAMATA);
+    addItem(service, "CMENUZAPROGRAMATA", T.CMENUZAPROGRAMATA, ZAPROGRAMATA);
 
     QMenu* login = addPopup(bar, "CMENULOGIN", T.CMENULOGIN);
     addItem(login, "CMENUPOVTORNOLOGIRANJE", T.CMENUPOVTORNOLOGIRANJE, [] {

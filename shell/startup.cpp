@@ -8,40 +8,15 @@
 #include "shell/db.h"
 #include "shell/logon.h"
 #include "shell/mainwindow.h"
+#include "shell/parametri.h"
 #include "shell/settingsfile.h"
 #include "shell/texts.h"
+#include "shell/udfs.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
-#include <vector>
-
 namespace shell {
-
-namespace {
-
-std::vector<void (*)()>& startSteps()
-{
-    static std::vector<void (*)()> steps;
-    return steps;
-}
-
-// The database folder with "/" unless it ends in one, then the file name; an empty folder is
-// the current folder.
-QString databasePath(const QString& folder)
-{
-    if (folder.isEmpty())
-        return QStringLiteral("Orvitane.db");
-    return folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"))
-           + QStringLiteral("Orvitane.db");
-}
-
-} // namespace
-
-void addStartStep(void (*step)())
-{
-    startSteps().push_back(step);
-}
 
 bool startUp()
 {
@@ -61,7 +36,7 @@ bool startUp()
     }
     fillTexts(context.CJAZIK, context.CVERZIJA);
 
-    context.BAZA = databasePath(context.CFOLDERNAINSTALACIJABAZA);
+    context.BAZA = FOLDERSOSLASH(context.CFOLDERNAINSTALACIJABAZA) + QStringLiteral("Orvitane.db");
     if (!QFileInfo::exists(context.BAZA)) {
         platform::MsgBox(T.CPORNEMOZEOTVORIBAZA);
         return false;
@@ -76,8 +51,7 @@ bool startUp()
 
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
         platform::applyInterfaceSettings(*application);
-    for (auto step : startSteps())
-        step();
+    PARAMETRIGETDATA();
     return true;
 }
 

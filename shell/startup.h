@@ -13,7 +13,4 @@ bool startUp();
 // Defines and maximises frmMain, shows it and runs the login over it.
 void openMainWindow();
 
-// Steps that later parts of the program add to the start (the company data load).
-void addStartStep(void (*step)());
-
 } // namespace shell

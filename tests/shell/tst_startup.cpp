@@ -62,7 +62,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("database");
         QTest::newRow("with slash") << "db/" << "db/Orvitane.db";
         QTest::newRow("without slash") << "db" << "db/Orvitane.db";
-        QTest::newRow("empty: the current folder") << "" << "Orvitane.db";
+        QTest::newRow("empty: the current folder") << "" << "./Orvitane.db";
     }
 
     void databaseFolder()

@@ -1,0 +1,166 @@
+#include "shell/parametri.h"
+
+#include "platform/controls.h"
+#include "platform/messages.h"
+#include "platform/seam.h"
+#include "platform/waitwindow.h"
+#include "platform/windows.h"
+#include "shell/appcontext.h"
+#include "shell/db.h"
+#include "shell/schema.h"
+#include "shell/texts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace shell {
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmParametri");
+
+QVariantList bound(const CompanyData& data)
+{
+    return {data.naziv, data.adresa, data.sediste, data.maticenBroj, data.danocenBroj};
+}
+
+void takeIntoContext(const CompanyData& data)
+{
+    AppContext& c = app();
+    c.MNAZIV = data.naziv;
+    c.MADRESA = data.adresa;
+    c.MSEDISTE = data.sediste;
+    c.MMATICENBROJ = data.maticenBroj;
+    c.MDANOCENBROJ = data.danocenBroj;
+}
+
+const QString kInsert = QStringLiteral(
+    "INSERT INTO Parametri (Naziv, Adresa, Sediste, MaticenBroj, DanocenBroj) VALUES (?, ?, ?, ?, ?)");
+
+// Writes the company data over every row, or as the one row when the table has none (it was
+// missing at start and the window has just made it). False once a failure has been shown.
+bool writeCompanyData(Db* db, const CompanyData& data)
+{
+    const SqlResult rows = SQL(db, QStringLiteral("SELECT count(*) FROM Parametri"));
+    if (!rows.ran)
+        return false;
+    if (rows.rows.value(0).value(0).toInt() == 0)
+        return MISCSQL1(db, kInsert, bound(data));
+    return MISCSQL1(db,
+                    QStringLiteral("UPDATE Parametri SET Naziv = ?, Adresa = ?, Sediste = ?, "
+                                   "MaticenBroj = ?, DanocenBroj = ?"),
+                    bound(data));
+}
+
+QString boxText(QDialog& window, const char* name)
+{
+    auto* box = platform::control<QLineEdit>(&window, QLatin1String(name));
+    return box ? box->text() : QString();
+}
+
+// A label and its text box on one row; the box is named by its label for screen readers.
+QLineEdit* addRow(QDialog& window, const char* label, const char* box, int row, int labelWidth,
+                  int labelHeight, int boxWidth, const QString& caption, const QString& toolTip,
+                  const QString& value)
+{
+    QLabel* l = platform::addLabel(&window, QLatin1String(label), caption,
+                                   {30, row, labelWidth, labelHeight});
+    // The first line of a label stands level with the text inside its box.
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setContentsMargins(0, 4, 0, 0);
+    QLineEdit* b = platform::addTextBox(&window, QLatin1String(box), {230, row, boxWidth, 24},
+                                        toolTip, caption);
+    l->setBuddy(b);
+    b->setText(value);
+    b->setCursorPosition(0);
+    return b;
+}
+
+} // namespace
+
+void PARAMETRIGETDATA()
+{
+    const SqlResult result = SQL(
+        app().DB(), QStringLiteral("select Naziv, Adresa, Sediste, MaticenBroj, DanocenBroj  from Parametri"));
+    if (!result.rows.isEmpty()) {
+        const QStringList& row = result.rows.first();
+        takeIntoContext({row.value(0), row.value(1), row.value(2),
+                         row.value(3).left(kCompanyNumberLength),
+                         row.value(4).left(kCompanyNumberLength)});
+        return;
+    }
+    const CompanyData blank{QString(50, QLatin1Char(' ')), QString(50, QLatin1Char(' ')),
+                            QString(50, QLatin1Char(' ')),
+                            QString(kCompanyNumberLength, QLatin1Char(' ')),
+                            QString(kCompanyNumberLength, QLatin1Char(' '))};
+    takeIntoContext(blank);
+    // A failed query has been shown already; inserting into a table that could not be read
+    // would only show a second box.
+    if (result.ran)
+        MISCSQL1(app().DB(), kInsert, bound(blank));
+}
+
+void PARAMETRI()
+{
+    if (platform::findWindow(kWindow))
+        return;
+    {
+        platform::WaitWindow wait(T.CPORSEPREZEMAATPODATOCITEODBAZA);
+        MISCSQL1(app().DB(), QLatin1String(schema::kParametri));
+    }
+
+    const AppContext& c = app();
+    QDialog window(QApplication::activeWindow());
+    window.setObjectName(kWindow);
+    window.setWindowTitle(T.CTITPARAMETRI);
+    window.resize(500, 340);
+
+    addRow(window, "lblParametriNaziv", "txtParametriNaziv", 20, 120, 24, 250,
+           T.CVALUELBLIMENAFIRMA, T.CTOOLTIPFIRMAIME, c.MNAZIV);
+    addRow(window, "lblParametriAdresa", "txtParametriAdresa", 50, 120, 24, 250,
+           T.CVALUELBLADRESA, T.CTOOLTIPFIRMAADRESA, c.MADRESA);
+    addRow(window, "lblParametriSediste", "txtParametriSediste", 80, 120, 24, 250,
+           T.CVALUELBLMESTO, T.CTOOLTIPFIRMAMESTO, c.MSEDISTE);
+    // The numbers take no more than the start-up loads, so what is saved comes back whole.
+    addRow(window, "lblParametriMaticenBroj", "txtParametriMaticenBroj", 110, 150, 24, 140,
+           T.CVALUELBLMATICENBROJ, T.CTOOLTIPFIRMAMATICENBROJ, c.MMATICENBROJ)
+        ->setMaxLength(kCompanyNumberLength);
+    addRow(window, "lblParametriDanocenBroj", "txtParametriDanocenBroj", 140, 190, 40, 140,
+           T.CVALUELBLEDB, T.CTOOLTIPFIRMAEDB, c.MDANOCENBROJ)
+        ->setMaxLength(kCompanyNumberLength);
+
+    QPushButton* confirm = platform::addButton(&window, QStringLiteral("cmdConfirm"),
+                                               T.CCAPTIONPOTVRDI, QStringLiteral("img16OK"),
+                                               {100, 265, 100, 28}, T.CTOOLTIPPOTVRDI);
+    QObject::connect(confirm, &QPushButton::clicked, &window, [&window] { PARAMETRISAVE(window); });
+    QPushButton* cancel = platform::addButton(&window, QStringLiteral("cmdCancel"),
+                                              T.CCAPTIONOTKAZI, QStringLiteral("img16Cancel"),
+                                              {300, 265, 100, 28}, T.CTOOLTIPOTKAZI);
+    QObject::connect(cancel, &QPushButton::clicked, &window, &QDialog::reject);
+
+    platform::centreOnScreen(&window);
+    platform::seam().runModal(window);
+}
+
+void PARAMETRISAVE(QDialog& window)
+{
+    const CompanyData data{boxText(window, "txtParametriNaziv"),
+                           boxText(window, "txtParametriAdresa"),
+                           boxText(window, "txtParametriSediste"),
+                           boxText(window, "txtParametriMaticenBroj"),
+                           boxText(window, "txtParametriDanocenBroj")};
+    if (data.naziv.trimmed().isEmpty()) {
+        platform::MsgBox(T.CPORPRAZENOPISILISEDISTE);
+        return;
+    }
+    if (!writeCompanyData(app().DB(), data))
+        return;
+    takeIntoContext(data);
+    window.accept();
+}
+
+} // namespace shell
