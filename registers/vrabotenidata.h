@@ -85,6 +85,21 @@ private:
     QString seen_;
 };
 
+// The memberships of an employee as the dialog's grid shows them (VRABOTENI2GETDATA): key,
+// the community's description (empty when the community is missing) and the community's key.
+// A failed query has shown its message and gives none.
+QList<Membership> loadMemberships(shell::Db* db, const QString& employeeId);
+
+// VRABOTENI2SAVE's rule: the chosen community goes into row (from 0; rows.size() adds one)
+// unless another row already names it, which shows CPORVEKJECLEN and gives false. A changed
+// row keeps its own membership key.
+bool placeMembership(QList<Membership>& rows, int row, bool adding, const QString& communityId,
+                     const QString& opis);
+
+// VRABOTENI2DELETE over the grid's rows and its selection (ascending, from 0): refuses an
+// empty selection, asks, removes; gives the row to select afterwards, or none.
+std::optional<int> removeMemberships(QList<Membership>& rows, const QList<int>& selected);
+
 // The photo folder, relative to the current folder.
 inline constexpr const char* kPhotosFolder = "Photos";
 
