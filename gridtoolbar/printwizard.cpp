@@ -1,8 +1,280 @@
-// Not built yet: the button does nothing.
+// The grid print wizard behind the toolbar's print button: the user picks and orders the grid's
+// visible columns, sets a title, a font size and the sheet's orientation, and previews the grid's
+// rows in their current order, from where they are printed. The layout is kept per window and
+// grid in the layout file and offered again the next time.
+#include "gridtoolbar/gridprint.h"
 #include "gridtoolbar/toolbaractions.h"
+
+#include "platform/controls.h"
+#include "platform/images.h"
+#include "platform/messages.h"
+#include "platform/seam.h"
+#include "shell/texts.h"
+
+#include <QAbstractItemModel>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+
+#include <algorithm>
 
 namespace gridtoolbar {
 
-void PRINTGRID(QWidget*, QTableView*) {}
+namespace {
+
+using shell::T;
+
+struct VisibleColumn {
+    int logical;
+    QString header;
+    int pixels;
+};
+
+// The columns the user sees, in the order the header shows them: hidden and width-0 columns
+// hold keys and are never printed.
+QList<VisibleColumn> visibleColumns(QTableView* grid)
+{
+    QList<VisibleColumn> list;
+    const QAbstractItemModel* model = grid->model();
+    const QHeaderView* header = grid->horizontalHeader();
+    for (int visual = 0; visual < model->columnCount(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (logical < 0 || grid->isColumnHidden(logical) || grid->columnWidth(logical) <= 0)
+            continue;
+        list.append({logical,
+                     model->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString(),
+                     grid->columnWidth(logical)});
+    }
+    return list;
+}
+
+// The stored order laid over the grid's columns: a stored column is found by its header (the
+// first unused of that header); columns the layout does not know follow, printed, in grid order.
+QList<QPair<VisibleColumn, bool>> arrange(const QList<VisibleColumn>& columns,
+                                          const GridPrintLayout& layout)
+{
+    QList<QPair<VisibleColumn, bool>> out;
+    QList<bool> used(columns.size(), false);
+    for (const GridPrintColumn& stored : layout.columns) {
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (!used.at(i) && columns.at(i).header == stored.header) {
+                used[i] = true;
+                out.append({columns.at(i), stored.printed});
+                break;
+            }
+        }
+    }
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        if (!used.at(i))
+            out.append({columns.at(i), true});
+    return out;
+}
+
+class PrintWizard {
+public:
+    PrintWizard(QWidget* window, QTableView* grid)
+        : grid_(grid), dialog_(window),
+          section_(layoutSection(window ? window->objectName() : QString(), grid->objectName()))
+    {
+        build();
+        GridPrintLayout layout;
+        layout.title = window ? window->windowTitle() : QString();
+        if (const auto stored = loadLayout(layoutFileName(), section_))
+            layout = *stored;
+        show(layout);
+    }
+
+    void run() { platform::seam().runModal(dialog_); }
+
+private:
+    void build()
+    {
+        using platform::Box;
+        dialog_.setObjectName(QStringLiteral("frmPrintGrid"));
+        dialog_.setWindowTitle(QStringLiteral("Печатење на табелата"));
+        dialog_.setWindowIcon(platform::icon(QStringLiteral("myIcon")));
+        dialog_.setFixedSize(470, 420);
+
+        platform::addLabel(&dialog_, QStringLiteral("lblPrintNaslov"), QStringLiteral("Наслов:"),
+                           Box{10, 12, 150, 20});
+        title_ = platform::addTextBox(&dialog_, QStringLiteral("txtPrintNaslov"),
+                                      Box{160, 10, 300, 22},
+                                      QStringLiteral("Наслов над табелата на секоја страна"),
+                                      QStringLiteral("Наслов:"));
+
+        platform::addLabel(&dialog_, QStringLiteral("lblPrintGolemina"),
+                           QStringLiteral("Големина на буквите:"), Box{10, 44, 150, 20});
+        fontSize_ = new QSpinBox(&dialog_);
+        fontSize_->setObjectName(QStringLiteral("spnPrintGolemina"));
+        fontSize_->setGeometry(160, 42, 60, 22);
+        fontSize_->setRange(minFontSize, maxFontSize);
+        fontSize_->setAccessibleName(QStringLiteral("Големина на буквите"));
+
+        platform::addLabel(&dialog_, QStringLiteral("lblPrintPolozba"),
+                           QStringLiteral("Положба на листот:"), Box{10, 76, 150, 20});
+        landscape_ = new QRadioButton(QStringLiteral("Пејзаж"), &dialog_);
+        landscape_->setObjectName(QStringLiteral("optPrintPejzaz"));
+        landscape_->setGeometry(160, 74, 100, 22);
+        portrait_ = new QRadioButton(QStringLiteral("Портрет"), &dialog_);
+        portrait_->setObjectName(QStringLiteral("optPrintPortret"));
+        portrait_->setGeometry(270, 74, 100, 22);
+        auto* orientation = new QButtonGroup(&dialog_);
+        orientation->addButton(landscape_);
+        orientation->addButton(portrait_);
+
+        platform::addLabel(&dialog_, QStringLiteral("lblPrintKoloni"), QStringLiteral("Колони:"),
+                           Box{10, 108, 150, 20});
+        columns_ = new QListWidget(&dialog_);
+        columns_->setObjectName(QStringLiteral("lstPrintKoloni"));
+        columns_->setGeometry(10, 130, 340, 220);
+        columns_->setToolTip(QStringLiteral("Означените колони се печатат, по овој редослед"));
+        columns_->setAccessibleName(QStringLiteral("Колони"));
+
+        auto* up = platform::addButton(&dialog_, QStringLiteral("btnPrintNagore"),
+                                       QStringLiteral("Нагоре"), QString(), Box{360, 130, 100, 30},
+                                       QStringLiteral("Колоната се печати полево"));
+        auto* down = platform::addButton(&dialog_, QStringLiteral("btnPrintNadolu"),
+                                         QStringLiteral("Надолу"), QString(), Box{360, 166, 100, 30},
+                                         QStringLiteral("Колоната се печати подесно"));
+        auto* preview = platform::addButton(&dialog_, QStringLiteral("btnPrintPregled"),
+                                            QStringLiteral("&Преглед"),
+                                            QStringLiteral("img24Print"), Box{220, 370, 120, 35},
+                                            T.CTOOLTIPPECATITABELA);
+        auto* cancel = platform::addButton(&dialog_, QStringLiteral("btnCancel"),
+                                           T.CCAPTIONOTKAZI, QStringLiteral("img24Cancel"),
+                                           Box{350, 370, 110, 35}, T.CTOOLTIPOTKAZI);
+        preview->setDefault(true);
+
+        QObject::connect(up, &QPushButton::clicked, &dialog_, [this] { move(-1); });
+        QObject::connect(down, &QPushButton::clicked, &dialog_, [this] { move(+1); });
+        QObject::connect(preview, &QPushButton::clicked, &dialog_, [this] { PREVIEW(); });
+        QObject::connect(cancel, &QPushButton::clicked, &dialog_, &QDialog::reject);
+    }
+
+    void show(const GridPrintLayout& layout)
+    {
+        title_->setText(layout.title);
+        fontSize_->setValue(layout.fontSize);
+        (layout.orientation == QPageLayout::Portrait ? portrait_ : landscape_)->setChecked(true);
+        for (const auto& [column, printed] : arrange(visibleColumns(grid_), layout)) {
+            auto* item = new QListWidgetItem(column.header, columns_);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(printed ? Qt::Checked : Qt::Unchecked);
+            item->setData(Qt::UserRole, column.logical);
+            item->setData(Qt::UserRole + 1, column.pixels);
+        }
+        if (columns_->count() > 0)
+            columns_->setCurrentRow(0);
+    }
+
+    void move(int step)
+    {
+        const int row = columns_->currentRow();
+        const int to = row + step;
+        if (row < 0 || to < 0 || to >= columns_->count())
+            return;
+        QListWidgetItem* item = columns_->takeItem(row);
+        columns_->insertItem(to, item);
+        columns_->setCurrentRow(to);
+    }
+
+    GridPrintLayout layout() const
+    {
+        GridPrintLayout l;
+        l.title = title_->text().trimmed();
+        l.fontSize = fontSize_->value();
+        l.orientation = portrait_->isChecked() ? QPageLayout::Portrait : QPageLayout::Landscape;
+        for (int i = 0; i < columns_->count(); ++i) {
+            const QListWidgetItem* item = columns_->item(i);
+            l.columns.append({item->text(), item->checkState() == Qt::Checked});
+        }
+        return l;
+    }
+
+    GridPrintJob job(const GridPrintLayout& l, QSizeF paper) const
+    {
+        GridPrintJob j;
+        j.title = l.title;
+        j.fontSize = l.fontSize;
+        j.paper = paper;
+        QList<int> logical;
+        for (int i = 0; i < columns_->count(); ++i) {
+            const QListWidgetItem* item = columns_->item(i);
+            if (item->checkState() != Qt::Checked)
+                continue;
+            logical << item->data(Qt::UserRole).toInt();
+            j.headers << item->text();
+            j.widths << printWidthOf(item->data(Qt::UserRole + 1).toInt(), l.fontSize);
+        }
+        // The rows in the order the grid shows them now, as it shows them.
+        const QAbstractItemModel* model = grid_->model();
+        j.rows.reserve(model->rowCount());
+        for (int r = 0; r < model->rowCount(); ++r) {
+            if (grid_->isRowHidden(r))
+                continue;
+            QStringList cells;
+            cells.reserve(logical.size());
+            for (int c : logical)
+                cells << model->index(r, c).data(Qt::DisplayRole).toString();
+            j.rows.append(cells);
+        }
+        return j;
+    }
+
+    // The preview button: keeps the layout, asks for the printer and shows the pages.
+    void PREVIEW()
+    {
+        const GridPrintLayout l = layout();
+        const bool anyColumn = std::any_of(l.columns.cbegin(), l.columns.cend(),
+                                           [](const GridPrintColumn& c) { return c.printed; });
+        if (!anyColumn) {
+            platform::MsgInfo(QStringLiteral("Означете барем една колона за печатење."),
+                              T.CPORGRESKA);
+            return;
+        }
+        if (!saveLayout(layoutFileName(), section_, l))
+            platform::MsgStop(QStringLiteral("Не можам да го запишам распоредот во ")
+                              + layoutFileName());
+
+        QPrinter printer(QPrinter::HighResolution);
+        platform::presetA4(printer, l.orientation);
+        if (!platform::seam().choosePrinter(&dialog_, printer)) {
+            platform::MsgStop(T.CPORNEMAPECATAR, T.CPORGRESKA);
+            return;
+        }
+        // The pages are laid out for the paper the printer dialog settled on.
+        const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+        const platform::PrintDocument document = paginateGrid(job(l, paper));
+        platform::seam().preview(&dialog_, document, printer);
+        dialog_.accept();
+    }
+
+    QTableView* grid_;
+    QDialog dialog_;
+    QString section_;
+    QLineEdit* title_ = nullptr;
+    QSpinBox* fontSize_ = nullptr;
+    QRadioButton* landscape_ = nullptr;
+    QRadioButton* portrait_ = nullptr;
+    QListWidget* columns_ = nullptr;
+};
+
+} // namespace
+
+void PRINTGRID(QWidget* window, QTableView* grid)
+{
+    if (!grid || !grid->model())
+        return;
+    PrintWizard wizard(window, grid);
+    wizard.run();
+}
 
 } // namespace gridtoolbar

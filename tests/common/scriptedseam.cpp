@@ -44,6 +44,7 @@ void ScriptedSeam::clear()
     endings = 0;
     unexpected.clear();
     printerChosen = true;
+    urlOpens = true;
     onPreview = nullptr;
 }
 
@@ -100,7 +101,7 @@ void ScriptedSeam::preview(QWidget*, const platform::PrintDocument& document, QP
 bool ScriptedSeam::openUrl(const QUrl& url)
 {
     opened.append(url);
-    return true;
+    return urlOpens;
 }
 
 void ScriptedSeam::endProgram()

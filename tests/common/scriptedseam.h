@@ -33,6 +33,7 @@ public:
     QQueue<std::function<void(QDialog&)>> dialogs;          // modal dialogs, in order
     QQueue<QString> fileNames;                              // save/open/folder dialogs
     bool printerChosen = true;
+    bool urlOpens = true;                                   // a handler takes what openUrl hands over
     std::function<void(const platform::PrintDocument&)> onPreview;
 
     // --- what the program did ---

@@ -1,0 +1,111 @@
+#include "gridtoolbar/guardeddelete.h"
+
+#include "gridtoolbar/listgrid.h"
+#include "platform/messages.h"
+#include "shell/appcontext.h"
+#include "shell/db.h"
+#include "shell/schema.h"
+#include "shell/texts.h"
+
+#include <QTableView>
+
+namespace gridtoolbar {
+
+using shell::T;
+
+namespace {
+
+QString cellText(const QTableView* grid, int row, int column)
+{
+    const QAbstractItemModel* model = grid->model();
+    return model ? model->index(row, column).data(Qt::DisplayRole).toString() : QString();
+}
+
+// A program constant quoted for a statement; empty (and a warning) when it is not a plain
+// name, so that no statement is built from it.
+QString quoted(const QString& name)
+{
+    if (!shell::schema::isPlainIdentifier(name)) {
+        qWarning("not a plain table or column name: %s", qPrintable(name));
+        return {};
+    }
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+bool deleteRow(const QString& table, const QString& key, const QString& value)
+{
+    return shell::MISCSQL1(shell::app().DB(),
+                           QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + key
+                               + QStringLiteral(" = ?"),
+                           {value});
+}
+
+} // namespace
+
+bool PROVERIGRID(bool isNew, int rowCount, const QTableView* grid)
+{
+    if (isNew)
+        return true;
+    if (rowCount == 0) {
+        platform::MsgInfo(T.CPORNEPOSTOINITUEDENRED, T.CPORGRESKA);
+        return false;
+    }
+    const QList<int> selection = selectedRows(grid);
+    if (selection.isEmpty()) {
+        platform::MsgInfo(T.CPORNITUEDENREDSELEKTIRAN, T.CPORGRESKA);
+        return false;
+    }
+    if (selection.size() > 1) {
+        platform::MsgInfo(T.CPORSELEKTIRANISEPOVECEREDOVI, T.CPORGRESKA);
+        return false;
+    }
+    return true;
+}
+
+bool PROVERIPREDBRISENJE(const QString& table, const QTableView* grid, const QString& column,
+                         const QString& message)
+{
+    const QString from = quoted(table), where = quoted(column);
+    if (from.isEmpty() || where.isEmpty())
+        return false;
+    const QString statement = QStringLiteral("SELECT * FROM ") + from + QStringLiteral(" WHERE ")
+                              + where + QStringLiteral(" = ?");
+    for (const int row : selectedRows(grid)) {
+        const shell::SqlResult found = shell::SQL(shell::app().DB(), statement, {cellText(grid, row, 0)});
+        if (!found.ran)
+            return false;
+        if (!found.rows.isEmpty()) {
+            platform::MsgInfo(message, T.CPORGRESKA);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<int> TABLEDELETE(const QString& table, const QTableView* grid, const QString& keyColumn)
+{
+    const QList<int> selection = selectedRows(grid);
+    if (selection.isEmpty()) {
+        platform::MsgInfo(T.CPORNITUEDENREDSELEKTIRAN, T.CPORGRESKA);
+        return std::nullopt;
+    }
+    const QString from = quoted(table);
+    const QString key = quoted(keyColumn.isEmpty() ? QStringLiteral("ID") : keyColumn);
+    if (selection.size() > 1) {
+        if (!platform::MsgYesNo(T.CPORDALIBRISESITEREDOVI))
+            return std::nullopt;
+        // Each row on its own: a row the database refuses (a foreign key) stays, the others go.
+        if (!from.isEmpty() && !key.isEmpty())
+            for (const int row : selection)
+                deleteRow(from, key, cellText(grid, row, 0));
+        const int row = selection.last() - int(selection.size());
+        return row >= 0 ? std::optional<int>(row) : std::nullopt;
+    }
+    const int row = selection.first();
+    if (platform::MsgYesNo({T.CPORDALIBRISEZAPIS, cellText(grid, row, 1), QStringLiteral(" ?")})
+        && !from.isEmpty() && !key.isEmpty())
+        deleteRow(from, key, cellText(grid, row, 0));
+    return row;
+}
+
+} // namespace gridtoolbar

@@ -1,0 +1,249 @@
+#include "gridtoolbar/listgrid.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace gridtoolbar {
+
+namespace {
+
+QStringList headersOf(const QList<ListColumn>& columns)
+{
+    QStringList headers;
+    for (const ListColumn& c : columns)
+        headers.append(c.header);
+    return headers;
+}
+
+QList<ColumnKind> kindsOf(const QList<ListColumn>& columns)
+{
+    QList<ColumnKind> kinds;
+    for (const ListColumn& c : columns)
+        kinds.append(c.kind);
+    return kinds;
+}
+
+// The first column the user can see, for the current index and the scrolling.
+int firstVisibleColumn(const QTableView* grid)
+{
+    const int columns = grid->model() ? grid->model()->columnCount() : 0;
+    for (int c = 0; c < columns; ++c)
+        if (!grid->isColumnHidden(c))
+            return c;
+    return 0;
+}
+
+} // namespace
+
+ListModel::ListModel(const QList<ListColumn>& columns, QObject* parent)
+    : QAbstractTableModel(parent), columns_(columns), state_(headersOf(columns), kindsOf(columns))
+{
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : state_.rowCount();
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : state_.columnCount();
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return state_.cell(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(columns_.at(index.column()).alignment | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= state_.columnCount())
+        return {};
+    if (role == Qt::DisplayRole)
+        return state_.header(section);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(columns_.at(section).alignment | Qt::AlignVCenter);
+    return {};
+}
+
+void ListModel::setRows(QList<QStringList> rows)
+{
+    // The rows go out and come in as two row ranges rather than a model reset, which would
+    // also reset the header: the column widths and hidden columns stay as the window set them.
+    if (state_.rowCount() > 0) {
+        beginRemoveRows({}, 0, state_.rowCount() - 1);
+        state_.setRows({});
+        endRemoveRows();
+    }
+    if (!rows.isEmpty()) {
+        beginInsertRows({}, 0, int(rows.size()) - 1);
+        state_.setRows(std::move(rows));
+        endInsertRows();
+    } else {
+        state_.setRows({});
+    }
+    if (state_.columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, state_.columnCount() - 1);
+}
+
+void ListModel::sortByClick(int column, std::optional<int> state)
+{
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    state_.sortByClick(column, state);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    if (state_.columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, state_.columnCount() - 1);
+}
+
+QTableView* addListGrid(QWidget* window, const QString& name, const QList<ListColumn>& columns)
+{
+    auto* grid = new QTableView(window);
+    grid->setObjectName(name);
+    auto* model = new ListModel(columns, grid);
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSortingEnabled(false);
+    grid->setWordWrap(false);
+    grid->verticalHeader()->hide();
+    // Every row is one line high: a fixed height keeps a long list as cheap as a short one.
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    QHeaderView* header = grid->horizontalHeader();
+    header->setSortIndicatorShown(false);   // the indicator is in the header text
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    for (int c = 0; c < int(columns.size()); ++c) {
+        if (columns.at(c).width <= 0) {
+            grid->setColumnHidden(c, true);
+        } else {
+            grid->setColumnWidth(c, columns.at(c).width);
+        }
+    }
+    setHeaderActions(grid, CREATECHEADCLICK(int(columns.size())));
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, grid,
+                     [grid] { MA_SETFRN(grid); });
+    return grid;
+}
+
+ListModel* listModel(const QTableView* grid)
+{
+    return grid ? qobject_cast<ListModel*>(grid->model()) : nullptr;
+}
+
+const ListState* listState(const QTableView* grid)
+{
+    const ListModel* model = listModel(grid);
+    return model ? &model->state() : nullptr;
+}
+
+QList<HeaderAction> CREATECHEADCLICK(int n)
+{
+    QList<HeaderAction> actions;
+    for (int i = 0; i < n; ++i)
+        actions.append([i](QTableView* grid) { MA_SORTCOLUMN(grid, i); });
+    return actions;
+}
+
+void setHeaderActions(QTableView* grid, const QList<HeaderAction>& actions)
+{
+    QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, grid,
+                     [grid, actions](int section) {
+                         if (section >= 0 && section < actions.size() && actions.at(section))
+                             actions.at(section)(grid);
+                     });
+}
+
+void MA_SORTCOLUMN(QTableView* grid, int column, std::optional<int> state)
+{
+    ListModel* model = listModel(grid);
+    if (!model || column < 0 || column >= model->columnCount())
+        return;
+    MA_GRD2DATA(grid);
+    model->sortByClick(column, state);
+    const ListState& list = model->state();
+    const int place = list.rowOfLoadPosition(list.currentLoadPosition());
+    selectRow(grid, list.rowCount() > 0 ? std::optional<int>(std::max(place, 0)) : std::nullopt);
+}
+
+void MA_GRD2DATA(QTableView* grid)
+{
+    MA_SETFRN(grid);
+}
+
+void MA_SETFRN(QTableView* grid)
+{
+    ListModel* model = listModel(grid);
+    if (!model || model->state().rowCount() == 0)
+        return;
+    const QList<int> rows = selectedRows(grid);
+    model->setCurrentRow(rows.isEmpty() ? 0 : rows.first());
+}
+
+void MA_SEARCH(QTableView* grid, const QString& text)
+{
+    const ListState* list = listState(grid);
+    if (!list)
+        return;
+    const int row = list->search(text);
+    if (row >= 0)
+        selectRow(grid, row);
+}
+
+void loadListGrid(QTableView* grid, QList<QStringList> rows)
+{
+    ListModel* model = listModel(grid);
+    if (!model)
+        return;
+    const QList<int> selected = selectedRows(grid);
+    const bool hadSelection = !selected.isEmpty() && model->state().columnCount() > 0;
+    const QString key = hadSelection ? model->state().cell(selected.first(), 0) : QString();
+    model->setRows(std::move(rows));
+    const int row = hadSelection ? model->state().findRow(0, key) : -1;
+    selectRow(grid, row >= 0 ? std::optional<int>(row) : std::nullopt);
+}
+
+QList<int> selectedRows(const QTableView* grid)
+{
+    QList<int> rows;
+    if (!grid || !grid->selectionModel())
+        return rows;
+    const QItemSelection selection = grid->selectionModel()->selection();
+    for (const QItemSelectionRange& range : selection)
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            rows.append(r);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void selectRow(QTableView* grid, std::optional<int> row)
+{
+    QItemSelectionModel* selection = grid->selectionModel();
+    QAbstractItemModel* model = grid->model();
+    if (!selection || !model)
+        return;
+    if (!row || *row < 0 || *row >= model->rowCount() || model->columnCount() == 0) {
+        selection->clearSelection();
+        return;
+    }
+    const QModelIndex first = model->index(*row, 0);
+    const QModelIndex last = model->index(*row, model->columnCount() - 1);
+    selection->select(QItemSelection(first, last), QItemSelectionModel::ClearAndSelect);
+    const QModelIndex shown = model->index(*row, firstVisibleColumn(grid));
+    selection->setCurrentIndex(shown, QItemSelectionModel::NoUpdate);
+    grid->scrollTo(shown);
+}
+
+} // namespace gridtoolbar

@@ -1,0 +1,94 @@
+#pragma once
+// The grid of a list window: a table view over a model that reads the window's list state.
+// There are no per-cell items and no proxy between the two, so grid row i is list-state row i
+// at every moment; the exports and the print read the grid through its model (headers with
+// their sort indicator through headerData, cells through data).
+//
+// Rows and columns are counted from 0 here, as Qt counts them.
+#include "gridtoolbar/liststate.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QTableView;
+class QWidget;
+
+namespace gridtoolbar {
+
+// One column of a list grid, as its window declares it.
+struct ListColumn {
+    QString header;
+    int width = 100;                             // pixels; 0 hides the column
+    Qt::Alignment alignment = Qt::AlignLeft;
+    ColumnKind kind = ColumnKind::Text;          // decides the header-click order
+};
+
+// The grid's model. It owns the window's list state; every change of the rows goes through
+// it so that the grid follows.
+class ListModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ListModel(const QList<ListColumn>& columns, QObject* parent = nullptr);
+
+    const ListState& state() const { return state_; }
+    const QList<ListColumn>& columns() const { return columns_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // A load: see ListState::setRows.
+    void setRows(QList<QStringList> rows);
+    // A header click: see ListState::sortByClick.
+    void sortByClick(int column, std::optional<int> state = std::nullopt);
+    void setCurrentRow(int row) { state_.setCurrentRow(row); }
+
+private:
+    QList<ListColumn> columns_;
+    ListState state_;
+};
+
+// Defines a multi-select list grid named name on window, with its columns (widths, hidden
+// columns, alignments) and an empty list state. Its header clicks sort (CREATECHEADCLICK);
+// every change of its selection records the current row (MA_SETFRN).
+QTableView* addListGrid(QWidget* window, const QString& name, const QList<ListColumn>& columns);
+
+// The model and list state of a list grid; nullptr for a grid without list state.
+ListModel* listModel(const QTableView* grid);
+const ListState* listState(const QTableView* grid);
+
+// A header-click action; it acts on the grid whose header was clicked.
+using HeaderAction = std::function<void(QTableView* grid)>;
+// n header-click actions: action i sorts by column i (MA_SORTCOLUMN).
+QList<HeaderAction> CREATECHEADCLICK(int n);
+// Wires a grid's header clicks to its actions (a click on column i runs action i).
+void setHeaderActions(QTableView* grid, const QList<HeaderAction>& actions);
+
+// The header click on column: records the current row, moves the column's sort state on (or
+// from state when given), re-orders the rows, and selects the current row at its new place.
+void MA_SORTCOLUMN(QTableView* grid, int column, std::optional<int> state = std::nullopt);
+// Records the current row. The grid shows the list state itself, so there are no cell texts
+// to copy back into the rows.
+void MA_GRD2DATA(QTableView* grid);
+// Records the current row: the first selected row, or row 0 when none is selected.
+void MA_SETFRN(QTableView* grid);
+// The incremental search of the search box: selects the row that ListState::search finds;
+// when none is found the selection stays as it was.
+void MA_SEARCH(QTableView* grid, const QString& text);
+
+// Loads rows into a list grid (the loader's part of the contract) and selects again the row
+// whose key (column 0) was selected before, when it is still there.
+void loadListGrid(QTableView* grid, QList<QStringList> rows);
+
+// The selected row numbers, ascending.
+QList<int> selectedRows(const QTableView* grid);
+// Makes row the only selected row and scrolls it into view; no row, or a number that names
+// no row, leaves no row selected. The focus does not move.
+void selectRow(QTableView* grid, std::optional<int> row);
+
+} // namespace gridtoolbar

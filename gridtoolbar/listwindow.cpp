@@ -1,0 +1,183 @@
+#include "gridtoolbar/listwindow.h"
+
+#include "gridtoolbar/guardeddelete.h"
+#include "gridtoolbar/searchbar.h"
+#include "gridtoolbar/toolbar.h"
+#include "platform/controls.h"
+#include "platform/waitwindow.h"
+#include "platform/windows.h"
+#include "shell/texts.h"
+#include "shell/udfs.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+
+namespace gridtoolbar {
+
+using shell::T;
+
+ListWindow* findListWindow(const QString& name)
+{
+    return qobject_cast<ListWindow*>(platform::findWindow(name));
+}
+
+ListWindow* openListWindow(const ListWindowDef& def, QWidget* parent)
+{
+    if (QWidget* open = platform::findWindow(def.window))
+        return qobject_cast<ListWindow*>(open);
+    if (def.prepare) {
+        platform::WaitWindow wait(T.CPORSEPREZEMAATPODATOCITEODBAZA);
+        def.prepare();
+    }
+    auto* window = new ListWindow(def, parent);
+    window->build();
+    return window;
+}
+
+ListWindow::ListWindow(const ListWindowDef& def, QWidget* parent)
+    : QWidget(parent, Qt::Window), def_(def)
+{
+    setObjectName(def_.window);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(def_.title);
+    resize(def_.size);
+}
+
+void ListWindow::build()
+{
+    // The grid comes with its list state and its header-click actions.
+    grid_ = addListGrid(this, def_.grid, def_.columns);
+    if (def_.change && def_.doubleClickEdits)
+        connect(grid_, &QTableView::doubleClicked, this, [this] { editRow(); });
+
+    const bool canDelete = !def_.deleteFrom.isEmpty() || bool(def_.remove);
+    if (def_.change) {
+        const QString large = def_.buttons.largeImages ? QStringLiteral("img24") : QStringLiteral("img16");
+        const QString captions[] = {T.CCAPTIONDODAJNOV, T.CCAPTIONIZMENI, T.CCAPTIONIZBRISI};
+        const QString tips[] = {T.CTOOLTIPDODAJNOV, T.CTOOLTIPIZMENI, T.CTOOLTIPIZBRISI};
+        const char* const names[] = {"btnDodaj", "btnIzmeni", "btnIzbrisi"};
+        const char* const images[] = {"Add", "Edit", "Delete"};
+        for (int i = 0; i < 3; ++i) {
+            const QSize size = def_.buttons.sizes.at(size_t(i));
+            buttons_[size_t(i)] = platform::addButton(this, QLatin1String(names[i]), captions[i],
+                                                      large + QLatin1String(images[i]),
+                                                      {0, 0, size.width(), size.height()}, tips[i]);
+        }
+        connect(buttons_[0], &QPushButton::clicked, this, [this] { addRow(); });
+        connect(buttons_[1], &QPushButton::clicked, this, [this] { editRow(); });
+        connect(buttons_[2], &QPushButton::clicked, this, [this] { deleteRows(); });
+        buttons_[2]->setEnabled(canDelete);
+    }
+    if (def_.addControls)
+        def_.addControls(*this);
+
+    // The actions hold the window weakly: a key or a search bar never outlives it, but a
+    // queued event must not run on a window being torn down.
+    QPointer<ListWindow> self(this);
+    Action add, remove;
+    if (def_.change)
+        add = [self] { if (self) self->addRow(); };
+    if (canDelete)
+        remove = [self] { if (self) self->deleteRows(); };
+    bindWindowKey(this, Qt::Key_Insert, add);
+    bindWindowKey(this, Qt::Key_Delete, remove);
+
+    _ADDGRIDTOOLBAR(grid_, this);
+    if (def_.searchBar)
+        _ADDSEARCH(grid_, this, add, remove);
+    if (def_.statusBar)
+        statusBar_ = shell::STATUSBARB(this);
+
+    built_ = true;
+    layOut();
+    platform::centreOnScreen(this);
+    show();
+    reload();
+}
+
+const ListState& ListWindow::state() const
+{
+    return *listState(grid_);
+}
+
+void ListWindow::reload()
+{
+    QList<QStringList> rows;
+    if (def_.load)
+        rows = def_.load(*this);
+    loadListGrid(grid_, std::move(rows));
+    layOut();
+}
+
+QList<int> ListWindow::selectedRows() const
+{
+    return gridtoolbar::selectedRows(grid_);
+}
+
+void ListWindow::selectRow(std::optional<int> row)
+{
+    gridtoolbar::selectRow(grid_, row);
+}
+
+QStringList ListWindow::row(int row) const
+{
+    return state().row(row);
+}
+
+void ListWindow::addRow()
+{
+    if (def_.change && PROVERIGRID(true, state().rowCount(), grid_))
+        def_.change(*this, true);
+}
+
+void ListWindow::editRow()
+{
+    if (def_.change && PROVERIGRID(false, state().rowCount(), grid_))
+        def_.change(*this, false);
+}
+
+void ListWindow::deleteRows()
+{
+    if (def_.remove) {
+        def_.remove(*this);
+        return;
+    }
+    if (def_.deleteFrom.isEmpty())
+        return;
+    if (!def_.reference.table.isEmpty()
+        && !PROVERIPREDBRISENJE(def_.reference.table, grid_, def_.reference.column, def_.reference.message))
+        return;
+    const std::optional<int> next = TABLEDELETE(def_.deleteFrom, grid_);
+    reload();
+    selectRow(next);
+}
+
+void ListWindow::layOut()
+{
+    if (!built_)
+        return;
+    const int w = width(), h = height();
+    if (statusBar_) {
+        const int barHeight = statusBar_->sizeHint().height();
+        statusBar_->setGeometry(0, h - barHeight, w, barHeight);
+    }
+    grid_->setGeometry(0, def_.gridTop, w - 10, h - def_.gridBottom);
+    for (size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i])
+            buttons_[i]->move(def_.buttons.columns.at(i), h - def_.buttons.fromBottom);
+    if (def_.resize)
+        def_.resize(*this, w, h);
+    _RESIZEGRIDTOOLBAR(this);
+    if (def_.searchBar)
+        _RESIZESEARCH(this);
+}
+
+void ListWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+} // namespace gridtoolbar

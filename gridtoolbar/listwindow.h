@@ -1,0 +1,155 @@
+#pragma once
+// A list window is a declaration: its name, its grid, its title and size, its columns, its
+// loader and its actions. openListWindow builds it in the order every list window follows:
+//
+//   1. the list state (no rows, no sorted column) and one header-click action per column;
+//   2. the window (a child window of the main window), its multi-select grid, the buttons
+//      btnDodaj / btnIzmeni / btnIzbrisi when it has an edit dialog, then its extra controls;
+//   3. the Insert and Delete keys bound to its add and delete actions;
+//   4. the grid toolbar, and the search bar with the same two actions;
+//   5. the status bar; the layout; the window is centred and shown; the loader runs.
+//
+// The actions the component builds:
+//   add    = PROVERIGRID(new), then def.change(window, true)
+//   edit   = PROVERIGRID(edit), then def.change(window, false)   (also a double click)
+//   delete = [PROVERIPREDBRISENJE], TABLEDELETE, reload, select the row it gave
+// A reload keeps the last sort (the header's indicator tells the order) and selects again the
+// row whose key (column 0) was selected.
+//
+// Example:
+//     gridtoolbar::ListWindowDef def;
+//     def.window = "frmKorisnici"; def.grid = "grdKorisnici"; def.title = T.CTITKORISNICI;
+//     def.size = {700, 400};
+//     def.columns = {{"ID", 0}, {T.AHEADERSKORISNICI[1], 120}, {..., 300},
+//                    {..., 80, Qt::AlignRight, gridtoolbar::ColumnKind::Number}};
+//     def.prepare = [] { shell::MISCSQL1(db, shell::schema::kKorisnici); };
+//     def.load = [](gridtoolbar::ListWindow&) { return shell::SQL(db, "SELECT ...").rows; };
+//     def.change = [](gridtoolbar::ListWindow& w, bool isNew) { openUserDialog(w, isNew); };
+//     def.deleteFrom = "Korisnici";
+//     gridtoolbar::openListWindow(def, mainWindow);
+#include "gridtoolbar/listgrid.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QPushButton;
+class QStatusBar;
+class QTableView;
+
+namespace gridtoolbar {
+
+class ListWindow;
+
+// The three buttons of a window with an edit dialog, placed at row H - fromBottom.
+struct EditButtons {
+    int fromBottom = 98;
+    std::array<int, 3> columns{30, 180, 330};          // btnDodaj, btnIzmeni, btnIzbrisi
+    std::array<QSize, 3> sizes{QSize(105, 25), QSize(105, 25), QSize(105, 25)};
+    bool largeImages = false;                          // img24Add... instead of img16Add...
+};
+
+// The reference check run before the guarded delete (the code table).
+struct ReferenceCheck {
+    QString table;      // the referencing table; empty: no check
+    QString column;     // its column that holds the key
+    QString message;    // shown when a selected row is referred to
+};
+
+struct ListWindowDef {
+    QString window;                 // objectName of the window, e.g. "frmKorisnici"
+    QString grid;                   // objectName of the grid, e.g. "grdKorisnici"
+    QString title;
+    QSize size{700, 400};           // the client area; W and H of the layout are its size
+    QList<ListColumn> columns;      // header, width (0 hides), alignment, kind
+
+    // Runs once, under the wait window, before the window is made (creating its tables).
+    std::function<void()> prepare;
+    // Gives the rows in load order, one value per column as the grid shows them; column 0 is
+    // the key of the table row, column 1 the text the one-row delete question names.
+    std::function<QList<QStringList>(ListWindow&)> load;
+
+    // The edit dialog, for a new row (isNew) or the selected one; the component has run the
+    // selection check. Set: the window has its three buttons, a double click edits, and the
+    // Insert key and the search bar's insert action add.
+    std::function<void(ListWindow&, bool isNew)> change;
+    // The guarded delete of the selected rows from this table by its ID (empty: no delete
+    // action). The Delete key, btnIzbrisi and the search bar's delete action run it.
+    QString deleteFrom;
+    ReferenceCheck reference;
+    // A delete of the window's own in place of the guarded delete (it reloads itself).
+    std::function<void(ListWindow&)> remove;
+
+    EditButtons buttons;
+    bool searchBar = true;          // the generation preview has none
+    bool statusBar = true;          // the reports have none
+    bool doubleClickEdits = true;   // when change is set
+    int gridTop = 40;               // the grid at (0, gridTop, W - 10, H - gridBottom)
+    int gridBottom = 140;
+
+    // Defines the window's own further controls (date boxes, combos, its own buttons),
+    // after the grid and the buttons.
+    std::function<void(ListWindow&)> addControls;
+    // Places those controls for the client size; runs before the toolbar and search bar are
+    // placed, on every resize and at the end of every load.
+    std::function<void(ListWindow&, int W, int H)> resize;
+};
+
+// Opens the window unless one of that name is open; gives the open window either way.
+// parent is the main window (nullptr: a top-level window of its own).
+ListWindow* openListWindow(const ListWindowDef& def, QWidget* parent);
+
+// The open list window of that name, or nullptr.
+ListWindow* findListWindow(const QString& name);
+
+class ListWindow final : public QWidget {
+    Q_OBJECT
+public:
+    const ListWindowDef& def() const { return def_; }
+    QTableView* grid() const { return grid_; }
+    const ListState& state() const;
+
+    // A control of this window by name (its own, the toolbar's, the search bar's).
+    template <typename T = QWidget>
+    T* control(const QString& name) const { return findChild<T*>(name); }
+
+    // Runs the loader and puts its rows into the list state and the grid (see above), then
+    // lays the window out.
+    void reload();
+    // The selected rows, ascending; making one the only selected row (none: no row).
+    QList<int> selectedRows() const;
+    void selectRow(std::optional<int> row);
+    // The values of a row as the grid shows it.
+    QStringList row(int row) const;
+
+    // The window's actions, as its buttons and keys run them.
+    void addRow();
+    void editRow();
+    void deleteRows();
+
+    // The resize routine: the grid, the buttons, the window's own controls, the toolbar,
+    // the search bar, the status bar.
+    void layOut();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend ListWindow* openListWindow(const ListWindowDef&, QWidget*);
+    ListWindow(const ListWindowDef& def, QWidget* parent);
+    void build();
+
+    ListWindowDef def_;
+    QTableView* grid_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    std::array<QPushButton*, 3> buttons_{};
+    bool built_ = false;
+};
+
+} // namespace gridtoolbar

@@ -1,0 +1,45 @@
+#pragma once
+// The orders a list column sorts by. A text column sorts in the Macedonian alphabet ignoring
+// case, a date column by the date its dotted text names, a number column by value. Each value
+// is turned into a key once, so a sort compares keys, never texts.
+#include <QString>
+#include <QStringView>
+
+#include <compare>
+#include <cstdint>
+#include <string>
+
+namespace gridtoolbar {
+
+// What a column holds, as its window declares it; it decides the column's order.
+enum class ColumnKind {
+    Text,     // Macedonian alphabet, case ignored; digits, then Latin, then Cyrillic
+    Date,     // dotted date "dd.mm.yyyy"; a text that is no date sorts before every date
+    Number,   // a whole (or decimal) number; a text that is no number sorts before every number
+};
+
+// The collation key of a text: one weight per character, compared as a sequence. Texts that
+// differ only in letter case get equal keys.
+std::u16string textSortKey(QStringView text);
+
+// yyyymmdd of a dotted date; -1 for a text that names no date.
+std::int64_t dateSortKey(QStringView text);
+
+// A number's key: texts that are no number come first (and are equal), numbers by value.
+struct NumberKey {
+    bool isNumber = false;
+    double value = 0;
+    std::partial_ordering operator<=>(const NumberKey& other) const
+    {
+        if (isNumber != other.isNumber)
+            return isNumber <=> other.isNumber;
+        return value <=> other.value;
+    }
+    bool operator==(const NumberKey& other) const
+    {
+        return isNumber == other.isNumber && (!isNumber || value == other.value);
+    }
+};
+NumberKey numberSortKey(QStringView text);
+
+} // namespace gridtoolbar

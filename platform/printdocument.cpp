@@ -1,0 +1,198 @@
+#include "platform/printdocument.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace platform {
+
+namespace {
+
+constexpr double mmPerInch = 25.4;
+// Measures are taken at a printer's resolution, where hinting no longer bends the advances,
+// so a text measured here takes the same room on paper and in the PDF.
+constexpr int measureDpi = 1200;
+
+QFont printFont(const QString& face, double size, bool bold)
+{
+    QFont font(face);
+    font.setPointSizeF(size > 0 ? size : 1);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+const QPaintDevice* measureDevice()
+{
+    static QImage image = [] {
+        QImage img(1, 1, QImage::Format_Mono);
+        const int dotsPerMeter = qRound(measureDpi / mmPerInch * 1000.0);
+        img.setDotsPerMeterX(dotsPerMeter);
+        img.setDotsPerMeterY(dotsPerMeter);
+        return img;
+    }();
+    return &image;
+}
+
+constexpr double measureDotsPerMm = measureDpi / mmPerInch;
+
+} // namespace
+
+PrintDocument::PrintDocument()
+    : layout_(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
+              QPageLayout::Millimeter)
+{
+}
+
+void PrintDocument::newPage() { pages_.append(PrintPage{}); }
+
+PrintPage& PrintDocument::current()
+{
+    if (pages_.isEmpty())
+        newPage();
+    return pages_.last();
+}
+
+void PrintDocument::text(double x, double y, const QString& text, const QString& face,
+                         double size, bool bold, Anchor anchor)
+{
+    PrintOp op;
+    op.kind = PrintOp::Kind::Text;
+    op.at = QPointF(x, y);
+    op.text = text;
+    op.face = face;
+    op.size = size;
+    op.bold = bold;
+    op.anchor = anchor;
+    current().ops.append(op);
+}
+
+void PrintDocument::line(double x1, double y1, double x2, double y2, double width)
+{
+    PrintOp op;
+    op.kind = PrintOp::Kind::Line;
+    op.at = QPointF(x1, y1);
+    op.to = QPointF(x2, y2);
+    op.width = width;
+    current().ops.append(op);
+}
+
+double PrintDocument::textWidth(const QString& text, const QString& face, double size, bool bold)
+{
+    const QFontMetricsF metrics(printFont(face, size, bold), measureDevice());
+    return metrics.horizontalAdvance(text) / measureDotsPerMm;
+}
+
+double PrintDocument::textHeight(const QString& face, double size, bool bold)
+{
+    const QFontMetricsF metrics(printFont(face, size, bold), measureDevice());
+    return metrics.height() / measureDotsPerMm;
+}
+
+QString PrintDocument::fitText(const QString& text, const QString& face, double size, bool bold,
+                               double width)
+{
+    const QFontMetricsF metrics(printFont(face, size, bold), measureDevice());
+    const double room = width * measureDotsPerMm;
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    // The advance grows with every character: the longest fitting beginning is found by halving.
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(text.left(mid)) <= room)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    // Never split a character that takes two UTF-16 units.
+    if (low > 0 && text.at(low - 1).isHighSurrogate())
+        --low;
+    return text.left(low);
+}
+
+void PrintDocument::paintPage(QPainter& painter, int page, double dotsPerMm, QPointF origin) const
+{
+    if (page < 0 || page >= pages_.size())
+        return;
+    const auto at = [&](QPointF mm) { return origin + mm * dotsPerMm; };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const PrintOp& op : pages_.at(page).ops) {
+        if (op.kind == PrintOp::Kind::Line) {
+            QPen pen(Qt::black);
+            pen.setWidthF(op.width * dotsPerMm);   // 0: the device's thinnest line
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(at(op.at), at(op.to));
+            continue;
+        }
+        const QFont font = printFont(op.face, op.size, op.bold);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const QFontMetricsF metrics(font, painter.device());
+        QPointF point = at(op.at);
+        if (op.anchor == Anchor::Centre)
+            point.rx() -= metrics.horizontalAdvance(op.text) / 2;
+        // The position is the top of the text; Qt places text by its baseline.
+        point.ry() += metrics.ascent();
+        painter.drawText(point, op.text);
+    }
+    painter.restore();
+}
+
+bool PrintDocument::paintAll(QPainter& painter, QPagedPaintDevice& device, double dotsPerMm,
+                             QPointF origin) const
+{
+    for (int i = 0; i < pages_.size(); ++i) {
+        if (i > 0 && !device.newPage())
+            return false;
+        paintPage(painter, i, dotsPerMm, origin);
+    }
+    return painter.end();
+}
+
+bool PrintDocument::print(QPrinter& printer) const
+{
+    if (pages_.isEmpty())
+        return true;
+    printer.setDocName(title_);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // The painter starts at the printable area's corner; positions count from the sheet's.
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    const QPointF origin = paper.topLeft() - page.topLeft();
+    return paintAll(painter, printer, printer.resolution() / mmPerInch, origin);
+}
+
+bool PrintDocument::writePdf(const QString& fileName) const
+{
+    QPdfWriter writer(fileName);
+    writer.setTitle(title_);
+    writer.setCreator(QStringLiteral("Orvitane"));
+    writer.setResolution(600);
+    QPageLayout sheet = layout_;
+    sheet.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(sheet);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    if (pages_.isEmpty())
+        return painter.end();   // a PDF holds at least one page: an empty one
+    const QPointF origin = -sheet.paintRectPixels(writer.resolution()).topLeft();
+    return paintAll(painter, writer, writer.resolution() / mmPerInch, origin);
+}
+
+void presetA4(QPrinter& printer, QPageLayout::Orientation orientation)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+}
+
+} // namespace platform

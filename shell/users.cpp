@@ -1,0 +1,100 @@
+#include "shell/users.h"
+
+#include "platform/messages.h"
+#include "shell/appcontext.h"
+#include "shell/db.h"
+#include "shell/passwords.h"
+#include "shell/texts.h"
+
+namespace shell {
+
+namespace {
+
+const QString kPairExists = QStringLiteral("Корисник со исто корисничко име и лозинка веќе постои!");
+const QString kNoRight = QStringLiteral("Само администраторот може да ги менува корисниците!");
+const QString kRenameNeedsPassword =
+    QStringLiteral("При промена на корисничкото име внесете ја и лозинката!");
+
+bool blank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// The stored name of the edited row, to tell a rename.
+QString storedName(const QString& id)
+{
+    return SQL(app().DB(), QStringLiteral("SELECT UserName FROM Korisnici WHERE ID = ?"), {id})
+        .rows.value(0).value(0);
+}
+
+} // namespace
+
+bool mayKeepUsers()
+{
+    if (isAdministratorLevel(app().CUSERNIVO))
+        return true;
+    platform::MsgInfo(kNoRight, T.CPORGRESKA);
+    return false;
+}
+
+bool userPairExists(const UserInput& input)
+{
+    const SqlResult rows = SQL(app().DB(),
+                               QStringLiteral("SELECT ID, Password FROM Korisnici WHERE UserName = ?"),
+                               {input.userName});
+    for (const QStringList& row : rows.rows)
+        if ((input.isNew || row.value(0) != input.id) && passwordMatches(row.value(1), input.password))
+            return true;
+    return false;
+}
+
+UserSave KORISNICISAVE(const UserInput& input)
+{
+    if (!mayKeepUsers())
+        return UserSave::Refused;
+    if (blank(input.userName)) {
+        platform::MsgBox(T.CPORPRAZNOKORISNICKOIME);
+        return UserSave::Refused;
+    }
+    // A password of blanks only is as good as none, for a change as for a new user.
+    const bool passwordTyped = !input.password.isEmpty();
+    if ((input.isNew && !passwordTyped) || (passwordTyped && blank(input.password))) {
+        platform::MsgBox(T.CPORPRAZNALOZINKA);
+        return UserSave::Refused;
+    }
+    if (blank(input.level)) {
+        platform::MsgBox(T.CPORPRAZENNIVO);
+        return UserSave::Refused;
+    }
+    // Renamed without a password, the row could meet another of the new name with the same
+    // password, a pair the next login would end the program on: the check needs the password.
+    if (!input.isNew && !passwordTyped && storedName(input.id) != input.userName) {
+        platform::MsgBox(kRenameNeedsPassword);
+        return UserSave::Refused;
+    }
+    if (passwordTyped && userPairExists(input)) {
+        platform::MsgStop(kPairExists);
+        return UserSave::Refused;
+    }
+
+    Db* db = app().DB();
+    bool written;
+    if (input.isNew) {
+        written = MISCSQL1(db, QStringLiteral("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) "
+                                              "VALUES (?, ?, ?, ?)"),
+                           {input.userName, hashPassword(input.password), input.description, input.level});
+    } else if (passwordTyped) {
+        // The old hash must not stay behind in free pages.
+        SecureDelete secure(db);
+        written = MISCSQL1(db, QStringLiteral("UPDATE Korisnici SET UserName = ?, Opis = ?, Nivo = ?, "
+                                              "Password = ? WHERE ID = ?"),
+                           {input.userName, input.description, input.level, hashPassword(input.password),
+                            input.id});
+    } else {
+        written = MISCSQL1(db, QStringLiteral("UPDATE Korisnici SET UserName = ?, Opis = ?, Nivo = ? WHERE ID = ?"),
+                           {input.userName, input.description, input.level, input.id});
+    }
+    return written ? UserSave::Saved : UserSave::Failed;
+}
+
+} // namespace shell

@@ -1,0 +1,228 @@
+// The list state without a window: the three-state sort, the orders of the column kinds, the
+// load order, stability, the search, and a reload that keeps the sort.
+#include "tests/common/testregistry.h"
+
+#include "gridtoolbar/liststate.h"
+
+#include <QTest>
+
+using gridtoolbar::ColumnKind;
+using gridtoolbar::ListState;
+
+namespace {
+
+// Column 0 is the key; the column under test is column 1.
+ListState listOf(const QStringList& values, ColumnKind kind)
+{
+    ListState list({QStringLiteral("ID"), QStringLiteral("Value")}, {ColumnKind::Number, kind});
+    QList<QStringList> rows;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        rows.append({QString::number(i + 1), values.at(i)});
+    list.setRows(rows);
+    return list;
+}
+
+QStringList column(const ListState& list, int c)
+{
+    QStringList values;
+    for (int r = 0; r < list.rowCount(); ++r)
+        values.append(list.cell(r, c));
+    return values;
+}
+
+QStringList headers(const ListState& list)
+{
+    QStringList texts;
+    for (int c = 0; c < list.columnCount(); ++c)
+        texts.append(list.header(c));
+    return texts;
+}
+
+} // namespace
+
+class ListStateTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void order_data();
+    void order();
+    void cycle_data();
+    void cycle();
+    void eachColumnKeepsItsState();
+    void stable();
+    void search_data();
+    void search();
+    void reloadKeepsTheSort();
+    void emptyList();
+    void shortAndLongRows();
+};
+
+void ListStateTest::order_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("loaded");
+    QTest::addColumn<QStringList>("ascending");
+    const auto text = int(ColumnKind::Text), date = int(ColumnKind::Date), number = int(ColumnKind::Number);
+    // The letters Ѓ Ѕ Ј Љ Њ Ќ Џ stand where the alphabet has them, not before А.
+    QTest::newRow("Macedonian alphabet")
+        << text
+        << QStringList{"Шишко", "Џеки", "Ќерка", "Њива", "Љубе", "Јана", "Ѕвезда", "Ѓорѓи", "Гоце", "Ана",
+                       "Ефто", "Жана", "Зоки", "Ива", "Тоде", "Уна", "Цане", "Чедо"}
+        << QStringList{"Ана", "Гоце", "Ѓорѓи", "Ефто", "Жана", "Зоки", "Ѕвезда", "Ива", "Јана", "Љубе",
+                       "Њива", "Тоде", "Ќерка", "Уна", "Цане", "Чедо", "Џеки", "Шишко"};
+    QTest::newRow("case ignored, Латиница and digits before Cyrillic")
+        << text << QStringList{"бранко", "Ана", "Zoran", "ana", "9", "10", "", "Ѓ"}
+        << QStringList{"", "10", "9", "ana", "Zoran", "Ана", "бранко", "Ѓ"};
+    QTest::newRow("Л before Љ, Н before Њ")
+        << text << QStringList{"Љупчо", "Лазо", "Њутн", "Нада", "Лука"}
+        << QStringList{"Лазо", "Лука", "Љупчо", "Нада", "Њутн"};
+    QTest::newRow("dates by date, not by day")
+        << date << QStringList{"01.12.2016", "02.01.2016", "", "31.12.2015", "15.06.2016"}
+        << QStringList{"", "31.12.2015", "02.01.2016", "15.06.2016", "01.12.2016"};
+    QTest::newRow("numbers by value")
+        << number << QStringList{"10", "9", "", "100", "-1", "2"}
+        << QStringList{"", "-1", "2", "9", "10", "100"};
+}
+
+void ListStateTest::order()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, loaded);
+    QFETCH(QStringList, ascending);
+    ListState list = listOf(loaded, ColumnKind(kind));
+    list.sortByClick(1);
+    QCOMPARE(column(list, 1), ascending);
+    list.sortByClick(1);
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    QCOMPARE(column(list, 1), descending);
+}
+
+void ListStateTest::cycle_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("sortColumn");
+    // Loaded as 1 Ива, 2 Ана, 3 Бојан; the keys are numbers so that "10" could not pass as "1".
+    QTest::newRow("one click") << 1 << QStringList{"Ана", "Бојан", "Ива"} << "Value ^" << 1 << 1;
+    QTest::newRow("two clicks") << 2 << QStringList{"Ива", "Бојан", "Ана"} << "Value v" << 2 << 1;
+    QTest::newRow("three clicks: load order") << 3 << QStringList{"Ива", "Ана", "Бојан"} << "Value" << 0 << -1;
+    QTest::newRow("four clicks") << 4 << QStringList{"Ана", "Бојан", "Ива"} << "Value ^" << 1 << 1;
+}
+
+void ListStateTest::cycle()
+{
+    QFETCH(int, clicks);
+    QFETCH(QStringList, order);
+    QFETCH(QString, header);
+    QFETCH(int, state);
+    QFETCH(int, sortColumn);
+    ListState list = listOf({"Ива", "Ана", "Бојан"}, ColumnKind::Text);
+    for (int i = 0; i < clicks; ++i)
+        list.sortByClick(1);
+    QCOMPARE(column(list, 1), order);
+    QCOMPARE(list.header(1), header);
+    QCOMPARE(list.header(0), QStringLiteral("ID"));
+    QCOMPARE(list.sortState(1), state);
+    QCOMPARE(list.sortColumn(), sortColumn);
+}
+
+void ListStateTest::eachColumnKeepsItsState()
+{
+    ListState list({"ID", "B", "C"}, {ColumnKind::Number, ColumnKind::Text, ColumnKind::Text});
+    list.setRows({{"1", "б", "x"}, {"2", "а", "z"}, {"3", "в", "y"}});
+    list.sortByClick(1);   // B ascending
+    list.sortByClick(2);   // C ascending
+    list.sortByClick(1);   // B goes on to descending
+    QCOMPARE(column(list, 1), (QStringList{"в", "б", "а"}));
+    QCOMPARE(headers(list), (QStringList{"ID", "B v", "C"}));
+    QCOMPARE(list.sortState(2), 1);
+    QCOMPARE(list.sortColumn(), 1);
+    // The given state stands in for the column's own.
+    list.sortByClick(2, 0);
+    QCOMPARE(column(list, 2), (QStringList{"x", "y", "z"}));
+}
+
+void ListStateTest::stable()
+{
+    ListState list({"ID", "Name", "Town"}, {ColumnKind::Number, ColumnKind::Text, ColumnKind::Text});
+    list.setRows({{"1", "Ана", "Битола"}, {"2", "Борис", "Охрид"}, {"3", "АНА", "Скопје"},
+                  {"4", "ана", "Битола"}, {"5", "Борис", "Битола"}});
+    list.sortByClick(2);   // by town: 1, 4, 5, 2, 3
+    list.sortByClick(1);   // by name, ties keep the town order
+    QCOMPARE(column(list, 0), (QStringList{"1", "4", "3", "5", "2"}));
+    list.sortByClick(1);   // descending, ties still in the order they stood in
+    QCOMPARE(column(list, 0), (QStringList{"5", "2", "1", "4", "3"}));
+}
+
+void ListStateTest::search_data()
+{
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("found");
+    // Sorted descending: Стојан, Јана, Бранко, Андреј, Ана; "ан" stands inside the first two.
+    QTest::newRow("prefix below a name that contains it") << true << "ан" << "Андреј";
+    QTest::newRow("either case") << true << "АН" << "Андреј";
+    QTest::newRow("only inside") << true << "ој" << "Стојан";
+    QTest::newRow("nowhere") << true << "xyz" << "";
+    QTest::newRow("empty text") << true << "" << "";
+    QTest::newRow("never sorted") << false << "ан" << "";
+}
+
+void ListStateTest::search()
+{
+    QFETCH(bool, sorted);
+    QFETCH(QString, text);
+    QFETCH(QString, found);
+    ListState list = listOf({"Јана", "Ана", "Стојан", "Андреј", "Бранко"}, ColumnKind::Text);
+    if (sorted) {
+        list.sortByClick(1);
+        list.sortByClick(1);
+    }
+    const int row = list.search(text);
+    QCOMPARE(row >= 0 ? list.cell(row, 1) : QString(), found);
+}
+
+void ListStateTest::reloadKeepsTheSort()
+{
+    ListState list({"ID", "Name", "Town"}, {ColumnKind::Number, ColumnKind::Text, ColumnKind::Text});
+    list.setRows({{"1", "Ана", "Битола"}, {"2", "Борис", "Охрид"}});
+    list.sortByClick(2);   // Town ascending: only the column sorted last keeps its state
+    list.sortByClick(1);
+    list.sortByClick(1);   // Name descending
+    list.setRows({{"1", "Ана", "Битола"}, {"2", "Борис", "Охрид"}, {"3", "Вера", "Струга"}});
+    QCOMPARE(column(list, 1), (QStringList{"Вера", "Борис", "Ана"}));
+    QCOMPARE(headers(list), (QStringList{"ID", "Name v", "Town"}));
+    QCOMPARE(list.sortState(2), 0);
+    QCOMPARE(list.search("бор"), 1);
+    QCOMPARE(list.loadPosition(0), 3);
+    list.sortByClick(1);   // the indicator said descending: the next click gives none
+    QCOMPARE(column(list, 1), (QStringList{"Ана", "Борис", "Вера"}));
+    QCOMPARE(list.sortColumn(), -1);
+}
+
+void ListStateTest::emptyList()
+{
+    ListState list({"ID", "Name"});
+    list.setRows({});
+    list.sortByClick(1);
+    QCOMPARE(list.header(1), QStringLiteral("Name ^"));
+    QCOMPARE(list.rowCount(), 0);
+    list.setCurrentRow(0);
+    QCOMPARE(list.currentLoadPosition(), 0);
+    QCOMPARE(list.search("а"), -1);
+}
+
+void ListStateTest::shortAndLongRows()
+{
+    ListState list({"ID", "Name"});
+    list.setRows({{"1"}, {"2", "Ана", "extra"}});
+    QCOMPARE(list.row(0), (QStringList{"1", ""}));
+    QCOMPARE(list.row(1), (QStringList{"2", "Ана"}));
+    list.setCurrentRow(1);
+    QCOMPARE(list.currentLoadPosition(), 2);
+}
+
+ORV_TEST(ListStateTest)
+#include "tst_liststate.moc"

@@ -1,0 +1,428 @@
+// A list window declared from the component, over a little table: it opens once, sorts on a
+// header click with the selection following its row, reloads in the order its header shows,
+// checks the selection, deletes under guard, and carries its toolbar and search bar.
+#include "tests/common/scriptedseam.h"
+#include "tests/common/testregistry.h"
+#include "tests/gridtoolbar/listfixture.h"
+
+#include "gridtoolbar/guardeddelete.h"
+#include "gridtoolbar/searchbar.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTest>
+
+#include <memory>
+
+using gridtoolbar::ListWindow;
+using orvtest::ScriptedSeam;
+
+class ListWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void opensOnce();
+    void headerClickSorts_data();
+    void headerClickSorts();
+    void reloadKeepsSortAndSelection();
+    void gridColumns();
+    void selectionCheck_data();
+    void selectionCheck();
+    void guardedDelete_data();
+    void guardedDelete();
+    void referenceCheckFirst();
+    void searchBox();
+    void keysSuspendedInSearchBox();
+    void reportWindowHasNoKeys();
+    void navigation_data();
+    void navigation();
+    void resizePositions();
+
+private:
+    void open(const gridtoolbar::ListWindowDef& def);
+    void clickHeader(int column);
+    void select(const QList<int>& rows);
+    void focus(QWidget* widget);
+    QTableView* grid() const { return window->grid(); }
+
+    std::unique_ptr<orvtest::TempDatabase> db;
+    orvtest::ProbnaCalls calls;
+    QPointer<ListWindow> window;
+};
+
+void ListWindowTest::init()
+{
+    ScriptedSeam::current().clear();
+    db = std::make_unique<orvtest::TempDatabase>();
+    orvtest::fillListTexts();
+    orvtest::makeProbna(*db);
+    calls = {};
+    open(orvtest::probnaWindow(&calls));
+}
+
+void ListWindowTest::cleanup()
+{
+    delete window.data();
+    db.reset();
+}
+
+void ListWindowTest::open(const gridtoolbar::ListWindowDef& def)
+{
+    delete window.data();
+    window = gridtoolbar::openListWindow(def, nullptr);
+    QVERIFY(window);
+}
+
+void ListWindowTest::clickHeader(int column)
+{
+    QHeaderView* header = grid()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+}
+
+void ListWindowTest::select(const QList<int>& rows)
+{
+    grid()->clearSelection();
+    for (const int r : rows)
+        grid()->selectionModel()->select(grid()->model()->index(r, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void ListWindowTest::focus(QWidget* widget)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    widget->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(widget->hasFocus());
+}
+
+void ListWindowTest::opensOnce()
+{
+    QCOMPARE(calls.loads, 1);
+    QCOMPARE(gridtoolbar::openListWindow(orvtest::probnaWindow(&calls), nullptr), window.data());
+    QCOMPARE(calls.loads, 1);
+    QCOMPARE(window->objectName(), QStringLiteral("frmProbna"));
+    QCOMPARE(window->size(), QSize(1000, 600));
+    QCOMPARE(orvtest::gridKeys(grid()), (QStringList{"1", "2", "3", "4", "5"}));
+}
+
+void ListWindowTest::headerClickSorts_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QList<int>>("selectedAfter");
+    // Loaded: 1 Јана 01.12.2016 10, 2 Ана 02.01.2016 9, 3 Стојан 15.03.2015 100,
+    //         4 Андреј 01.12.2016 2, 5 Бранко 20.05.2016 9.
+    QTest::newRow("name, selected row follows")
+        << 1 << 1 << QList<int>{2} << QStringList{"2", "4", "5", "1", "3"} << "Име ^" << QList<int>{4};
+    QTest::newRow("name descending")
+        << 1 << 2 << QList<int>{2} << QStringList{"3", "1", "5", "4", "2"} << "Име v" << QList<int>{0};
+    QTest::newRow("name, third click: load order")
+        << 1 << 3 << QList<int>{2} << QStringList{"1", "2", "3", "4", "5"} << "Име" << QList<int>{2};
+    QTest::newRow("date by date, ties stable, none selected: the first row")
+        << 2 << 1 << QList<int>{} << QStringList{"3", "2", "5", "1", "4"} << "Датум ^" << QList<int>{3};
+    QTest::newRow("number by value, several selected: only the first")
+        << 3 << 1 << QList<int>{1, 3} << QStringList{"4", "2", "5", "1", "3"} << "Број ^" << QList<int>{1};
+}
+
+void ListWindowTest::headerClickSorts()
+{
+    QFETCH(int, column);
+    QFETCH(int, clicks);
+    QFETCH(QList<int>, selected);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, header);
+    QFETCH(QList<int>, selectedAfter);
+    select(selected);
+    for (int i = 0; i < clicks; ++i)
+        clickHeader(column);
+    QCOMPARE(orvtest::gridKeys(grid()), keys);
+    QCOMPARE(grid()->model()->headerData(column, Qt::Horizontal).toString(), header);
+    QCOMPARE(window->selectedRows(), selectedAfter);
+    // Row i of the list state is grid row i.
+    for (int r = 0; r < grid()->model()->rowCount(); ++r)
+        QCOMPARE(window->row(r).first(), keys.at(r));
+}
+
+void ListWindowTest::reloadKeepsSortAndSelection()
+{
+    clickHeader(1);
+    clickHeader(1);            // name descending
+    select({1});               // Јана, key 1
+    db->exec("INSERT INTO Probna (Ime, Datum, Broj) VALUES ('Ѓорѓи', '01.01.2017', 1)");
+    window->reload();
+    QCOMPARE(orvtest::gridKeys(grid()), (QStringList{"3", "1", "6", "5", "4", "2"}));
+    QCOMPARE(grid()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Име v"));
+    QCOMPARE(window->selectedRows(), QList<int>{1});
+    // A row that is gone leaves no row selected.
+    db->exec("DELETE FROM Probna WHERE ID = 1");
+    window->reload();
+    QCOMPARE(window->selectedRows(), QList<int>{});
+}
+
+void ListWindowTest::gridColumns()
+{
+    window->reload();
+    QVERIFY(grid()->isColumnHidden(0));
+    QCOMPARE(grid()->columnWidth(1), 150);
+    QCOMPARE(grid()->columnWidth(3), 80);
+    QVERIFY(grid()->model()->index(0, 3).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+    QCOMPARE(grid()->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+void ListWindowTest::selectionCheck_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("edits");
+    QTest::addColumn<int>("adds");
+    const QString none, edit = "btnIzmeni", add = "btnDodaj";
+    QTest::newRow("edit, empty list: no row at all first")
+        << edit << true << QList<int>{} << "Не постои ниту еден ред!" << 0 << 0;
+    QTest::newRow("edit, none selected") << edit << false << QList<int>{} << "Ниту еден ред не е селектиран!" << 0 << 0;
+    QTest::newRow("edit, two selected") << edit << false << QList<int>{0, 2} << "Селектирани се повеќе редови!" << 0 << 0;
+    QTest::newRow("edit, one selected") << edit << false << QList<int>{2} << none << 1 << 0;
+    QTest::newRow("add, two selected") << add << false << QList<int>{0, 2} << none << 0 << 1;
+    QTest::newRow("add, empty list") << add << true << QList<int>{} << none << 0 << 1;
+}
+
+void ListWindowTest::selectionCheck()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, empty);
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, message);
+    QFETCH(int, edits);
+    QFETCH(int, adds);
+    if (empty) {
+        db->exec("DELETE FROM ProbnaRef");
+        db->exec("DELETE FROM Probna");
+        window->reload();
+    }
+    select(selected);
+    QTest::mouseClick(window->control<QPushButton>(button), Qt::LeftButton);
+    auto& seam = ScriptedSeam::current();
+    QCOMPARE(seam.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    if (!message.isEmpty()) {
+        QCOMPARE(seam.messages.first().kind, platform::MessageKind::Information);
+        QCOMPARE(seam.messages.first().title, QStringLiteral("Грешка!!!"));
+    }
+    QCOMPARE(calls.edits, edits);
+    QCOMPARE(calls.adds, adds);
+}
+
+void ListWindowTest::guardedDelete_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QList<int>>("selectedAfter");
+    QTest::addColumn<int>("stops");
+    const QString several = "Дали навистина сакате да ги избришете сите селектирани редови ?";
+    const QStringList all{"1", "2", "3", "4", "5"};
+    QTest::newRow("rows 3 and 5: row 3") << QList<int>{2, 4} << true << several
+                                         << QStringList{"1", "2", "4"} << QList<int>{2} << 0;
+    QTest::newRow("rows 1 and 2: none") << QList<int>{0, 1} << true << several
+                                        << QStringList{"3", "4", "5"} << QList<int>{} << 0;
+    QTest::newRow("several, No: none") << QList<int>{1, 3} << false << several << all << QList<int>{} << 0;
+    QTest::newRow("one, No: the same row")
+        << QList<int>{1} << false << "Дали навистина сакате да го избришете записот Ана ?" << all
+        << QList<int>{1} << 0;
+    QTest::newRow("one, Yes") << QList<int>{1} << true << "Дали навистина сакате да го избришете записот Ана ?"
+                              << QStringList{"1", "3", "4", "5"} << QList<int>{1} << 0;
+    // Row 4 is referred to: the database refuses it, the other row goes.
+    QTest::newRow("a refused row stays") << QList<int>{2, 3} << true << several
+                                         << QStringList{"1", "2", "4", "5"} << QList<int>{1} << 1;
+}
+
+void ListWindowTest::guardedDelete()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(bool, yes);
+    QFETCH(QString, question);
+    QFETCH(QStringList, left);
+    QFETCH(QList<int>, selectedAfter);
+    QFETCH(int, stops);
+    auto& seam = ScriptedSeam::current();
+    select(selected);
+    seam.answers.enqueue(yes);
+    QTest::mouseClick(window->control<QPushButton>("btnIzbrisi"), Qt::LeftButton);
+    QCOMPARE(seam.messages.first().kind, platform::MessageKind::Question);
+    QCOMPARE(seam.messages.first().text, question);
+    QCOMPARE(int(std::count_if(seam.messages.begin(), seam.messages.end(),
+                               [](const orvtest::Message& m) { return m.kind == platform::MessageKind::Stop; })),
+             stops);
+    QCOMPARE(orvtest::gridKeys(grid()), left);
+    QCOMPARE(window->selectedRows(), selectedAfter);
+}
+
+void ListWindowTest::referenceCheckFirst()
+{
+    gridtoolbar::ListWindowDef def = orvtest::probnaWindow(&calls);
+    def.reference = {"ProbnaRef", "ProbnaID", "Упатен запис"};
+    open(def);
+    auto& seam = ScriptedSeam::current();
+    select({1, 3});   // keys 2 and 4; the second is referred to
+    window->deleteRows();
+    QCOMPARE(seam.texts(), QStringList{"Упатен запис"});
+    QCOMPARE(seam.messages.first().title, QStringLiteral("Грешка!!!"));
+    QCOMPARE(db->count("Probna"), 5);
+    QCOMPARE(gridtoolbar::PROVERIPREDBRISENJE("ProbnaRef", grid(), "ProbnaID; DROP TABLE Probna", "x"), false);
+    // None referred to: the guarded delete asks.
+    seam.clear();
+    select({0});
+    seam.answers.enqueue(false);
+    window->deleteRows();
+    QCOMPARE(seam.texts(), QStringList{"Дали навистина сакате да го избришете записот Јана ?"});
+    // No row selected at all: the delete itself refuses.
+    seam.clear();
+    grid()->clearSelection();
+    QCOMPARE(gridtoolbar::TABLEDELETE("Probna", grid()), std::nullopt);
+    QCOMPARE(seam.texts(), QStringList{"Ниту еден ред не е селектиран!"});
+}
+
+// Types text as key presses (QTest::keyClicks takes ASCII only).
+static void type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+void ListWindowTest::searchBox()
+{
+    auto* box = window->control<QLineEdit>("tbSearch");
+    type(box, "ан");   // never sorted: nothing
+    QCOMPARE(window->selectedRows(), QList<int>{});
+    box->clear();
+    clickHeader(1);
+    clickHeader(1);                // Стојан, Јана, Бранко, Андреј, Ана
+    select({0});
+    type(box, "АН");
+    QCOMPARE(window->row(window->selectedRows().value(0)).value(1), QStringLiteral("Андреј"));
+    type(box, "xyz");              // found nowhere: the selection stays
+    QCOMPARE(window->row(window->selectedRows().value(0)).value(1), QStringLiteral("Андреј"));
+    box->clear();                  // cleared: nothing
+    QCOMPARE(window->row(window->selectedRows().value(0)).value(1), QStringLiteral("Андреј"));
+}
+
+void ListWindowTest::keysSuspendedInSearchBox()
+{
+    auto* box = window->control<QLineEdit>("tbSearch");
+    auto& seam = ScriptedSeam::current();
+    QVERIFY(gridtoolbar::windowKey(window, Qt::Key_Insert));
+    focus(box);
+    QVERIFY(!gridtoolbar::windowKey(window, Qt::Key_Insert));
+    QVERIFY(!gridtoolbar::windowKey(window, Qt::Key_Delete));
+    box->setText("аб");
+    box->home(false);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Insert);
+    QCOMPARE(box->text(), QStringLiteral("б"));
+    QCOMPARE(calls.adds, 0);
+    QVERIFY(seam.messages.isEmpty());
+
+    focus(grid());
+    QVERIFY(gridtoolbar::windowKey(window, Qt::Key_Insert));
+    select({0});
+    seam.answers.enqueue(false);
+    QTest::keyClick(grid(), Qt::Key_Delete);
+    QCOMPARE(seam.texts(), QStringList{"Дали навистина сакате да го избришете записот Јана ?"});
+    QTest::keyClick(grid(), Qt::Key_Insert);
+    QCOMPARE(calls.adds, 1);
+}
+
+void ListWindowTest::reportWindowHasNoKeys()
+{
+    gridtoolbar::ListWindowDef def = orvtest::probnaWindow(&calls);
+    def.change = nullptr;
+    def.deleteFrom.clear();
+    def.statusBar = false;
+    open(def);
+    QVERIFY(!window->control<QPushButton>("btnDodaj"));
+    focus(window->control<QLineEdit>("tbSearch"));
+    focus(grid());
+    QVERIFY(!gridtoolbar::windowKey(window, Qt::Key_Insert));
+    QVERIFY(!gridtoolbar::windowKey(window, Qt::Key_Delete));
+}
+
+void ListWindowTest::navigation_data()
+{
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<int>>("after");
+    QTest::newRow("next") << false << QList<int>{1} << "Next" << QList<int>{2};
+    QTest::newRow("next at the last row") << false << QList<int>{4} << "Next" << QList<int>{4};
+    QTest::newRow("previous") << false << QList<int>{2} << "Previous" << QList<int>{1};
+    QTest::newRow("previous at row 1") << false << QList<int>{0} << "Previous" << QList<int>{0};
+    QTest::newRow("next, two selected") << false << QList<int>{1, 3} << "Next" << QList<int>{1, 3};
+    QTest::newRow("previous, two selected") << false << QList<int>{1, 3} << "Previous" << QList<int>{1, 3};
+    QTest::newRow("first, two selected") << false << QList<int>{1, 3} << "First" << QList<int>{0};
+    QTest::newRow("last, two selected") << false << QList<int>{1, 3} << "Last" << QList<int>{4};
+    QTest::newRow("next, none selected") << false << QList<int>{} << "Next" << QList<int>{};
+    QTest::newRow("first, empty") << true << QList<int>{} << "First" << QList<int>{};
+    QTest::newRow("last, empty") << true << QList<int>{} << "Last" << QList<int>{};
+}
+
+void ListWindowTest::navigation()
+{
+    QFETCH(bool, empty);
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, button);
+    QFETCH(QList<int>, after);
+    if (empty) {
+        db->exec("DELETE FROM ProbnaRef");
+        db->exec("DELETE FROM Probna");
+        window->reload();
+    }
+    select(selected);
+    auto* box = window->control<QLineEdit>("tbSearch");
+    focus(box);
+    QTest::mouseClick(window->control<QPushButton>(button), Qt::LeftButton);
+    QCOMPARE(window->selectedRows(), after);
+    QVERIFY(box->hasFocus());
+}
+
+void ListWindowTest::resizePositions()
+{
+    auto at = [this](const char* name) { return window->control(QLatin1String(name))->pos(); };
+    for (const int wider : {0, 100}) {
+        window->resize(1000 + wider, 600);
+        QCOMPARE(at("Csv"), QPoint(898 + wider, 505));
+        QCOMPARE(at("Excel"), QPoint(927 + wider, 505));
+        QCOMPARE(at("Print"), QPoint(956 + wider, 505));
+        QCOMPARE(at("tbSearch"), QPoint(847 + wider, 10));
+        QCOMPARE(at("Next"), QPoint(748 + wider, 12));
+        QCOMPARE(at("Previous"), QPoint(769 + wider, 12));
+        QCOMPARE(at("First"), QPoint(790 + wider, 12));
+        QCOMPARE(at("Last"), QPoint(811 + wider, 12));
+        QCOMPARE(at("View"), QPoint(952 + wider, 12));
+        QCOMPARE(grid()->geometry(), QRect(0, 40, 990 + wider, 460));
+        QCOMPARE(at("btnDodaj"), QPoint(30, 502));
+        QCOMPARE(at("btnIzmeni"), QPoint(180, 502));
+        QCOMPARE(at("btnIzbrisi"), QPoint(330, 502));
+    }
+    QVERIFY(!window->control("Pdf")->isVisible());
+    QCOMPARE(window->control("tbSearch")->size(), QSize(100, 20));
+    QCOMPARE(window->control("Csv")->size(), QSize(24, 24));
+    QCOMPARE(window->control("Next")->size(), QSize(16, 16));
+}
+
+ORV_TEST(ListWindowTest)
+#include "tst_listwindow.moc"

@@ -1,0 +1,500 @@
+#include "gridtoolbar/gridprint.h"
+#include "gridtoolbar/toolbaractions.h"
+#include "shell/texts.h"
+#include "tests/common/fixture.h"
+#include "tests/common/scriptedseam.h"
+#include "tests/common/testregistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using gridtoolbar::GridPrintColumn;
+using gridtoolbar::GridPrintJob;
+using gridtoolbar::GridPrintLayout;
+using platform::PrintDocument;
+using platform::PrintOp;
+
+namespace {
+
+const QString pagePrefix = QStringLiteral("Страна ");
+
+GridPrintJob jobOf(int rows, int fontSize = 10, QSizeF paper = {297, 210})
+{
+    GridPrintJob job;
+    job.title = QStringLiteral("Вработени");
+    job.headers = {QStringLiteral("Презиме"), QStringLiteral("Име"), QStringLiteral("Датум")};
+    job.widths = {50, 40, 25};
+    job.fontSize = fontSize;
+    job.paper = paper;
+    for (int r = 1; r <= rows; ++r)
+        job.rows.append({QStringLiteral("Презиме %1").arg(r), QStringLiteral("Име %1").arg(r),
+                         QStringLiteral("01.02.2024")});
+    return job;
+}
+
+QList<PrintOp> texts(const platform::PrintPage& page)
+{
+    QList<PrintOp> list;
+    for (const PrintOp& op : page.ops)
+        if (op.kind == PrintOp::Kind::Text)
+            list.append(op);
+    return list;
+}
+
+// The cells of the first column on a page, below the header row: the rows as printed.
+QStringList firstColumn(const platform::PrintPage& page, double left, double headerTop)
+{
+    QStringList cells;
+    for (const PrintOp& op : texts(page))
+        if (!op.bold && op.at.y() > headerTop + 1 && qAbs(op.at.x() - left) < 0.01
+            && !op.text.startsWith(pagePrefix))
+            cells << op.text;
+    return cells;
+}
+
+// The bold texts of a page's header row, left to right.
+QStringList headerRow(const platform::PrintPage& page, double headerTop)
+{
+    QStringList cells;
+    for (const PrintOp& op : texts(page))
+        if (op.bold && op.at.y() > headerTop && op.at.y() < headerTop + 3)
+            cells << op.text;
+    return cells;
+}
+
+QString pageNumber(const platform::PrintPage& page)
+{
+    for (const PrintOp& op : texts(page))
+        if (op.text.startsWith(pagePrefix))
+            return op.text;
+    return {};
+}
+
+// A window with a grid of the program's shape: a hidden key column and three shown ones.
+struct TestWindow {
+    QWidget window;
+    QStandardItemModel model{0, 4};
+    QTableView* grid = new QTableView(&window);
+
+    explicit TestWindow(int rows)
+    {
+        window.setObjectName(QStringLiteral("frmTest"));
+        window.setWindowTitle(QStringLiteral("Проба на печатењето"));
+        grid->setObjectName(QStringLiteral("grdTest"));
+        model.setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Презиме"),
+                                         QStringLiteral("Име"), QStringLiteral("Датум")});
+        for (int r = 1; r <= rows; ++r)
+            model.appendRow({new QStandardItem(QString::number(100 + r)),
+                             new QStandardItem(QStringLiteral("Презиме %1").arg(r)),
+                             new QStandardItem(QStringLiteral("Име %1").arg(r)),
+                             new QStandardItem(QStringLiteral("%1.03.2024").arg(r % 28 + 1, 2, 10,
+                                                                               QLatin1Char('0')))});
+        grid->setModel(&model);
+        grid->setColumnWidth(0, 0);
+        grid->setColumnWidth(1, 150);
+        grid->setColumnWidth(2, 120);
+        grid->setColumnWidth(3, 90);
+    }
+};
+
+QStringList listed(QDialog& dialog)
+{
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstPrintKoloni"));
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << (list->item(i)->checkState() == Qt::Checked ? QStringLiteral("+") : QStringLiteral("-"))
+                     + list->item(i)->text();
+    return items;
+}
+
+void click(QDialog& dialog, const QString& name)
+{
+    auto* button = dialog.findChild<QPushButton*>(name);
+    QVERIFY2(button, qPrintable(name));
+    button->click();
+}
+
+} // namespace
+
+class PrintWizardTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void paginates_data();
+    void paginates();
+    void rowsStayAboveThePageNumber_data();
+    void rowsStayAboveThePageNumber();
+    void wideTableShrinksToTheSheet();
+    void longCellsAreCutToTheirColumn();
+
+    void layoutRoundTrip();
+    void layoutKeepsOtherSections();
+    void layoutReadsWhatAUserMightWrite();
+    void layoutFileInTheCurrentFolder();
+
+    void wizardPrintsTheGridInItsOrder();
+    void wizardOffersTheKeptLayout();
+    void wizardWithoutAPrinterShowsNoPreview();
+    void wizardRefusesAPrintWithoutColumns();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString previousFolder_;
+};
+
+void PrintWizardTest::initTestCase() { orvtest::prepareContext(); }
+
+void PrintWizardTest::init()
+{
+    orvtest::ScriptedSeam::current().clear();
+    dir_ = std::make_unique<QTemporaryDir>();
+    previousFolder_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_->path()));
+}
+
+void PrintWizardTest::cleanup()
+{
+    QDir::setCurrent(previousFolder_);
+    dir_.reset();
+}
+
+void PrintWizardTest::paginates_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<QSizeF>("paper");
+    const QSizeF landscape(297, 210), portrait(210, 297);
+    QTest::newRow("no rows: one page") << 0 << 10 << landscape;
+    QTest::newRow("one row") << 1 << 10 << landscape;
+    QTest::newRow("a full page") << -1 << 10 << landscape;     // -1: exactly one page
+    QTest::newRow("one over a page") << -2 << 10 << landscape;  // -2: one row more
+    QTest::newRow("three pages, portrait") << 70 << 10 << portrait;
+    QTest::newRow("large letters") << 60 << 20 << landscape;
+}
+
+void PrintWizardTest::paginates()
+{
+    QFETCH(int, rows);
+    QFETCH(int, fontSize);
+    QFETCH(QSizeF, paper);
+    const int perPage = gridtoolbar::gridPrintMetrics(jobOf(0, fontSize, paper)).rowsPerPage;
+    if (rows == -1)
+        rows = perPage;
+    else if (rows == -2)
+        rows = perPage + 1;
+    const GridPrintJob job = jobOf(rows, fontSize, paper);
+    const auto m = gridtoolbar::gridPrintMetrics(job);
+    const PrintDocument doc = gridtoolbar::paginateGrid(job);
+
+    const int pages = std::max(1, (rows + perPage - 1) / perPage);
+    QCOMPARE(doc.pageCount(), pages);
+    QStringList printed;
+    for (int p = 0; p < pages; ++p) {
+        const auto& page = doc.pages().at(p);
+        QCOMPARE(headerRow(page, m.tableTop), job.headers);
+        QCOMPARE(pageNumber(page), QStringLiteral("Страна %1 од %2").arg(p + 1).arg(pages));
+        const QStringList onPage = firstColumn(page, m.margin + 1, m.tableTop);
+        // Every page but the last is full.
+        if (p < pages - 1)
+            QCOMPARE(onPage.size(), perPage);
+        printed << onPage;
+        // The title heads every page, centred over the table.
+        const PrintOp title = texts(page).first();
+        QCOMPARE(title.text, job.title);
+        QCOMPARE(title.anchor, platform::Anchor::Centre);
+        QCOMPARE(title.at.x(), m.margin + (50.0 + 40 + 25) / 2);
+    }
+    QStringList expected;
+    for (const QStringList& row : job.rows)
+        expected << row.first();
+    QCOMPARE(printed, expected);
+}
+
+void PrintWizardTest::rowsStayAboveThePageNumber_data()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<QSizeF>("paper");
+    for (int size : {6, 10, 14, 24}) {
+        QTest::addRow("%d pt landscape", size) << size << QSizeF(297, 210);
+        QTest::addRow("%d pt portrait", size) << size << QSizeF(210, 297);
+    }
+}
+
+void PrintWizardTest::rowsStayAboveThePageNumber()
+{
+    QFETCH(int, fontSize);
+    QFETCH(QSizeF, paper);
+    const GridPrintJob job = jobOf(200, fontSize, paper);
+    const auto m = gridtoolbar::gridPrintMetrics(job);
+    const PrintDocument doc = gridtoolbar::paginateGrid(job);
+    const double textHeight = PrintDocument::textHeight(gridtoolbar::gridPrintFace, fontSize, false);
+    for (const auto& page : doc.pages()) {
+        for (const PrintOp& op : texts(page)) {
+            QVERIFY(op.at.y() >= m.margin);
+            if (op.text.startsWith(pagePrefix))
+                QVERIFY(op.at.y() + textHeight <= paper.height() - m.margin + 0.01);
+            else
+                QVERIFY2(op.at.y() + textHeight < m.footerTop, qPrintable(op.text));
+        }
+    }
+}
+
+void PrintWizardTest::wideTableShrinksToTheSheet()
+{
+    GridPrintJob job = jobOf(3);
+    job.widths = {200, 150, 100};   // 450 mm wished on a sheet of 277 usable
+    const auto m = gridtoolbar::gridPrintMetrics(job);
+    QCOMPARE(m.columnLeft.first(), m.margin);
+    QVERIFY(qAbs(m.columnLeft.last() + m.columnWidth.last() - (297 - m.margin)) < 1e-6);
+    // In proportion: the first column stays twice as wide as the third.
+    QVERIFY(qAbs(m.columnWidth.at(0) - 2 * m.columnWidth.at(2)) < 1e-6);
+
+    job.widths = {50, 40, 25};      // a narrow table keeps its widths
+    QCOMPARE(gridtoolbar::gridPrintMetrics(job).columnWidth, (QList<double>{50, 40, 25}));
+}
+
+void PrintWizardTest::longCellsAreCutToTheirColumn()
+{
+    GridPrintJob job = jobOf(0);
+    job.rows.append({QStringLiteral("Многу долго презиме што не собира во колоната"),
+                     QStringLiteral("Ред\nсо нов ред"), QString()});
+    const auto m = gridtoolbar::gridPrintMetrics(job);
+    const PrintDocument doc = gridtoolbar::paginateGrid(job);
+    for (const PrintOp& op : texts(doc.pages().first())) {
+        for (qsizetype c = 0; c < m.columnLeft.size(); ++c) {
+            if (qAbs(op.at.x() - m.columnLeft.at(c) - 1) > 0.01)
+                continue;
+            QVERIFY(op.at.x() + PrintDocument::textWidth(op.text, op.face, op.size, op.bold)
+                    <= m.columnLeft.at(c) + m.columnWidth.at(c));
+            QVERIFY(!op.text.contains(QLatin1Char('\n')));
+        }
+    }
+}
+
+void PrintWizardTest::layoutRoundTrip()
+{
+    GridPrintLayout layout;
+    layout.title = QStringLiteral("Список: вработени = сите [2024]");
+    layout.fontSize = 12;
+    layout.orientation = QPageLayout::Portrait;
+    layout.columns = {{QStringLiteral("Датум"), true}, {QStringLiteral("Име"), false},
+                      {QStringLiteral("Презиме"), true}};
+    const QString section = gridtoolbar::layoutSection(QStringLiteral("frmVraboteni"),
+                                                       QStringLiteral("grdVraboteni"));
+    QCOMPARE(section, QStringLiteral("frmVraboteni/grdVraboteni"));
+    const QString text = gridtoolbar::replaceLayout(QString(), section, layout);
+    QVERIFY(text.contains(QStringLiteral("[frmVraboteni/grdVraboteni]\n")));
+    QCOMPARE(gridtoolbar::parseLayout(text, section), std::optional(layout));
+    QCOMPARE(gridtoolbar::parseLayout(text, QStringLiteral("frmKniga/grdKniga")), std::nullopt);
+}
+
+void PrintWizardTest::layoutKeepsOtherSections()
+{
+    GridPrintLayout a;
+    a.title = QStringLiteral("А");
+    a.columns = {{QStringLiteral("Шифра"), true}};
+    GridPrintLayout b;
+    b.title = QStringLiteral("Б");
+    b.fontSize = 8;
+    QString text = gridtoolbar::replaceLayout(QString(), QStringLiteral("frmA/grdA"), a);
+    text = gridtoolbar::replaceLayout(text, QStringLiteral("frmB/grdB"), b);
+    GridPrintLayout a2 = a;
+    a2.title = QStringLiteral("А нов");
+    a2.columns.append({QStringLiteral("Назив"), false});
+    text = gridtoolbar::replaceLayout(text, QStringLiteral("frmA/grdA"), a2);
+    QCOMPARE(text.count(QStringLiteral("[frmA/grdA]")), 1);
+    QCOMPARE(gridtoolbar::parseLayout(text, QStringLiteral("frmA/grdA")), std::optional(a2));
+    QCOMPARE(gridtoolbar::parseLayout(text, QStringLiteral("frmB/grdB")), std::optional(b));
+}
+
+void PrintWizardTest::layoutReadsWhatAUserMightWrite()
+{
+    // Edited by hand: comments, blanks, spaces around "=", Windows line ends, odd values.
+    const QString text = QStringLiteral(
+        "# мој распоред\r\n\r\n[frmX/grdX]\r\n title = Наслов со = знак \r\nfontsize=99\r\n"
+        "orientation=PORTRAIT\r\nunknown=1\r\ncolumn=Име\r\nskipped = Датум\r\n"
+        "[frmY/grdY]\r\ntitle=друг\r\n");
+    const auto layout = gridtoolbar::parseLayout(text, QStringLiteral("frmX/grdX"));
+    QVERIFY(layout);
+    QCOMPARE(layout->title, QStringLiteral("Наслов со = знак"));
+    QCOMPARE(layout->fontSize, gridtoolbar::maxFontSize);
+    QCOMPARE(layout->orientation, QPageLayout::Portrait);
+    QCOMPARE(layout->columns, (QList<GridPrintColumn>{{QStringLiteral("Име"), true},
+                                                      {QStringLiteral("Датум"), false}}));
+    GridPrintLayout bad;
+    QCOMPARE(gridtoolbar::parseLayout(QStringLiteral("[frmZ/grdZ]\nfontsize=abc\n"),
+                                      QStringLiteral("frmZ/grdZ"))->fontSize, bad.fontSize);
+}
+
+void PrintWizardTest::layoutFileInTheCurrentFolder()
+{
+    QCOMPARE(gridtoolbar::layoutFileName(), QDir(dir_->path()).filePath(QStringLiteral("reports.cfg")));
+    const QString section = QStringLiteral("frmX/grdX");
+    QCOMPARE(gridtoolbar::loadLayout(gridtoolbar::layoutFileName(), section), std::nullopt);
+    GridPrintLayout layout;
+    layout.title = QStringLiteral("Празници");
+    layout.columns = {{QStringLiteral("Датум"), true}};
+    QVERIFY(gridtoolbar::saveLayout(gridtoolbar::layoutFileName(), section, layout));
+    QVERIFY(QFile::exists(QStringLiteral("reports.cfg")));
+    QCOMPARE(gridtoolbar::loadLayout(QStringLiteral("reports.cfg"), section), std::optional(layout));
+    // A folder in the file's place cannot be written: false, and nothing else is harmed.
+    QVERIFY(QDir().mkdir(QStringLiteral("sub")));
+    QVERIFY(QDir().mkdir(QStringLiteral("sub/reports.cfg")));
+    QVERIFY(!gridtoolbar::saveLayout(QStringLiteral("sub/reports.cfg"), section, layout));
+}
+
+void PrintWizardTest::wizardPrintsTheGridInItsOrder()
+{
+    TestWindow w(80);
+    w.model.sort(1, Qt::DescendingOrder);   // the grid's current order, not the load order
+    auto& seam = orvtest::ScriptedSeam::current();
+    QStringList shown;
+    seam.dialogs.enqueue([&](QDialog& dialog) {
+        shown = listed(dialog);
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("txtPrintNaslov"))->text(),
+                 QStringLiteral("Проба на печатењето"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("txtPrintNaslov"))->setText(QStringLiteral("Список"));
+        dialog.findChild<QSpinBox*>(QStringLiteral("spnPrintGolemina"))->setValue(9);
+        dialog.findChild<QRadioButton*>(QStringLiteral("optPrintPortret"))->click();
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstPrintKoloni"));
+        list->item(1)->setCheckState(Qt::Unchecked);      // "Име" is not printed
+        list->setCurrentRow(2);                             // "Датум" goes first
+        click(dialog, QStringLiteral("btnPrintNagore"));
+        click(dialog, QStringLiteral("btnPrintNagore"));
+        click(dialog, QStringLiteral("btnPrintNagore"));    // already first: stays
+        click(dialog, QStringLiteral("btnPrintPregled"));
+    });
+    std::optional<PrintDocument> previewed;
+    seam.onPreview = [&](const PrintDocument& doc) { previewed = doc; };
+
+    gridtoolbar::PRINTGRID(&w.window, w.grid);
+
+    QCOMPARE(seam.dialogNames, QStringList{QStringLiteral("frmPrintGrid")});
+    QCOMPARE(shown, (QStringList{QStringLiteral("+Презиме"), QStringLiteral("+Име"),
+                                 QStringLiteral("+Датум")}));
+    QCOMPARE(seam.previews, 1);
+    QVERIFY(seam.messages.isEmpty());
+    QVERIFY(previewed);
+    QCOMPARE(previewed->title(), QStringLiteral("Список"));
+    QCOMPARE(previewed->pageLayout().orientation(), QPageLayout::Portrait);
+
+    // The rows as the grid shows them now, over the pages, under a repeated header.
+    GridPrintJob probe;
+    probe.fontSize = 9;
+    probe.paper = QSizeF(210, 297);
+    const auto m = gridtoolbar::gridPrintMetrics(probe);
+    QVERIFY(previewed->pageCount() > 1);
+    QStringList printedNames, printedDates;
+    for (const auto& page : previewed->pages()) {
+        QCOMPARE(headerRow(page, m.tableTop), (QStringList{QStringLiteral("Датум"), QStringLiteral("Презиме")}));
+        for (const PrintOp& op : texts(page)) {
+            if (op.bold || op.at.y() <= m.tableTop + 1 || op.text.startsWith(pagePrefix))
+                continue;
+            (op.text.startsWith(QStringLiteral("Презиме")) ? printedNames : printedDates) << op.text;
+        }
+    }
+    QStringList names, dates;
+    for (int r = 0; r < w.model.rowCount(); ++r) {
+        names << w.model.item(r, 1)->text();
+        dates << w.model.item(r, 3)->text();
+    }
+    QCOMPARE(printedNames, names);
+    QCOMPARE(printedDates, dates);
+    QVERIFY(!printedNames.join(QString()).contains(QStringLiteral("Име ")));
+
+    // The layout is kept for this grid of this window.
+    const auto kept = gridtoolbar::loadLayout(QStringLiteral("reports.cfg"),
+                                              QStringLiteral("frmTest/grdTest"));
+    QVERIFY(kept);
+    QCOMPARE(kept->title, QStringLiteral("Список"));
+    QCOMPARE(kept->fontSize, 9);
+    QCOMPARE(kept->orientation, QPageLayout::Portrait);
+    QCOMPARE(kept->columns, (QList<GridPrintColumn>{{QStringLiteral("Датум"), true},
+                                                    {QStringLiteral("Презиме"), true},
+                                                    {QStringLiteral("Име"), false}}));
+}
+
+void PrintWizardTest::wizardOffersTheKeptLayout()
+{
+    GridPrintLayout kept;
+    kept.title = QStringLiteral("Стар наслов");
+    kept.fontSize = 14;
+    kept.orientation = QPageLayout::Portrait;
+    // A column the grid no longer has is dropped; a new one of the grid follows, printed.
+    kept.columns = {{QStringLiteral("Датум"), true}, {QStringLiteral("Стара"), true},
+                    {QStringLiteral("Презиме"), false}};
+    QVERIFY(gridtoolbar::saveLayout(QStringLiteral("reports.cfg"), QStringLiteral("frmTest/grdTest"), kept));
+
+    TestWindow w(3);
+    auto& seam = orvtest::ScriptedSeam::current();
+    seam.dialogs.enqueue([&](QDialog& dialog) {
+        QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("txtPrintNaslov"))->text(), kept.title);
+        QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("spnPrintGolemina"))->value(), 14);
+        QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("optPrintPortret"))->isChecked());
+        QCOMPARE(listed(dialog), (QStringList{QStringLiteral("+Датум"), QStringLiteral("-Презиме"),
+                                              QStringLiteral("+Име")}));
+        click(dialog, QStringLiteral("btnCancel"));
+    });
+    gridtoolbar::PRINTGRID(&w.window, w.grid);
+    QVERIFY(seam.dialogs.isEmpty());
+    QCOMPARE(seam.previews, 0);
+    // Cancel keeps nothing new.
+    QCOMPARE(gridtoolbar::loadLayout(QStringLiteral("reports.cfg"), QStringLiteral("frmTest/grdTest")),
+             std::optional(kept));
+}
+
+void PrintWizardTest::wizardWithoutAPrinterShowsNoPreview()
+{
+    TestWindow w(3);
+    auto& seam = orvtest::ScriptedSeam::current();
+    seam.printerChosen = false;
+    int result = -1;
+    seam.dialogs.enqueue([&](QDialog& dialog) {
+        click(dialog, QStringLiteral("btnPrintPregled"));
+        result = dialog.isVisible() ? 1 : 0;   // the wizard stays open for another try
+        click(dialog, QStringLiteral("btnCancel"));
+    });
+    gridtoolbar::PRINTGRID(&w.window, w.grid);
+    QCOMPARE(result, 1);
+    QCOMPARE(seam.previews, 0);
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages.first().kind, platform::MessageKind::Stop);
+    QCOMPARE(seam.messages.first().title, shell::T.CPORGRESKA);
+    QCOMPARE(seam.messages.first().text, shell::T.CPORNEMAPECATAR);
+}
+
+void PrintWizardTest::wizardRefusesAPrintWithoutColumns()
+{
+    TestWindow w(3);
+    auto& seam = orvtest::ScriptedSeam::current();
+    seam.dialogs.enqueue([&](QDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstPrintKoloni"));
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(Qt::Unchecked);
+        click(dialog, QStringLiteral("btnPrintPregled"));
+        click(dialog, QStringLiteral("btnCancel"));
+    });
+    gridtoolbar::PRINTGRID(&w.window, w.grid);
+    QCOMPARE(seam.previews, 0);
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages.first().kind, platform::MessageKind::Information);
+    QVERIFY(!QFile::exists(QStringLiteral("reports.cfg")));
+}
+
+ORV_TEST(PrintWizardTest)
+#include "tst_printwizard.moc"

@@ -1,0 +1,237 @@
+#include "platform/printdocument.h"
+#include "tests/common/testregistry.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::Anchor;
+using platform::PrintDocument;
+using platform::PrintOp;
+
+namespace {
+
+constexpr double dotsPerMm = 10;   // 254 dots per inch: fine enough to find the ink within 0.1 mm
+
+// One page painted on an A4 landscape picture, white, at a known resolution.
+QImage paint(const PrintDocument& doc, int page)
+{
+    QImage image(int(297 * dotsPerMm), int(210 * dotsPerMm), QImage::Format_RGB32);
+    const int dotsPerMeter = int(dotsPerMm * 1000);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    doc.paintPage(painter, page, dotsPerMm, QPointF(0, 0));
+    painter.end();
+    return image;
+}
+
+// Where the ink lies, in mm.
+QRectF ink(const QImage& image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(line[x]) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRectF(left / dotsPerMm, top / dotsPerMm, (right + 1 - left) / dotsPerMm,
+                  (bottom + 1 - top) / dotsPerMm);
+}
+
+int pdfPages(const QByteArray& pdf)
+{
+    // Every page object says "/Type /Page"; the page tree says "/Type /Pages".
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s])"));
+    return int(QString::fromLatin1(pdf).count(page));
+}
+
+PrintDocument twoPages()
+{
+    PrintDocument doc;
+    doc.setTitle(QStringLiteral("Проба"));
+    doc.newPage();
+    doc.text(10, 10, QStringLiteral("Прва страна"), QStringLiteral("Arial"), 12, true);
+    doc.line(10, 20, 287, 20, 0.3);
+    doc.newPage();
+    doc.text(148.5, 10, QStringLiteral("Втора страна"), QStringLiteral("Verdana"), 15, true,
+             Anchor::Centre);
+    return doc;
+}
+
+} // namespace
+
+class PrintDocumentTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void recordsPagesInOrder();
+    void placingBeforeAPageStartsOne();
+    void textStandsAtItsAnchor_data();
+    void textStandsAtItsAnchor();
+    void lineRunsFromPointToPoint();
+    void fitTextKeepsTheBeginningThatFits_data();
+    void fitTextKeepsTheBeginningThatFits();
+    void writesOnePdf();
+    void pdfToAFolderThatIsNotThereFails();
+    void printsOnAPdfPrinter();
+    void presetsA4Landscape();
+};
+
+void PrintDocumentTest::recordsPagesInOrder()
+{
+    const PrintDocument doc = twoPages();
+    QCOMPARE(doc.pageCount(), 2);
+    QCOMPARE(doc.pages().at(0).ops.size(), 2);
+    const PrintOp& title = doc.pages().at(0).ops.at(0);
+    QCOMPARE(title.kind, PrintOp::Kind::Text);
+    QCOMPARE(title.at, QPointF(10, 10));
+    QCOMPARE(title.text, QStringLiteral("Прва страна"));
+    QCOMPARE(title.face, QStringLiteral("Arial"));
+    QCOMPARE(title.size, 12.0);
+    QVERIFY(title.bold);
+    QCOMPARE(title.anchor, Anchor::TopLeft);
+    const PrintOp& rule = doc.pages().at(0).ops.at(1);
+    QCOMPARE(rule.kind, PrintOp::Kind::Line);
+    QCOMPARE(rule.at, QPointF(10, 20));
+    QCOMPARE(rule.to, QPointF(287, 20));
+    QCOMPARE(rule.width, 0.3);
+    const PrintOp& second = doc.pages().at(1).ops.at(0);
+    QCOMPARE(second.text, QStringLiteral("Втора страна"));
+    QCOMPARE(second.anchor, Anchor::Centre);
+}
+
+void PrintDocumentTest::placingBeforeAPageStartsOne()
+{
+    PrintDocument doc;
+    QCOMPARE(doc.pageCount(), 0);
+    doc.line(0, 0, 1, 1, 0);
+    doc.text(5, 5, QStringLiteral("x"), QStringLiteral("Arial"), 10);
+    QCOMPARE(doc.pageCount(), 1);
+    QCOMPARE(doc.pages().at(0).ops.size(), 2);
+}
+
+void PrintDocumentTest::textStandsAtItsAnchor_data()
+{
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::newRow("by its corner") << int(Anchor::TopLeft) << 40.0 << 30.0;
+    QTest::newRow("centred") << int(Anchor::Centre) << 148.5 << 100.0;
+}
+
+void PrintDocumentTest::textStandsAtItsAnchor()
+{
+    QFETCH(int, anchor);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    PrintDocument doc;
+    const QString text = QStringLiteral("КНИГА НА РАБОТНОТО ВРЕМЕ");
+    doc.text(x, y, text, QStringLiteral("Verdana"), 15, true, Anchor(anchor));
+    const QRectF box = ink(paint(doc, 0));
+    QVERIFY(!box.isNull());
+    const double width = PrintDocument::textWidth(text, QStringLiteral("Verdana"), 15, true);
+    const double height = PrintDocument::textHeight(QStringLiteral("Verdana"), 15, true);
+    // Capitals start a little below the top of the line and a little right of the pen.
+    QVERIFY2(box.top() >= y && box.top() < y + height / 2, qPrintable(QString::number(box.top())));
+    QVERIFY(box.bottom() < y + height);
+    if (Anchor(anchor) == Anchor::Centre) {
+        QVERIFY2(qAbs(box.center().x() - x) < 0.5, qPrintable(QString::number(box.center().x())));
+    } else {
+        QVERIFY2(box.left() >= x && box.left() < x + 1, qPrintable(QString::number(box.left())));
+    }
+    QVERIFY(qAbs(box.width() - width) < 2);
+}
+
+void PrintDocumentTest::lineRunsFromPointToPoint()
+{
+    PrintDocument doc;
+    doc.line(12, 50, 277.03, 50, 1);
+    const QRectF box = ink(paint(doc, 0));
+    QVERIFY(qAbs(box.left() - 12) < 0.15);
+    QVERIFY(qAbs(box.right() - 277.03) < 0.15);
+    QVERIFY(qAbs(box.top() - 49.5) < 0.15);
+    QVERIFY(qAbs(box.bottom() - 50.5) < 0.15);
+}
+
+void PrintDocumentTest::fitTextKeepsTheBeginningThatFits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    QTest::newRow("fits whole") << QStringLiteral("Петровски") << 100.0;
+    QTest::newRow("cut") << QStringLiteral("Петровски Александар Методија") << 20.0;
+    QTest::newRow("no room") << QStringLiteral("Ана") << 0.0;
+    QTest::newRow("empty") << QString() << 10.0;
+}
+
+void PrintDocumentTest::fitTextKeepsTheBeginningThatFits()
+{
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    const QString face = QStringLiteral("Arial");
+    const QString fitted = PrintDocument::fitText(text, face, 10, false, width);
+    QVERIFY(text.startsWith(fitted));
+    QVERIFY(PrintDocument::textWidth(fitted, face, 10, false) <= width);
+    if (fitted.size() < text.size())
+        QVERIFY(PrintDocument::textWidth(text.left(fitted.size() + 1), face, 10, false) > width);
+}
+
+void PrintDocumentTest::writesOnePdf()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("proba.pdf"));
+    QVERIFY(twoPages().writePdf(name));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QCOMPARE(pdfPages(bytes), 2);
+}
+
+void PrintDocumentTest::pdfToAFolderThatIsNotThereFails()
+{
+    QTemporaryDir dir;
+    QVERIFY(!twoPages().writePdf(dir.filePath(QStringLiteral("nema/proba.pdf"))));
+}
+
+void PrintDocumentTest::printsOnAPdfPrinter()
+{
+    // The printer path, with the printer's own margins: the same pages reach the sheet.
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("printer.pdf")));
+    platform::presetA4(printer);
+    printer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    QVERIFY(twoPages().print(printer));
+    QFile file(printer.outputFileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QCOMPARE(pdfPages(bytes), 2);
+}
+
+void PrintDocumentTest::presetsA4Landscape()
+{
+    QPrinter printer;
+    platform::presetA4(printer);
+    const QSizeF sheet = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    QVERIFY(qAbs(sheet.width() - 297) < 0.5);
+    QVERIFY(qAbs(sheet.height() - 210) < 0.5);
+    QCOMPARE(PrintDocument().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+ORV_TEST(PrintDocumentTest)
+#include "tst_printdocument.moc"

@@ -1,0 +1,118 @@
+// The rules of saving a user, over a temporary users table.
+#include "shell/appcontext.h"
+#include "shell/passwords.h"
+#include "shell/texts.h"
+#include "shell/users.h"
+#include "tests/common/fixture.h"
+#include "tests/common/scriptedseam.h"
+#include "tests/common/testregistry.h"
+
+#include <QTest>
+
+using orvtest::ScriptedSeam;
+using shell::UserInput;
+using shell::UserSave;
+
+Q_DECLARE_METATYPE(UserInput)
+
+class UsersTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        ScriptedSeam::current().clear();
+        shell::app().CUSERNIVO = "0";
+    }
+
+    void rules_data();
+    void rules();
+    void changeWithoutPasswordKeepsTheHash();
+    void changeWithPasswordRehashes();
+    void levelOneMayNotSave();
+};
+
+void UsersTest::rules_data()
+{
+    QTest::addColumn<UserInput>("input");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("rows");
+
+    auto user = [](bool isNew, QString name, QString password, QString level, QString id = {}) {
+        return UserInput{isNew, id, name, password, "опис", level};
+    };
+    const int saved = int(UserSave::Saved), refused = int(UserSave::Refused);
+    // The table holds "ana"/"tajna" as row 1 and "boris"/"b" as row 2.
+    QTest::newRow("new user") << user(true, "vesna", "v", "1") << saved << "" << 3;
+    QTest::newRow("blank name") << user(true, "   ", "v", "1") << refused << shell::T.CPORPRAZNOKORISNICKOIME << 2;
+    QTest::newRow("blank password, new") << user(true, "vesna", "", "1") << refused << shell::T.CPORPRAZNALOZINKA << 2;
+    QTest::newRow("blanks-only password, new") << user(true, "vesna", "  ", "1") << refused << shell::T.CPORPRAZNALOZINKA << 2;
+    QTest::newRow("blanks-only password, change") << user(false, "boris", "  ", "1", "2") << refused
+                                                  << shell::T.CPORPRAZNALOZINKA << 2;
+    QTest::newRow("blank level") << user(true, "vesna", "v", " ") << refused << shell::T.CPORPRAZENNIVO << 2;
+    QTest::newRow("name checked before level") << user(true, "", "", "") << refused << shell::T.CPORPRAZNOKORISNICKOIME << 2;
+    QTest::newRow("same name, same password") << user(true, "ana", "tajna", "1") << refused
+                                              << "Корисник со исто корисничко име и лозинка веќе постои!" << 2;
+    QTest::newRow("same name, other password") << user(true, "ana", "druga", "1") << saved << "" << 3;
+    QTest::newRow("rename onto a pair") << user(false, "ana", "tajna", "1", "2") << refused
+                                        << "Корисник со исто корисничко име и лозинка веќе постои!" << 2;
+    QTest::newRow("change keeps its own pair") << user(false, "ana", "tajna", "2", "1") << saved << "" << 2;
+    QTest::newRow("rename without password") << user(false, "ana", "", "1", "2") << refused
+                                             << "При промена на корисничкото име внесете ја и лозинката!" << 2;
+    QTest::newRow("change without password") << user(false, "boris", "", "3", "2") << saved << "" << 2;
+}
+
+void UsersTest::rules()
+{
+    QFETCH(UserInput, input);
+    QFETCH(int, outcome);
+    QFETCH(QString, message);
+    QFETCH(int, rows);
+    orvtest::TempDatabase db;
+    db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES ('ana', ?, '', 0)", {shell::hashPassword("tajna")});
+    db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES ('boris', ?, '', 1)", {shell::hashPassword("b")});
+
+    QCOMPARE(int(shell::KORISNICISAVE(input)), outcome);
+    QCOMPARE(db.count("Korisnici"), rows);
+    const QStringList texts = ScriptedSeam::current().texts();
+    QCOMPARE(texts, message.isEmpty() ? QStringList{} : QStringList{message});
+    if (outcome == int(UserSave::Saved) && input.isNew) {
+        const auto stored = shell::SQL(db.db(), "SELECT Password, Opis, Nivo FROM Korisnici ORDER BY ID DESC LIMIT 1");
+        QVERIFY(shell::passwordMatches(stored.rows[0][0], input.password));
+        QCOMPARE(stored.rows[0][1], QString("опис"));
+        QCOMPARE(stored.rows[0][2], input.level);
+    }
+}
+
+void UsersTest::changeWithoutPasswordKeepsTheHash()
+{
+    orvtest::TempDatabase db;
+    const QString hash = shell::hashPassword("tajna");
+    db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES ('ana', ?, '', 0)", {hash});
+    QCOMPARE(shell::KORISNICISAVE({false, "1", "ana", "", "Ана", "2"}), UserSave::Saved);
+    const auto row = shell::SQL(db.db(), "SELECT Password, Opis, Nivo FROM Korisnici").rows.value(0);
+    QCOMPARE(row, (QStringList{hash, "Ана", "2"}));
+}
+
+void UsersTest::changeWithPasswordRehashes()
+{
+    orvtest::TempDatabase db;
+    db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES ('ana', ?, '', 0)", {shell::hashPassword("stara")});
+    QCOMPARE(shell::KORISNICISAVE({false, "1", "ana", "nova", "", "0"}), UserSave::Saved);
+    const QString stored = shell::SQL(db.db(), "SELECT Password FROM Korisnici").rows.value(0).value(0);
+    QVERIFY(shell::passwordMatches(stored, "nova"));
+    QVERIFY(!shell::passwordMatches(stored, "stara"));
+}
+
+void UsersTest::levelOneMayNotSave()
+{
+    orvtest::TempDatabase db;
+    shell::app().CUSERNIVO = "1";
+    QCOMPARE(shell::KORISNICISAVE({true, "", "vesna", "v", "", "1"}), UserSave::Refused);
+    QCOMPARE(db.count("Korisnici"), 0);
+    QCOMPARE(ScriptedSeam::current().messages.size(), 1);
+    QCOMPARE(ScriptedSeam::current().messages[0].title, shell::T.CPORGRESKA);
+}
+
+ORV_TEST(UsersTest)
+#include "tst_users.moc"
