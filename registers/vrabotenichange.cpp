@@ -4,6 +4,7 @@
 #include "registers/vraboteni.h"
 
 #include "gridtoolbar/guardeddelete.h"
+#include "gridtoolbar/listgrid.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "platform/seam.h"
@@ -457,11 +458,7 @@ void EmployeeDialog::showMemberships(std::optional<int> select)
                                     new QStandardItem(m.religiiZaedniciId)};
         model_->appendRow(cells);
     }
-    grid_->clearSelection();
-    if (select && *select >= 0 && *select < model_->rowCount()) {
-        grid_->selectRow(*select);
-        grid_->scrollTo(model_->index(*select, 1));
-    }
+    gridtoolbar::selectRow(grid_, select);
 }
 
 bool EmployeeDialog::eventFilter(QObject* watched, QEvent* event)
