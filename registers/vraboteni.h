@@ -6,11 +6,16 @@
 
 class QWidget;
 
+namespace gridtoolbar { struct ListWindowDef; }
+
 namespace registers {
 
 // Opens the employee list window; does nothing when it is already open. The main menu's
 // "&Вработени".
 void VRABOTENI();
+
+// The declaration of frmVraboteni on the list-window component.
+gridtoolbar::ListWindowDef employeeWindow();
 
 // The schedule a new employee starts with: while the list window is open, the one last saved.
 struct EmployeeDefaults {
