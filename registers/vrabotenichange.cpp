@@ -497,7 +497,7 @@ void EmployeeDialog::DODAJATTACH()
 {
     QDir().mkpath(QLatin1String(kPhotosFolder));
     const QString chosen = platform::seam().openFileName(this, QStringLiteral("Датотека за слика"), QDir::homePath(),
-                                                         QStringLiteral("jpg Files (*.jpg);;gif Files (*.gif)"));
+                                                         QStringLiteral("jpg Files (*.jpg *.JPG);;gif Files (*.gif *.GIF)"));
     if (chosen.isEmpty())
         return;
     const QString copied = copyPhoto(chosen);
