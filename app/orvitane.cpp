@@ -1,7 +1,15 @@
-// The program: start-up and the main window's loop.
+// The program: the menu items get their windows, then start-up and the main loop.
+#include "registers/datedays.h"
+#include "registers/korisnici.h"
+#include "registers/simpleforms.h"
+#include "shell/mainwindow.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv)
 {
+    shell::setMenuAction(QStringLiteral("CMENUKORISNICI"), registers::KORISNICI);
+    shell::setMenuAction(QStringLiteral("CMENUDRZAVNIPRAZNICI"), registers::DRZAVNIPRAZNICI);
+    shell::setMenuAction(QStringLiteral("CMENUNERABOTNIDENOVI"), registers::NERABOTNIDENOVI);
+    shell::setMenuAction(QStringLiteral("CMENURELIGII"), registers::RELIGIIZAEDNICI);
     return shell::MAIN(argc, argv);
 }

@@ -77,19 +77,35 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
 
 void ListModel::setRows(QList<QStringList> rows)
 {
+    beginLoad();
+    for (QStringList& values : rows) {
+        appendRow(values);
+        values = QStringList();
+    }
+    endLoad();
+}
+
+void ListModel::beginLoad()
+{
     // The rows go out and come in as two row ranges rather than a model reset, which would
     // also reset the header: the column widths and hidden columns stay as the window set them.
     if (state_.rowCount() > 0) {
         beginRemoveRows({}, 0, state_.rowCount() - 1);
-        state_.setRows({});
+        state_.beginRows();
         endRemoveRows();
+    } else {
+        state_.beginRows();
     }
-    if (!rows.isEmpty()) {
-        beginInsertRows({}, 0, int(rows.size()) - 1);
-        state_.setRows(std::move(rows));
+}
+
+void ListModel::endLoad()
+{
+    if (const int count = state_.appendedRows(); count > 0) {
+        beginInsertRows({}, 0, count - 1);
+        state_.endRows();
         endInsertRows();
     } else {
-        state_.setRows({});
+        state_.endRows();
     }
     if (state_.columnCount() > 0)
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, state_.columnCount() - 1);
@@ -98,7 +114,23 @@ void ListModel::setRows(QList<QStringList> rows)
 void ListModel::sortByClick(int column, std::optional<int> state)
 {
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // Indexes held elsewhere (the selection, the current index) follow their rows.
+    const QModelIndexList held = persistentIndexList();
+    std::vector<int> loadPositions;
+    loadPositions.reserve(size_t(held.size()));
+    for (const QModelIndex& index : held)
+        loadPositions.push_back(state_.loadPosition(index.row()));
     state_.sortByClick(column, state);
+    if (!held.isEmpty()) {
+        std::vector<int> rowOf(size_t(state_.rowCount()) + 1, -1);
+        for (int r = 0; r < state_.rowCount(); ++r)
+            rowOf[size_t(state_.loadPosition(r))] = r;
+        QModelIndexList moved;
+        moved.reserve(held.size());
+        for (qsizetype i = 0; i < held.size(); ++i)
+            moved.append(index(rowOf[size_t(loadPositions[size_t(i)])], held.at(i).column()));
+        changePersistentIndexList(held, moved);
+    }
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     if (state_.columnCount() > 0)
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, state_.columnCount() - 1);
@@ -203,13 +235,26 @@ void MA_SEARCH(QTableView* grid, const QString& text)
 
 void loadListGrid(QTableView* grid, QList<QStringList> rows)
 {
+    loadListGrid(grid, [&rows](const RowSink& sink) {
+        for (QStringList& values : rows) {
+            sink(values);
+            values = QStringList();   // the loader's copy goes as soon as it is taken over
+        }
+    });
+}
+
+void loadListGrid(QTableView* grid, const std::function<void(const RowSink&)>& produce)
+{
     ListModel* model = listModel(grid);
     if (!model)
         return;
     const QList<int> selected = selectedRows(grid);
     const bool hadSelection = !selected.isEmpty() && model->state().columnCount() > 0;
     const QString key = hadSelection ? model->state().cell(selected.first(), 0) : QString();
-    model->setRows(std::move(rows));
+    model->beginLoad();
+    if (produce)
+        produce([model](const QStringList& values) { model->appendRow(values); });
+    model->endLoad();
     const int row = hadSelection ? model->state().findRow(0, key) : -1;
     selectRow(grid, row >= 0 ? std::optional<int>(row) : std::nullopt);
 }

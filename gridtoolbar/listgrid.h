@@ -42,8 +42,11 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // A load: see ListState::setRows.
+    // A load: see ListState::setRows; or row by row between beginLoad and endLoad.
     void setRows(QList<QStringList> rows);
+    void beginLoad();
+    void appendRow(const QStringList& values) { state_.appendRow(values); }
+    void endLoad();
     // A header click: see ListState::sortByClick.
     void sortByClick(int column, std::optional<int> state = std::nullopt);
     void setCurrentRow(int row) { state_.setCurrentRow(row); }
@@ -81,9 +84,14 @@ void MA_SETFRN(QTableView* grid);
 // when none is found the selection stays as it was.
 void MA_SEARCH(QTableView* grid, const QString& text);
 
+// Takes one row of a load, in load order.
+using RowSink = std::function<void(const QStringList& values)>;
+
 // Loads rows into a list grid (the loader's part of the contract) and selects again the row
-// whose key (column 0) was selected before, when it is still there.
+// whose key (column 0) was selected before, when it is still there. The second form hands
+// produce a sink that takes the rows one by one, so that a long list is never held twice.
 void loadListGrid(QTableView* grid, QList<QStringList> rows);
+void loadListGrid(QTableView* grid, const std::function<void(const RowSink&)>& produce);
 
 // The selected row numbers, ascending.
 QList<int> selectedRows(const QTableView* grid);

@@ -1,13 +1,15 @@
 #include "gridtoolbar/liststate.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <numeric>
 
 namespace gridtoolbar {
 
 namespace {
+
+// After this many distinct values a column that has a new value in most rows is taken to be
+// a key column, whose values are not looked up any more.
+constexpr qsizetype kDistinctProbe = 4096;
 
 // Gives every value its place in the order of its keys; values with equal keys share a place,
 // so that the sort keeps them in the order they stood in.
@@ -81,39 +83,69 @@ QString ListState::header(int column) const
 
 void ListState::setRows(QList<QStringList> rows)
 {
-    const size_t count = size_t(rows.size());
+    beginRows();
+    for (QStringList& values : rows) {
+        appendRow(values);
+        values = QStringList();   // the caller's copy goes as soon as it is taken over
+    }
+    endRows();
+}
+
+void ListState::beginRows()
+{
     for (Column& col : columns_) {
+        col.distinct = true;
         col.values.clear();
         col.cells.clear();
-        col.cells.reserve(count);
         col.rank.clear();
         col.upper.clear();
     }
+    order_.clear();
+    seen_.assign(columns_.size(), {});
+    appended_ = 0;
+}
+
+void ListState::appendRow(const QStringList& values)
+{
     // Each distinct value of a column is kept once and the cells hold its index: a book of a
     // year repeats its dates, times and hours thousands of times. A value equal to the one
-    // above it needs no look-up.
-    std::vector<QHash<QString, std::uint32_t>> seen(columns_.size());
-    for (size_t r = 0; r < count; ++r) {
-        QStringList& values = rows[qsizetype(r)];
-        for (size_t c = 0; c < columns_.size(); ++c) {
-            Column& col = columns_[c];
-            const QString value = qsizetype(c) < values.size() ? values.at(qsizetype(c)) : QString();
-            if (r > 0 && col.values.at(col.cells.back()) == value) {
-                col.cells.push_back(col.cells.back());
+    // above it needs no look-up, and a column that turns out to hold a new value in most rows
+    // (a key) stops looking its values up at all.
+    static const QString missing;
+    for (size_t c = 0; c < columns_.size(); ++c) {
+        Column& col = columns_[c];
+        const QString& value = qsizetype(c) < values.size() ? values.at(qsizetype(c)) : missing;
+        if (!col.cells.empty() && col.values.at(col.cells.back()) == value) {
+            col.cells.push_back(col.cells.back());
+            continue;
+        }
+        auto& index = seen_[c];
+        if (col.distinct) {
+            auto it = index.constFind(value);
+            if (it != index.cend()) {
+                col.cells.push_back(*it);
                 continue;
             }
-            auto& index = seen[c];
-            auto it = index.constFind(value);
-            if (it == index.cend()) {
-                it = index.insert(value, std::uint32_t(col.values.size()));
-                col.values.append(value);
+            index.insert(value, std::uint32_t(col.values.size()));
+            if (index.size() > kDistinctProbe && index.size() * 2 > qsizetype(col.cells.size())) {
+                col.distinct = false;
+                index = {};
             }
-            col.cells.push_back(*it);
         }
-        values = QStringList();   // the caller's copy goes as soon as it is taken over
+        col.cells.push_back(std::uint32_t(col.values.size()));
+        col.values.append(value);
     }
-    order_.resize(count);
+    ++appended_;
+}
+
+void ListState::endRows()
+{
+    seen_.clear();
+    for (Column& col : columns_)
+        col.cells.shrink_to_fit();
+    order_.resize(size_t(appended_));
     std::iota(order_.begin(), order_.end(), 0);
+    appended_ = 0;
 
     const int sorted = sortColumn_;
     const int state = sorted >= 0 ? columns_[size_t(sorted)].state : 0;

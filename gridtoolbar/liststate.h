@@ -7,6 +7,7 @@
 // counted from 1 (the extra last element of a row in the list-window contract).
 #include "gridtoolbar/sortkeys.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,12 @@ public:
     // except that the column sorted last keeps its state and the rows are sorted by it again,
     // so that the header's indicator tells the order the rows stand in.
     void setRows(QList<QStringList> rows);
+    // The same load handed over row by row, for a list too long to hold twice: beginRows,
+    // appendRow for each row in load order, endRows. The rows count from endRows on.
+    void beginRows();
+    void appendRow(const QStringList& values);
+    void endRows();
+    int appendedRows() const { return appended_; }
 
     // Records the current row (MA_SETFRN): its load position becomes NCURFRN. Nothing happens
     // without rows; a row outside the list counts as row 0.
@@ -76,7 +83,8 @@ private:
     struct Column {
         ColumnKind kind = ColumnKind::Text;
         int state = 0;
-        QList<QString> values;              // each distinct value once
+        bool distinct = true;               // values are looked up, each kept once
+        QList<QString> values;              // each distinct value once (unless not distinct)
         std::vector<std::uint32_t> cells;   // by load index: the index of its value
         // Worked out when first needed and kept until the next load:
         mutable std::vector<std::uint32_t> rank;   // by value: its place in the column's order
@@ -89,6 +97,8 @@ private:
 
     QStringList headers_;
     std::vector<Column> columns_;
+    std::vector<QHash<QString, std::uint32_t>> seen_;   // by column, while a load runs
+    int appended_ = 0;
     std::vector<int> order_;   // by row: its load index
     int sortColumn_ = -1;
     int currentPosition_ = 0;

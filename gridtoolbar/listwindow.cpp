@@ -104,10 +104,10 @@ const ListState& ListWindow::state() const
 
 void ListWindow::reload()
 {
-    QList<QStringList> rows;
-    if (def_.load)
-        rows = def_.load(*this);
-    loadListGrid(grid_, std::move(rows));
+    if (def_.loadRows)
+        loadListGrid(grid_, [this](const RowSink& sink) { def_.loadRows(*this, sink); });
+    else
+        loadListGrid(grid_, def_.load ? def_.load(*this) : QList<QStringList>());
     layOut();
 }
 
@@ -146,9 +146,13 @@ void ListWindow::deleteRows()
     }
     if (def_.deleteFrom.isEmpty())
         return;
-    if (!def_.reference.table.isEmpty()
-        && !PROVERIPREDBRISENJE(def_.reference.table, grid_, def_.reference.column, def_.reference.message))
+    const ReferenceCheck& reference = def_.reference;
+    if (!reference.table.isEmpty()
+        && !PROVERIPREDBRISENJE(reference.table, grid_, reference.column, reference.message))
         return;
+    for (const ReferencingColumn& further : reference.more)
+        if (!PROVERIPREDBRISENJE(further.table, grid_, further.column, reference.message))
+            return;
     const std::optional<int> next = TABLEDELETE(def_.deleteFrom, grid_);
     reload();
     selectRow(next);

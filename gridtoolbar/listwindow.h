@@ -55,11 +55,20 @@ struct EditButtons {
     bool largeImages = false;                          // img24Add... instead of img16Add...
 };
 
+// A table and its column that hold the key of a list's rows.
+struct ReferencingColumn {
+    QString table;
+    QString column;
+};
+
 // The reference check run before the guarded delete (the code table).
 struct ReferenceCheck {
     QString table;      // the referencing table; empty: no check
     QString column;     // its column that holds the key
     QString message;    // shown when a selected row is referred to
+    // Further tables that refer to the key, checked after the first with the same message: a
+    // row that any of them names is not deleted.
+    QList<ReferencingColumn> more{};
 };
 
 struct ListWindowDef {
@@ -74,6 +83,9 @@ struct ListWindowDef {
     // Gives the rows in load order, one value per column as the grid shows them; column 0 is
     // the key of the table row, column 1 the text the one-row delete question names.
     std::function<QList<QStringList>(ListWindow&)> load;
+    // In place of load, for a list too long to hold twice (the book): hands each row to the
+    // sink in load order, as it is read.
+    std::function<void(ListWindow&, const RowSink& sink)> loadRows;
 
     // The edit dialog, for a new row (isNew) or the selected one; the component has run the
     // selection check. Set: the window has its three buttons, a double click edits, and the

@@ -52,6 +52,7 @@ void fillMessages(Texts& t, const QString& version)
     t.CPORPRAZENNIVO = u"Полето со ниво на корисникот не смее да биде празно!"_s;
     t.CPORPRAZENOPISILISEDISTE = u"Полето со име на фирмата не смее да биде празно!"_s;
     t.CPORPRAZENOPIS = u"Описот не смее да биде празен!"_s;
+    t.CPORPRAZENDATUM = u"Датумот не смее да биде празен!"_s;
     t.CPORNEPOSTOIFAJLFAJL = u"Датотеката не постои!"_s;
     t.CPORNEISPRAVNOIMENAFAJL = u"Неисправно име на датотека, недозволен знак:"_s;
 

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void reloadKeepsTheSort();
     void emptyList();
     void shortAndLongRows();
+    void keyColumnOfALongList();
 };
 
 void ListStateTest::order_data()
@@ -222,6 +223,26 @@ void ListStateTest::shortAndLongRows()
     QCOMPARE(list.row(1), (QStringList{"2", "Ана"}));
     list.setCurrentRow(1);
     QCOMPARE(list.currentLoadPosition(), 2);
+}
+
+// A column with a new value in most rows is kept without look-ups; it sorts, searches and
+// finds its rows as any other.
+void ListStateTest::keyColumnOfALongList()
+{
+    ListState list({"ID", "Group"}, {ColumnKind::Number, ColumnKind::Text});
+    QList<QStringList> rows;
+    for (int i = 1; i <= 10000; ++i)
+        rows.append({QString::number(i), i % 2 ? "б" : "а"});
+    list.setRows(rows);
+    list.sortByClick(0);
+    list.sortByClick(0);
+    QCOMPARE(list.cell(0, 0), QStringLiteral("10000"));
+    QCOMPARE(list.cell(9999, 0), QStringLiteral("1"));
+    QCOMPARE(list.findRow(0, "9990"), 10);
+    QCOMPARE(list.search("999"), 1);     // 9999 stands second
+    list.sortByClick(1);                 // by group, the ties in their descending order
+    QCOMPARE(list.cell(0, 0), QStringLiteral("10000"));
+    QCOMPARE(list.cell(5000, 0), QStringLiteral("9999"));
 }
 
 ORV_TEST(ListStateTest)

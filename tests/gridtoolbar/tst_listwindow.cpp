@@ -31,6 +31,7 @@ private Q_SLOTS:
     void headerClickSorts_data();
     void headerClickSorts();
     void reloadKeepsSortAndSelection();
+    void rowByRowLoader();
     void gridColumns();
     void selectionCheck_data();
     void selectionCheck();
@@ -167,6 +168,23 @@ void ListWindowTest::reloadKeepsSortAndSelection()
     db->exec("DELETE FROM Probna WHERE ID = 1");
     window->reload();
     QCOMPARE(window->selectedRows(), QList<int>{});
+}
+
+void ListWindowTest::rowByRowLoader()
+{
+    gridtoolbar::ListWindowDef def = orvtest::probnaWindow(&calls);
+    def.load = nullptr;
+    def.loadRows = [](ListWindow&, const gridtoolbar::RowSink& sink) {
+        for (const QStringList& row : shell::SQL(shell::app().DB(), "SELECT ID, Ime, Datum, Broj FROM Probna").rows)
+            sink(row);
+    };
+    open(def);
+    clickHeader(2);   // by date: 15.03.2015 first
+    QCOMPARE(orvtest::gridKeys(grid()), (QStringList{"3", "2", "5", "1", "4"}));
+    select({4});
+    window->reload();
+    QCOMPARE(orvtest::gridKeys(grid()), (QStringList{"3", "2", "5", "1", "4"}));
+    QCOMPARE(window->selectedRows(), QList<int>{4});
 }
 
 void ListWindowTest::gridColumns()

@@ -30,9 +30,9 @@ void TextsTest::initTestCase()
 void TextsTest::everyTextFilled()
 {
     const auto entries = shell::textEntries(T);
-    // 42 messages, 17 menu, 16 titles, 44 labels, 2 counts, 14 captions, 64 tool-tips,
+    // 43 messages, 17 menu, 16 titles, 44 labels, 2 counts, 14 captions, 64 tool-tips,
     // 12 options, 2 status bars. Distinct members, so no key is listed twice and none is left out.
-    QCOMPARE(entries.size(), 213);
+    QCOMPARE(entries.size(), 214);
     QSet<QString> names;
     QSet<const QString*> members;
     QStringList empty;

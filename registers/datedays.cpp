@@ -1,0 +1,283 @@
+#include "registers/datedays.h"
+
+#include "platform/controls.h"
+#include "platform/messages.h"
+#include "platform/seam.h"
+#include "platform/uisettings.h"
+#include "platform/windows.h"
+#include "registers/daysdatebox.h"
+#include "shell/appcontext.h"
+#include "shell/db.h"
+#include "shell/mainwindow.h"
+#include "shell/schema.h"
+#include "shell/udfs.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <limits>
+
+namespace registers {
+
+using shell::T;
+
+// The loaders order by year, month and day cut from the dotted text; days of one date keep
+// the order in which they were entered.
+const DateDaysKind& stateHolidays()
+{
+    static const DateDaysKind kind{
+        .table = "DrzavniPraznici",
+        .create = shell::schema::kDrzavniPraznici,
+        .select = "SELECT  nd.ID, nd.Datum, nd.Opis   FROM DrzavniPraznici AS nd  "
+                  "ORDER BY SUBSTR(Datum,7,4) || SUBSTR(Datum,4,2) || SUBSTR(Datum,1,2), nd.ID",
+        .window = "frmDrzavniPraznici",
+        .grid = "grdDrzavniPraznici",
+        .dialog = "frmDrzavniPrazniciChange",
+        .title = &shell::Texts::CTITDRZAVNIPRAZNICI,
+        .headers = &shell::Texts::AHEADERSDRZAVNIPRAZNICI,
+        .widths = &shell::Texts::AWIDTHSDRZAVNIPRAZNICI,
+        .justify = &shell::Texts::AJUSTIFYDRZAVNIPRAZNICI,
+        .lblDatum = "lblDrzavniPrazniciDatum",
+        .txtDatum = "txtDrzavniPrazniciDatum",
+        .lblOpis = "lblDrzavniPrazniciOpis",
+        .txtOpis = "txtDrzavniPrazniciOpis",
+        .opisColumn = 2,
+    };
+    return kind;
+}
+
+const DateDaysKind& nonWorkingDays()
+{
+    static const DateDaysKind kind{
+        .table = "NerabotniDenovi",
+        .create = shell::schema::kNerabotniDenovi,
+        .select = "SELECT  nd.ID, nd.Datum, rz.Opis, nd.Opis, nd.ReligiiZaedniciID  "
+                  "FROM NerabotniDenovi AS nd  "
+                  "LEFT OUTER JOIN ReligiiZaednici AS rz ON nd.ReligiiZaedniciID = rz.ID  "
+                  "ORDER BY SUBSTR(Datum,7,4) || SUBSTR(Datum,4,2) || SUBSTR(Datum,1,2), nd.ID",
+        .window = "frmNerabotniDenovi",
+        .grid = "grdNerabotniDenovi",
+        .dialog = "frmNerabotniDenoviChange",
+        .title = &shell::Texts::CTITNERABOTNIDENOVI,
+        .headers = &shell::Texts::AHEADERSNERABOTNIDENOVI,
+        .widths = &shell::Texts::AWIDTHSNERABOTNIDENOVI,
+        .justify = &shell::Texts::AJUSTIFYNERABOTNIDENOVI,
+        .lblDatum = "lblNerabotniDenoviDatum",
+        .txtDatum = "txtNerabotniDenoviDatum",
+        .lblOpis = "lblNerabotniDenoviOpis",
+        .txtOpis = "txtNerabotniDenoviOpis",
+        .lblCommunity = "lblNerabotniDenoviReligiiZaednici",
+        .cbCommunity = "cbNerabotniDenoviReligiiZaednici",
+        .opisColumn = 3,
+        .communityColumn = 4,
+    };
+    return kind;
+}
+
+QList<QStringList> DATEDAYSGETDATA(const DateDaysKind& kind)
+{
+    return shell::SQL(shell::app().DB(), QLatin1String(kind.select)).rows;
+}
+
+namespace {
+
+// A key as SQLite compares it with an INTEGER column; a text that is no number stays text so
+// that the database, not this code, refuses it.
+QVariant keyValue(const QString& key)
+{
+    bool ok = false;
+    const qlonglong number = key.trimmed().toLongLong(&ok);
+    return ok ? QVariant(number) : QVariant(key);
+}
+
+} // namespace
+
+DateDaySave DATEDAYSAVE(const DateDaysKind& kind, const DateDay& day)
+{
+    if (!day.datum.isValid()) {
+        platform::MsgInfo(T.CPORPRAZENDATUM, T.CPORGRESKA);
+        return DateDaySave::Refused;
+    }
+    const QString table = QLatin1String(kind.table);
+    const QString columns = kind.hasCommunity() ? QStringLiteral("Datum, ReligiiZaedniciID, Opis")
+                                                : QStringLiteral("Datum, Opis");
+    QVariantList values{platform::dateToText(day.datum)};
+    if (kind.hasCommunity())
+        values << keyValue(day.communityId);
+    values << day.opis;
+    QString statement;
+    if (day.isNew) {
+        const QString marks = kind.hasCommunity() ? QStringLiteral("?, ?, ?") : QStringLiteral("?, ?");
+        statement = u"INSERT INTO " % table % u" (" % columns % u") VALUES (" % marks % u")";
+    } else {
+        statement = u"UPDATE " % table % u" SET "
+            % (kind.hasCommunity() ? QStringLiteral("Datum = ?, ReligiiZaedniciID = ?, Opis = ?")
+                                   : QStringLiteral("Datum = ?, Opis = ?"))
+            % u" WHERE ID = ?";
+        values << keyValue(day.id);
+    }
+    return shell::MISCSQL1(shell::app().DB(), statement, values) ? DateDaySave::Saved
+                                                                 : DateDaySave::Failed;
+}
+
+Communities readCommunities()
+{
+    const shell::SqlResult result = shell::SQL(
+        shell::app().DB(), QStringLiteral("select rz.ID, rz.Sifra, rz.Opis from ReligiiZaednici AS rz"));
+    return {result.rows, result.ran};
+}
+
+namespace {
+
+// A label with the first line level with the text of the control beside it.
+void addFieldLabel(QDialog& dialog, const char* name, const QString& text, int row, int width)
+{
+    QLabel* label = platform::addLabel(&dialog, QLatin1String(name), text, {30, row, width, 24});
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+} // namespace
+
+bool editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row, QWidget* parent)
+{
+    Communities communities;
+    if (kind.hasCommunity()) {
+        communities = readCommunities();
+        if (!communities.ran)
+            return false;   // the query's own error box has been shown
+        if (communities.rows.isEmpty()) {
+            platform::MsgInfo(T.CPORPRAZNARELIGIIZAEDNICI, T.CPORGRESKA);
+            return false;
+        }
+    }
+
+    // A new row starts from today; an edit from the stored values. A stored date that is no
+    // dotted date opens empty, so a date the user never chose cannot be saved.
+    DateDay day;
+    day.isNew = isNew;
+    if (isNew) {
+        day.datum = QDate::currentDate();
+    } else {
+        day.id = row.value(0);
+        day.datum = platform::textToDate(row.value(1));
+        day.opis = row.value(kind.opisColumn);
+        if (kind.hasCommunity())
+            day.communityId = row.value(kind.communityColumn);
+    }
+
+    // No system menu, so no close box: the dialog ends through its two buttons.
+    QDialog dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.setObjectName(QLatin1String(kind.dialog));
+    dialog.setWindowTitle(isNew ? T.CTITDODAJNOVZAPIS : T.CTITEDITIRAJZAPIS);
+    dialog.setFixedSize(800, 300);
+    const int W = dialog.width(), H = dialog.height();
+
+    addFieldLabel(dialog, kind.lblDatum, T.CVALUELBLDATUM, 50, 190);
+    auto* datum = new DaysDateBox(&dialog);
+    datum->setObjectName(QLatin1String(kind.txtDatum));
+    datum->setGeometry(230, 50, 150, 24);
+    datum->setToolTip(T.CTOOLTIPDATUM);
+    datum->setAccessibleName(platform::accessibleFromLabel(T.CVALUELBLDATUM));
+    datum->setValue(day.datum);
+
+    QComboBox* community = nullptr;
+    if (kind.hasCommunity()) {
+        addFieldLabel(dialog, kind.lblCommunity, T.CVALUELBLRELIGIJAZAEDNICA, 100, 150);
+        community = platform::addComboBox(&dialog, QLatin1String(kind.cbCommunity),
+                                          {230, 100, 250, 24}, T.CTOOLTIPRELIGIJAZAEDNICA,
+                                          T.CVALUELBLRELIGIJAZAEDNICA);
+        shell::fillCombo(community,
+                         shell::NAPUNINIZIZAKOMBO(communities.rows, day.communityId, isNew));
+    }
+
+    addFieldLabel(dialog, kind.lblOpis, T.CVALUELBLOPIS, 150, 190);
+    QLineEdit* opis = platform::addTextBox(&dialog, QLatin1String(kind.txtOpis), {230, 150, 350, 24},
+                                           T.CTOOLTIPOPIS, T.CVALUELBLOPIS);
+    opis->setMaxLength(std::numeric_limits<int>::max());
+    opis->setText(day.opis);
+    opis->setCursorPosition(0);
+
+    QPushButton* confirm = platform::addButton(&dialog, QStringLiteral("cmdConfirm"), T.CCAPTIONPOTVRDI,
+                                               QStringLiteral("img16OK"), {30, H - 95, 110, 28},
+                                               T.CTOOLTIPPOTVRDI);
+    QPushButton* cancel = platform::addButton(&dialog, QStringLiteral("cmdCancel"), T.CCAPTIONOTKAZI,
+                                              QStringLiteral("img16Cancel"), {W - 140, H - 95, 110, 28},
+                                              T.CTOOLTIPOTKAZI);
+
+    QObject::connect(confirm, &QPushButton::clicked, &dialog, [&] {
+        DateDay typed = day;
+        typed.datum = datum->value();
+        typed.opis = opis->text();
+        if (community)
+            typed.communityId = communities.rows.value(community->currentIndex()).value(0);
+        switch (DATEDAYSAVE(kind, typed)) {
+        case DateDaySave::Saved:
+            dialog.accept();
+            break;
+        case DateDaySave::Refused:
+            datum->setFocus();
+            break;
+        case DateDaySave::Failed:
+            break;   // what was typed stays, to be corrected or cancelled
+        }
+    });
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+    platform::centreOnScreen(&dialog);
+    return platform::seam().runModal(dialog) == QDialog::Accepted;
+}
+
+gridtoolbar::ListWindowDef dateDaysWindow(const DateDaysKind& kind)
+{
+    using gridtoolbar::ColumnKind;
+    gridtoolbar::ListWindowDef def;
+    def.window = QLatin1String(kind.window);
+    def.grid = QLatin1String(kind.grid);
+    def.title = T.*kind.title;
+    def.size = {1000, 600};
+    const QStringList& headers = T.*kind.headers;
+    const QList<int>& widths = T.*kind.widths;
+    const QList<int>& justify = T.*kind.justify;
+    for (int i = 0; i < headers.size(); ++i) {
+        // The keys sort as numbers and the date by the day it names, not by its text.
+        const ColumnKind columnKind = i == 0 || i == kind.communityColumn ? ColumnKind::Number
+                                      : i == 1                            ? ColumnKind::Date
+                                                                          : ColumnKind::Text;
+        def.columns.append({headers.at(i), widths.value(i),
+                            justify.value(i) == 1 ? Qt::AlignRight : Qt::AlignLeft, columnKind});
+    }
+    const DateDaysKind* k = &kind;
+    def.prepare = [k] { shell::MISCSQL1(shell::app().DB(), QLatin1String(k->create)); };
+    def.load = [k](gridtoolbar::ListWindow&) { return DATEDAYSGETDATA(*k); };
+    def.change = [k](gridtoolbar::ListWindow& window, bool isNew) { DATEDAYSCHANGE(*k, window, isNew); };
+    def.deleteFrom = QLatin1String(kind.table);
+    return def;
+}
+
+void DATEDAYSCHANGE(const DateDaysKind& kind, gridtoolbar::ListWindow& window, bool isNew)
+{
+    QStringList row;
+    if (!isNew) {
+        const QList<int> selected = window.selectedRows();
+        if (selected.isEmpty())
+            return;
+        row = window.row(selected.first());
+    }
+    if (editDateDay(kind, isNew, row, &window))
+        window.reload();
+}
+
+void DRZAVNIPRAZNICI()
+{
+    gridtoolbar::openListWindow(dateDaysWindow(stateHolidays()), shell::frmMain());
+}
+
+void NERABOTNIDENOVI()
+{
+    gridtoolbar::openListWindow(dateDaysWindow(nonWorkingDays()), shell::frmMain());
+}
+
+} // namespace registers

@@ -1,0 +1,74 @@
+#include "registers/daysdatebox.h"
+
+#include "platform/uisettings.h"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace registers {
+
+namespace {
+// The box's lowest date stands for "no date" and is shown as a blank; no holiday is that old.
+const QDate kNoDate(1752, 9, 14);
+}
+
+DaysDateBox::DaysDateBox(QWidget* parent) : QDateEdit(parent)
+{
+    setDisplayFormat(QLatin1String(platform::kDateFormat));
+    setCalendarPopup(true);
+    setMinimumDate(kNoDate);
+    // Qt shows this text, not the date, while the value is the minimum; an empty text would
+    // switch the feature off, so it is one blank.
+    setSpecialValueText(QStringLiteral(" "));
+    setDate(kNoDate);
+    calendarWidget()->installEventFilter(this);
+}
+
+QDate DaysDateBox::value() const
+{
+    return isEmpty() ? QDate() : date();
+}
+
+void DaysDateBox::setValue(const QDate& date)
+{
+    setDate(date.isValid() && date > kNoDate ? date : kNoDate);
+}
+
+bool DaysDateBox::isEmpty() const
+{
+    return date() <= kNoDate;
+}
+
+void DaysDateBox::stepBy(int steps)
+{
+    if (isEmpty()) {
+        setDate(QDate::currentDate());
+        return;
+    }
+    QDateEdit::stepBy(steps);
+}
+
+void DaysDateBox::keyPressEvent(QKeyEvent* event)
+{
+    // Typing a digit into the blank starts from today with the day selected, so the digits
+    // overwrite the day as they would in a filled box.
+    if (isEmpty() && !event->text().isEmpty() && event->text().at(0).isDigit()) {
+        setDate(QDate::currentDate());
+        setCurrentSection(QDateTimeEdit::DaySection);
+        lineEdit()->setSelection(0, 2);
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+bool DaysDateBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // The calendar of an empty box opens on this month, not on the stand-in's September 1752.
+    if (watched == calendarWidget() && event->type() == QEvent::Show && isEmpty()) {
+        const QDate today = QDate::currentDate();
+        calendarWidget()->setCurrentPage(today.year(), today.month());
+    }
+    return QDateEdit::eventFilter(watched, event);
+}
+
+} // namespace registers

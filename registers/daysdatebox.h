@@ -1,0 +1,29 @@
+#pragma once
+// The date picker of the holiday and non-working-day dialogs. It shows and reads the dotted
+// date "dd.mm.yyyy" and may also hold no date at all: a stored date that cannot be read opens
+// empty, so the user has to choose one instead of saving a date nobody picked.
+#include <QDate>
+#include <QDateEdit>
+
+namespace registers {
+
+class DaysDateBox final : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DaysDateBox(QWidget* parent = nullptr);
+
+    // The date shown; an invalid date while the box is empty.
+    QDate value() const;
+    // Shows the date; an invalid date (or one before every date the box takes) empties it.
+    void setValue(const QDate& date);
+    bool isEmpty() const;
+
+    // A step from an empty box lands on today rather than on the day after the stand-in.
+    void stepBy(int steps) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+} // namespace registers

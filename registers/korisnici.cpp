@@ -1,0 +1,138 @@
+#include "registers/korisnici.h"
+
+#include "gridtoolbar/guardeddelete.h"
+#include "gridtoolbar/listwindow.h"
+#include "platform/controls.h"
+#include "platform/seam.h"
+#include "platform/windows.h"
+#include "shell/appcontext.h"
+#include "shell/db.h"
+#include "shell/mainwindow.h"
+#include "shell/schema.h"
+#include "shell/texts.h"
+#include "shell/users.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace registers {
+
+namespace {
+
+using platform::Box;
+using shell::T;
+
+QList<QStringList> KORISNICIGETDATA(gridtoolbar::ListWindow&)
+{
+    // The password column is never read into a list.
+    return shell::SQL(shell::app().DB(), QStringLiteral("SELECT ID, UserName, Opis, Nivo FROM Korisnici ORDER BY ID"))
+        .rows;
+}
+
+void KORISNICICHANGE(gridtoolbar::ListWindow& window, bool isNew)
+{
+    shell::UserInput input;
+    input.isNew = isNew;
+    input.level = QStringLiteral("1");
+    if (!isNew) {
+        const QStringList row = window.row(window.selectedRows().value(0));
+        input.id = row.value(0);
+        input.userName = row.value(1);
+        input.description = row.value(2);
+        input.level = row.value(3);
+    }
+
+    QDialog dialog(&window);
+    dialog.setObjectName(QStringLiteral("frmKorisniciChange"));
+    dialog.setWindowTitle(isNew ? T.CTITDODAJNOVZAPIS : T.CTITEDITIRAJZAPIS);
+    // No system menu: the dialog is left through its two buttons only.
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.resize(700, 300);
+
+    platform::addLabel(&dialog, QStringLiteral("lblKorisniciUserName"), T.CVALUELBLKORISNICKOIME, Box{30, 20, 200, 20});
+    QLineEdit* userName = platform::addTextBox(&dialog, QStringLiteral("txtKorisniciUserName"), Box{330, 20, 200, 20},
+                                               T.CTOOLTIPKORISNICKOIME, T.CVALUELBLKORISNICKOIME);
+    platform::addLabel(&dialog, QStringLiteral("lblKorisniciPassword"), T.CVALUELBLLOZINKA, Box{30, 50, 200, 20});
+    QLineEdit* password = platform::addPasswordBox(&dialog, QStringLiteral("txtKorisniciPassword"),
+                                                   Box{330, 50, 200, 20}, T.CTOOLTIPLOZINKA, T.CVALUELBLLOZINKA);
+    platform::addLabel(&dialog, QStringLiteral("lblKorisniciOpis"), T.CVALUELBLOPISNAKORSINIK, Box{30, 80, 200, 20});
+    QLineEdit* description = platform::addTextBox(&dialog, QStringLiteral("txtKorisniciOpis"), Box{330, 80, 300, 20},
+                                                  T.CTOOLTIPOPISNAKORSINIK, T.CVALUELBLOPISNAKORSINIK);
+    platform::addLabel(&dialog, QStringLiteral("lblKorisniciNivo"), T.CVALUELBLNIVONAKORSINIK, Box{30, 110, 200, 20});
+    QLineEdit* level = platform::addTextBox(&dialog, QStringLiteral("txtKorisniciNivo"), Box{330, 110, 20, 20},
+                                            T.CTOOLTIPNIVONAKORSINIK, T.CVALUELBLNIVONAKORSINIK);
+    // One digit or nothing: an empty level must reach the save rule, which names it.
+    level->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), level));
+    level->setMaxLength(1);
+    QPushButton* confirm = platform::addButton(&dialog, QStringLiteral("cmdConfirm"), T.CCAPTIONPOTVRDI,
+                                               QStringLiteral("img16OK"), Box{100, 220, 100, 28}, T.CTOOLTIPPOTVRDI);
+    QPushButton* cancel = platform::addButton(&dialog, QStringLiteral("cmdCancel"), T.CCAPTIONOTKAZI,
+                                              QStringLiteral("img16Cancel"), Box{500, 220, 100, 28}, T.CTOOLTIPOTKAZI);
+
+    userName->setText(input.userName);
+    description->setText(input.description);
+    level->setText(input.level);
+
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(confirm, &QPushButton::clicked, &dialog, [&] {
+        input.userName = userName->text();
+        input.password = password->text();
+        input.description = description->text();
+        input.level = level->text();
+        switch (shell::KORISNICISAVE(input)) {
+        case shell::UserSave::Saved:
+            dialog.accept();
+            window.reload();
+            break;
+        case shell::UserSave::Failed:
+            // What the user typed stays, but for the password, which is never kept on screen.
+            password->clear();
+            break;
+        case shell::UserSave::Refused:
+            break;
+        }
+    });
+    platform::centreOnScreen(&dialog);
+    platform::seam().runModal(dialog);
+}
+
+void KORISNICIDELETE(gridtoolbar::ListWindow& window)
+{
+    if (!shell::mayKeepUsers())
+        return;
+    const std::optional<int> select = gridtoolbar::TABLEDELETE(QStringLiteral("Korisnici"), window.grid());
+    window.reload();
+    window.selectRow(select);
+}
+
+gridtoolbar::ListWindowDef usersWindow()
+{
+    gridtoolbar::ListWindowDef def;
+    def.window = QStringLiteral("frmKorisnici");
+    def.grid = QStringLiteral("grdKorisnici");
+    def.title = T.CTITKORISNICI;
+    def.size = {700, 400};
+    const QStringList& h = T.AHEADERSKORISNICI;
+    def.columns = {{h.value(0), 0},
+                   {h.value(1), 120},
+                   {h.value(2), 300},
+                   {h.value(3), 80, Qt::AlignRight, gridtoolbar::ColumnKind::Number}};
+    def.prepare = [] { shell::MISCSQL1(shell::app().DB(), QLatin1String(shell::schema::kKorisnici)); };
+    def.load = KORISNICIGETDATA;
+    def.change = KORISNICICHANGE;
+    def.remove = KORISNICIDELETE;
+    return def;
+}
+
+} // namespace
+
+void KORISNICI()
+{
+    if (platform::findWindow(QStringLiteral("frmKorisnici")) || !shell::mayKeepUsers())
+        return;
+    gridtoolbar::openListWindow(usersWindow(), shell::frmMain());
+}
+
+} // namespace registers
