@@ -10,7 +10,7 @@
 #include "platform/seam.h"
 #include "platform/uisettings.h"
 #include "platform/windows.h"
-#include "registers/datebox.h"
+#include "registers/daysdatebox.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
 #include "shell/texts.h"
@@ -139,7 +139,7 @@ private:
 
     QLabel* photo_ = nullptr;
     QLineEdit *ime_ = nullptr, *tatkovoIme_ = nullptr, *prezime_ = nullptr, *maticenBroj_ = nullptr;
-    DateBox* datumNaRadjanje_ = nullptr;
+    DaysDateBox* datumNaRadjanje_ = nullptr;
     QLineEdit *mestoNaRadjanje_ = nullptr, *adresa_ = nullptr, *email_ = nullptr;
     QCheckBox* odiNaRabota_ = nullptr;
     ShiftBoxes prva_, vtora_;
@@ -219,7 +219,7 @@ void EmployeeDialog::defineLeft()
 
     platform::addLabel(this, QStringLiteral("lblVraboteniDatumNaRadjanje"), T.CVALUELBLDATUMNARADJANJE,
                        Box{10, 290, 120, 20});
-    datumNaRadjanje_ = new DateBox(this);
+    datumNaRadjanje_ = new DaysDateBox(this);
     datumNaRadjanje_->setObjectName(QStringLiteral("txtVraboteniDatumNaRadjanje"));
     datumNaRadjanje_->setGeometry(200, 290, 120, 20);
     datumNaRadjanje_->setToolTip(T.CTOOLTIPRABOTNIKDATUMNARADJANJE);
