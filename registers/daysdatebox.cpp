@@ -51,6 +51,13 @@ void DaysDateBox::stepBy(int steps)
 
 void DaysDateBox::keyPressEvent(QKeyEvent* event)
 {
+    // Delete or Backspace over the whole text empties the box again: a date that is not known
+    // (a birth date) can be taken back.
+    const bool clears = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+    if (clears && !isEmpty() && lineEdit()->selectedText() == lineEdit()->text()) {
+        setDate(kNoDate);
+        return;
+    }
     // Typing a digit into the blank starts from today with the day selected, so the digits
     // overwrite the day as they would in a filled box.
     if (isEmpty() && !event->text().isEmpty() && event->text().at(0).isDigit()) {

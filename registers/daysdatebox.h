@@ -1,7 +1,8 @@
 #pragma once
-// The date picker of the holiday and non-working-day dialogs. It shows and reads the dotted
-// date "dd.mm.yyyy" and may also hold no date at all: a stored date that cannot be read opens
-// empty, so the user has to choose one instead of saving a date nobody picked.
+// The date picker of the holiday, non-working-day and employee dialogs. It shows and reads the
+// dotted date "dd.mm.yyyy" and may also hold no date at all: a stored date that cannot be read
+// opens empty, so the user has to choose one instead of saving a date nobody picked, and a
+// birth date that is not known stays empty.
 #include <QDate>
 #include <QDateEdit>
 

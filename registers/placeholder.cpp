@@ -1,1 +1,0 @@
-// The registers library; its windows and logic join it file by file.

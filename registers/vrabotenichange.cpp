@@ -1,0 +1,601 @@
+// The employee dialog frmVraboteniChange: the personal data, the photo, both weekly shift
+// schedules with their totals, and the community memberships with their own small dialog.
+// It writes nothing itself; its confirm button hands what it shows to the employee save.
+#include "registers/vraboteni.h"
+
+#include "gridtoolbar/guardeddelete.h"
+#include "gridtoolbar/listgrid.h"
+#include "platform/controls.h"
+#include "platform/messages.h"
+#include "platform/seam.h"
+#include "platform/uisettings.h"
+#include "platform/windows.h"
+#include "registers/daysdatebox.h"
+#include "shell/appcontext.h"
+#include "shell/db.h"
+#include "shell/texts.h"
+#include "shell/udfs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+using platform::Box;
+using shell::T;
+
+namespace registers {
+
+namespace {
+
+constexpr int kWidth = 1150;
+constexpr int kHeight = 700;
+
+// Qt's "9" mask digit must be typed, so a box could never hold a blank part. "0" lets a place
+// stay blank; the blanks then show as spaces in the displayed text, which is what the time
+// check and the personal-number rules read.
+const QString kTimeMask = QStringLiteral("00:00");
+const QString kNumberMask = QStringLiteral("0000000000000");
+
+QDialog* dialogWindow(QWidget* parent, const QString& name, const QString& title, int width, int height)
+{
+    auto* dialog = new QDialog(parent);
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(title);
+    // No system menu and no close box: the dialog closes through its own buttons.
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog->setModal(true);
+    dialog->setFixedSize(width, height);
+    return dialog;
+}
+
+// A masked box is read as it is shown: the blanks of untyped places included.
+QString shown(const QLineEdit* box)
+{
+    return box->displayText();
+}
+
+QFont bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+// The boxes of one shift; names carry the shift's suffix ("" or "2").
+struct ShiftBoxes {
+    QLineEdit *pocetokPonPet = nullptr, *pauzaPonPet = nullptr, *krajPonPet = nullptr;
+    QLineEdit *pocetokSab = nullptr, *pauzaSab = nullptr, *krajSab = nullptr;
+    QLineEdit *casoviPonPet = nullptr, *minutiPonPet = nullptr;
+    QLineEdit *casoviSab = nullptr, *minutiSab = nullptr;
+    QLineEdit *casovi = nullptr, *minuti = nullptr;
+
+    ShiftWeek read() const
+    {
+        return {shown(pocetokPonPet), pauzaPonPet->text(), shown(krajPonPet),
+                shown(pocetokSab), pauzaSab->text(), shown(krajSab)};
+    }
+    void fill(const ShiftWeek& s) const
+    {
+        pocetokPonPet->setText(s.pocetokPonPet);
+        pauzaPonPet->setText(s.pauzaPonPet);
+        krajPonPet->setText(s.krajPonPet);
+        pocetokSab->setText(s.pocetokSab);
+        pauzaSab->setText(s.pauzaSab);
+        krajSab->setText(s.krajSab);
+    }
+    QList<QLineEdit*> timeBoxes() const { return {pocetokPonPet, krajPonPet, pocetokSab, krajSab}; }
+    QList<QLineEdit*> totalBoxes() const
+    {
+        return {casoviPonPet, minutiPonPet, casoviSab, minutiSab, casovi, minuti};
+    }
+};
+
+class EmployeeDialog final : public QDialog {
+public:
+    EmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults);
+
+    // Escape and the window manager's close would discard the dialog behind the buttons' back.
+    void reject() override {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void defineLeft();
+    void defineSchedule();
+    void defineShift(ShiftBoxes& boxes, int column, const QString& suffix, const QString& shiftName, int row);
+    void defineBottom();
+    void line(int column, int row);
+    QLineEdit* timeBox(const QString& name, int column, int row, const QString& toolTip, const QString& label);
+    QLineEdit* totalBox(const QString& name, int column, int row, const QString& label);
+
+    void fill(const Employee& e);
+    Employee read() const;
+    void showPhoto();
+    void showMemberships(std::optional<int> select);
+
+    void IZRVKCASOVIMINUTIPOCKRAJVRABOTENI();
+    void MATICENBROJLOSTFOCUS();
+    void DODAJATTACH();
+    void VRABOTENI2CHANGE(bool adding);
+    void VRABOTENI2DELETE();
+    void VRABOTENISAVE();
+
+    const bool adding_;
+    EmployeeDefaults& defaults_;
+    QString id_;
+    QString photoPath_;
+    QList<Membership> memberships_;
+    std::optional<BirthDateFollower> follower_;
+
+    QLabel* photo_ = nullptr;
+    QLineEdit *ime_ = nullptr, *tatkovoIme_ = nullptr, *prezime_ = nullptr, *maticenBroj_ = nullptr;
+    DaysDateBox* datumNaRadjanje_ = nullptr;
+    QLineEdit *mestoNaRadjanje_ = nullptr, *adresa_ = nullptr, *email_ = nullptr;
+    QCheckBox* odiNaRabota_ = nullptr;
+    ShiftBoxes prva_, vtora_;
+    QTableView* grid_ = nullptr;
+    QStandardItemModel* model_ = nullptr;
+};
+
+EmployeeDialog::EmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults)
+    : QDialog(parent), adding_(adding), defaults_(defaults)
+{
+    setObjectName(QStringLiteral("frmVraboteniChange"));
+    setWindowTitle(adding ? T.CTITDODAJNOVZAPIS : T.CTITEDITIRAJZAPIS);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFixedSize(kWidth, kHeight);
+
+    defineLeft();
+    defineSchedule();
+    defineBottom();
+    line(670, 210);
+    line(870, 210);
+    line(670, 410);
+    line(870, 410);
+
+    Employee start;
+    if (adding) {
+        start.maticenBroj = QString(13, QLatin1Char('0'));
+        start.odiNaRabota = 1;
+        start.prva = defaults.prva;
+        start.vtora = defaults.vtora;
+    } else {
+        start = employeeFromRow(row);
+    }
+    fill(start);
+    follower_.emplace(shown(maticenBroj_));
+    if (!adding) {
+        memberships_ = loadMemberships(shell::app().DB(), id_);
+        showMemberships(std::nullopt);
+    }
+    IZRVKCASOVIMINUTIPOCKRAJVRABOTENI();
+}
+
+void EmployeeDialog::defineLeft()
+{
+    photo_ = new QLabel(this);
+    photo_->setObjectName(QStringLiteral("ImagePhoto"));
+    photo_->setGeometry(10, 10, 80, 150);
+    photo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* attach = platform::addButton(this, QStringLiteral("btnDodajAtt"), T.CCAPTIONDODAJSLIKA,
+                                       QStringLiteral("img16Pin"), Box{120, 80, 120, 30}, T.CTOOLTIPDODAJSLIKA);
+    connect(attach, &QPushButton::clicked, this, [this] { DODAJATTACH(); });
+
+    auto required = [this](const QString& name, int row) {
+        QLabel* star = platform::addLabel(this, name, QStringLiteral("*"), Box{180, row, 15, 20});
+        QPalette red = star->palette();
+        red.setColor(QPalette::WindowText, Qt::red);
+        star->setPalette(red);
+    };
+
+    platform::addLabel(this, QStringLiteral("lblVraboteniIme"), T.CVALUELBLIME, Box{10, 170, 100, 20});
+    required(QStringLiteral("lblVraboteniImeObavezno"), 170);
+    ime_ = platform::addTextBox(this, QStringLiteral("txtVraboteniIme"), Box{200, 170, 180, 20},
+                                T.CTOOLTIPIMENARABOTNIKOT, T.CVALUELBLIME);
+    platform::addLabel(this, QStringLiteral("lblVraboteniTatkovoIme"), T.CVALUELBLTATKOVOIME, Box{10, 200, 100, 20});
+    tatkovoIme_ = platform::addTextBox(this, QStringLiteral("txtVraboteniTatkovoIme"), Box{200, 200, 180, 20},
+                                       T.CTOOLTIPTATKOVIIMENARABOTNIKOT, T.CVALUELBLTATKOVOIME);
+    platform::addLabel(this, QStringLiteral("lblVraboteniPrezime"), T.CVALUELBLPREZIME, Box{10, 230, 100, 20});
+    required(QStringLiteral("lblVraboteniPrezimeObavezno"), 230);
+    prezime_ = platform::addTextBox(this, QStringLiteral("txtVraboteniPrezime"), Box{200, 230, 180, 20},
+                                    T.CTOOLTIPPREZIMENARABOTNIKOT, T.CVALUELBLPREZIME);
+    platform::addLabel(this, QStringLiteral("lblVraboteniMaticenBroj"), T.CVALUELBLMATICENBROJ, Box{10, 260, 150, 20});
+    required(QStringLiteral("lblVraboteniMaticenBrojObavezno"), 260);
+    maticenBroj_ = platform::addTextBox(this, QStringLiteral("txtVraboteniMaticenBroj"), Box{200, 260, 120, 20},
+                                        T.CTOOLTIPRABOTNIKMATICENBROJ, T.CVALUELBLMATICENBROJ);
+    maticenBroj_->setInputMask(kNumberMask);
+    maticenBroj_->installEventFilter(this);
+
+    platform::addLabel(this, QStringLiteral("lblVraboteniDatumNaRadjanje"), T.CVALUELBLDATUMNARADJANJE,
+                       Box{10, 290, 120, 20});
+    datumNaRadjanje_ = new DaysDateBox(this);
+    datumNaRadjanje_->setObjectName(QStringLiteral("txtVraboteniDatumNaRadjanje"));
+    datumNaRadjanje_->setGeometry(200, 290, 120, 20);
+    datumNaRadjanje_->setToolTip(T.CTOOLTIPRABOTNIKDATUMNARADJANJE);
+    datumNaRadjanje_->setAccessibleName(platform::accessibleFromLabel(T.CVALUELBLDATUMNARADJANJE));
+
+    platform::addLabel(this, QStringLiteral("lblVraboteniMestoNaRadjanje"), T.CVALUELBLMESTONARADJANJE,
+                       Box{10, 320, 180, 20});
+    mestoNaRadjanje_ = platform::addTextBox(this, QStringLiteral("txtVraboteniMestoNaRadjanje"), Box{200, 320, 180, 20},
+                                            T.CTOOLTIPRABOTNIKMESTONARADJANJE, T.CVALUELBLMESTONARADJANJE);
+    platform::addLabel(this, QStringLiteral("lblVraboteniAdresa"), T.CVALUELBLADRESA, Box{10, 350, 120, 20});
+    adresa_ = platform::addTextBox(this, QStringLiteral("txtVraboteniAdresa"), Box{200, 350, 180, 20},
+                                   T.CTOOLTIPRABOTNIKADRESA, T.CVALUELBLADRESA);
+    platform::addLabel(this, QStringLiteral("lblVraboteniEMail"), T.CVALUELBLEMAIL, Box{10, 380, 170, 20});
+    email_ = platform::addTextBox(this, QStringLiteral("txtVraboteniEMail"), Box{200, 380, 280, 20},
+                                  T.CTOOLTIPRABOTNIKEMAIL, T.CVALUELBLEMAIL);
+    odiNaRabota_ = platform::addCheckBox(this, QStringLiteral("chbVraboteniOdiNaRabota"), T.CCAPTIONODINARABOTA,
+                                         Box{200, 420, 300, 24}, T.CTOOLTIPODINARABOTA);
+}
+
+QLineEdit* EmployeeDialog::timeBox(const QString& name, int column, int row, const QString& toolTip,
+                                   const QString& label)
+{
+    QLineEdit* box = platform::addTextBox(this, name, Box{column, row, 50, 20}, toolTip, label);
+    box->setInputMask(kTimeMask);
+    box->installEventFilter(this);
+    return box;
+}
+
+QLineEdit* EmployeeDialog::totalBox(const QString& name, int column, int row, const QString& label)
+{
+    QLineEdit* box = platform::addTextBox(this, name, Box{column, row, 30, 20}, QString(), label);
+    box->setFont(bold(box->font()));
+    box->setAlignment(Qt::AlignRight);
+    box->setReadOnly(true);
+    box->setEnabled(false);
+    return box;
+}
+
+void EmployeeDialog::defineSchedule()
+{
+    auto heading = [this](const QString& name, const QString& text, int column, int row) {
+        QLabel* l = platform::addLabel(this, name, text, Box{column, row, 120, 20});
+        l->setFont(bold(l->font()));
+    };
+    heading(QStringLiteral("lblVraboteniPrvaSmena"), T.CVALUELBLPRVASMENA, 690, 50);
+    heading(QStringLiteral("lblVraboteniVtoraSmena"), T.CVALUELBLVTORASMENA, 890, 50);
+
+    // Row by row, as the Tab key goes: the row's label, then the first shift, then the second.
+    heading(QStringLiteral("lblVraboteniPonPet"), T.CCAPTIONPONPET, 570, 90);
+    platform::addLabel(this, QStringLiteral("lblVraboteniPocetokPonPet"), T.CVALUELBLPOCETOK, Box{550, 120, 300, 20});
+    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 120);
+    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 120);
+    platform::addLabel(this, QStringLiteral("lblVraboteniPauzaPonPet"), T.CVALUELBLPAUZA, Box{550, 150, 300, 20});
+    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 150);
+    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 150);
+    platform::addLabel(this, QStringLiteral("lblVraboteniKrajPonPet"), T.CVALUELBLKRAJ, Box{550, 180, 300, 20});
+    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 180);
+    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 180);
+    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 220);
+    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 220);
+
+    heading(QStringLiteral("lblVraboteniSab"), T.CCAPTIONSAB, 570, 290);
+    platform::addLabel(this, QStringLiteral("lblVraboteniPocetokSab"), T.CVALUELBLPOCETOK, Box{550, 320, 300, 20});
+    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 320);
+    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 320);
+    platform::addLabel(this, QStringLiteral("lblVraboteniPauzaSab"), T.CVALUELBLPAUZA, Box{550, 350, 300, 20});
+    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 350);
+    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 350);
+    platform::addLabel(this, QStringLiteral("lblVraboteniKrajSab"), T.CVALUELBLKRAJ, Box{550, 380, 300, 20});
+    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 380);
+    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 380);
+    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 420);
+    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 420);
+
+    platform::addLabel(this, QStringLiteral("lblVkupnoCasovi"), T.CVALUELBLVKUPNOCASOVINEDELNO, Box{530, 470, 160, 20});
+    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 470);
+    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 470);
+}
+
+// The boxes of one shift on one row of the schedule.
+void EmployeeDialog::defineShift(ShiftBoxes& b, int c, const QString& s, const QString& shiftName, int row)
+{
+    const QString ponPet = platform::accessibleFromLabel(T.CCAPTIONPONPET);
+    const QString sab = platform::accessibleFromLabel(T.CCAPTIONSAB);
+    auto label = [&](const QString& what, const QString& day) -> QString {
+        return platform::accessibleFromLabel(what) + QStringLiteral(", ") + day + QStringLiteral(", ") + shiftName;
+    };
+    auto pause = [&](const QString& name, const QString& day) {
+        return platform::addTextBox(this, name, Box{c, row, 150, 20}, T.CTOOLTIPPAUZA, label(T.CVALUELBLPAUZA, day));
+    };
+    const QString hours = platform::accessibleFromLabel(T.CVALUELBLVKUPNOCASOVINEDELNO);
+    switch (row) {
+    case 120:
+        b.pocetokPonPet = timeBox(QStringLiteral("txtVraboteniPocetokPonPet") + s, c, row, T.CTOOLTIPPOCETOK,
+                                  label(T.CVALUELBLPOCETOK, ponPet));
+        break;
+    case 150:
+        b.pauzaPonPet = pause(QStringLiteral("txtVraboteniPauzaPonPet") + s, ponPet);
+        break;
+    case 180:
+        b.krajPonPet = timeBox(QStringLiteral("txtVraboteniKrajPonPet") + s, c, row, T.CTOOLTIPKRAJ,
+                               label(T.CVALUELBLKRAJ, ponPet));
+        break;
+    case 220:
+        b.casoviPonPet = totalBox(QStringLiteral("txtVkupnoCasoviPocKrajPonPet") + s, c, row, ponPet + QStringLiteral(", ") + shiftName);
+        b.minutiPonPet = totalBox(QStringLiteral("txtVkupnoMinutiPocKrajPonPet") + s, c + 70, row, ponPet + QStringLiteral(", ") + shiftName);
+        break;
+    case 320:
+        b.pocetokSab = timeBox(QStringLiteral("txtVraboteniPocetokSab") + s, c, row, T.CTOOLTIPPOCETOK,
+                               label(T.CVALUELBLPOCETOK, sab));
+        break;
+    case 350:
+        b.pauzaSab = pause(QStringLiteral("txtVraboteniPauzaSab") + s, sab);
+        break;
+    case 380:
+        b.krajSab = timeBox(QStringLiteral("txtVraboteniKrajSab") + s, c, row, T.CTOOLTIPKRAJ, label(T.CVALUELBLKRAJ, sab));
+        break;
+    case 420:
+        b.casoviSab = totalBox(QStringLiteral("txtVkupnoCasoviPocKrajSab") + s, c, row, sab + QStringLiteral(", ") + shiftName);
+        b.minutiSab = totalBox(QStringLiteral("txtVkupnoMinutiPocKrajSab") + s, c + 70, row, sab + QStringLiteral(", ") + shiftName);
+        break;
+    case 470:
+        b.casovi = totalBox(QStringLiteral("txtVkupnoCasovi") + s, c, row, hours + QStringLiteral(", ") + shiftName);
+        b.minuti = totalBox(QStringLiteral("txtVkupnoMinuti") + s, c + 70, row, hours + QStringLiteral(", ") + shiftName);
+        break;
+    default:
+        break;
+    }
+}
+
+void EmployeeDialog::line(int column, int row)
+{
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    rule->setGeometry(column, row, 100, 1);
+}
+
+void EmployeeDialog::defineBottom()
+{
+    const int left = kWidth / 2 - 220;
+    const int buttons = left + 350 + 10;
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("grdVraboteni2"));
+    grid_->setGeometry(left, kHeight - 140, 350, 90);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(20);
+    grid_->setSortingEnabled(false);
+    model_ = new QStandardItemModel(0, 3, grid_);
+    model_->setHorizontalHeaderLabels(T.AHEADERSVRABOTENI2);
+    grid_->setModel(model_);
+    for (int i = 0; i < 3; ++i) {
+        const int width = T.AWIDTHSVRABOTENI2.value(i);
+        grid_->setColumnHidden(i, width == 0);
+        if (width > 0)
+            grid_->setColumnWidth(i, width);
+    }
+    grid_->setAccessibleName(T.AHEADERSVRABOTENI2.value(1));
+    connect(grid_, &QTableView::doubleClicked, this, [this] { VRABOTENI2CHANGE(false); });
+
+    auto* add = platform::addButton(this, QStringLiteral("btnDodaj"), T.CCAPTIONDODAJNOV, QStringLiteral("img16Add"),
+                                    Box{buttons, kHeight - 140, 95, 25}, T.CTOOLTIPDODAJNOV);
+    auto* change = platform::addButton(this, QStringLiteral("btnIzmeni"), T.CCAPTIONIZMENI, QStringLiteral("img16Edit"),
+                                       Box{buttons, kHeight - 110, 95, 25}, T.CTOOLTIPIZMENI);
+    auto* remove = platform::addButton(this, QStringLiteral("btnIzbrisi"), T.CCAPTIONIZBRISI,
+                                       QStringLiteral("img16Delete"), Box{buttons, kHeight - 80, 95, 25},
+                                       T.CTOOLTIPIZBRISI);
+    connect(add, &QPushButton::clicked, this, [this] { VRABOTENI2CHANGE(true); });
+    connect(change, &QPushButton::clicked, this, [this] { VRABOTENI2CHANGE(false); });
+    connect(remove, &QPushButton::clicked, this, [this] { VRABOTENI2DELETE(); });
+
+    auto* confirm = platform::addButton(this, QStringLiteral("cmdConfirm"), T.CCAPTIONPOTVRDI, QStringLiteral("img16OK"),
+                                        Box{30, kHeight - 95, 100, 28}, T.CTOOLTIPPOTVRDI);
+    auto* cancel = platform::addButton(this, QStringLiteral("cmdCancel"), T.CCAPTIONOTKAZI, QStringLiteral("img16Cancel"),
+                                       Box{kWidth - 150, kHeight - 95, 100, 28}, T.CTOOLTIPOTKAZI);
+    connect(confirm, &QPushButton::clicked, this, [this] { VRABOTENISAVE(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+}
+
+void EmployeeDialog::fill(const Employee& e)
+{
+    id_ = e.id;
+    photoPath_ = e.linkFoto;
+    ime_->setText(e.ime);
+    tatkovoIme_->setText(e.tatkovoIme);
+    prezime_->setText(e.prezime);
+    maticenBroj_->setText(e.maticenBroj);
+    datumNaRadjanje_->setValue(platform::textToDate(e.datumNaRadjanje));
+    mestoNaRadjanje_->setText(e.mestoNaRadjanje);
+    adresa_->setText(e.adresa);
+    email_->setText(e.email);
+    odiNaRabota_->setChecked(e.odiNaRabota == 1);
+    prva_.fill(e.prva);
+    vtora_.fill(e.vtora);
+    showPhoto();
+}
+
+Employee EmployeeDialog::read() const
+{
+    Employee e;
+    e.id = id_;
+    e.ime = ime_->text();
+    e.tatkovoIme = tatkovoIme_->text();
+    e.prezime = prezime_->text();
+    e.maticenBroj = shown(maticenBroj_);
+    e.datumNaRadjanje = platform::dateToText(datumNaRadjanje_->value());
+    e.mestoNaRadjanje = mestoNaRadjanje_->text();
+    e.adresa = adresa_->text();
+    e.email = email_->text();
+    e.odiNaRabota = shell::CHKBOOLTOINT(odiNaRabota_->isChecked());
+    e.prva = prva_.read();
+    e.vtora = vtora_.read();
+    e.linkFoto = photoPath_;
+    return e;
+}
+
+void EmployeeDialog::showPhoto()
+{
+    const QPixmap picture(photoPath_.isEmpty() ? QString() : photoFile(photoPath_));
+    if (picture.isNull()) {
+        photo_->clear();
+        return;
+    }
+    // The picture keeps its proportions inside the frame; it is never stretched.
+    photo_->setPixmap(picture.scaled(photo_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void EmployeeDialog::showMemberships(std::optional<int> select)
+{
+    model_->removeRows(0, model_->rowCount());
+    for (const Membership& m : memberships_) {
+        QList<QStandardItem*> cells{new QStandardItem(m.id), new QStandardItem(m.opis),
+                                    new QStandardItem(m.religiiZaedniciId)};
+        model_->appendRow(cells);
+    }
+    gridtoolbar::selectRow(grid_, select);
+}
+
+bool EmployeeDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box == maticenBroj_)
+            MATICENBROJLOSTFOCUS();
+        else if (prva_.timeBoxes().contains(box) || vtora_.timeBoxes().contains(box))
+            IZRVKCASOVIMINUTIPOCKRAJVRABOTENI();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void EmployeeDialog::IZRVKCASOVIMINUTIPOCKRAJVRABOTENI()
+{
+    auto put = [](const ShiftBoxes& b, const WeekTotals& t) {
+        b.casoviPonPet->setText(QString::number(t.ponPet.hours));
+        b.minutiPonPet->setText(QString::number(t.ponPet.minutes));
+        b.casoviSab->setText(QString::number(t.sab.hours));
+        b.minutiSab->setText(QString::number(t.sab.minutes));
+        b.casovi->setText(QString::number(t.week.hours));
+        b.minuti->setText(QString::number(t.week.minutes));
+    };
+    put(prva_, registers::IZRVKCASOVIMINUTIPOCKRAJVRABOTENI(prva_.read()));
+    put(vtora_, registers::IZRVKCASOVIMINUTIPOCKRAJVRABOTENI(vtora_.read()));
+}
+
+void EmployeeDialog::MATICENBROJLOSTFOCUS()
+{
+    if (const std::optional<QDate> date = follower_->leave(shown(maticenBroj_)))
+        datumNaRadjanje_->setValue(*date);
+}
+
+void EmployeeDialog::DODAJATTACH()
+{
+    QDir().mkpath(QLatin1String(kPhotosFolder));
+    const QString chosen = platform::seam().openFileName(this, QStringLiteral("Датотека за слика"), QDir::homePath(),
+                                                         QStringLiteral("jpg Files (*.jpg *.JPG);;gif Files (*.gif *.GIF)"));
+    if (chosen.isEmpty())
+        return;
+    const QString copied = copyPhoto(chosen);
+    if (copied.isEmpty())
+        return;
+    photoPath_ = copied;
+    showPhoto();
+}
+
+void EmployeeDialog::VRABOTENI2CHANGE(bool adding)
+{
+    if (!gridtoolbar::PROVERIGRID(adding, model_->rowCount(), grid_))
+        return;
+    const QList<int> selected = gridtoolbar::selectedRows(grid_);
+    const int row = adding ? int(memberships_.size()) : selected.value(0);
+
+    const shell::SqlResult communities =
+        shell::SQL(shell::app().DB(), QStringLiteral("select ID, Sifra, Opis from ReligiiZaednici"));
+    if (!communities.ran)
+        return;
+    if (communities.rows.isEmpty()) {
+        platform::MsgInfo(T.CPORPRAZNARELIGIIZAEDNICI, T.CPORGRESKA);
+        return;
+    }
+    const QString current = adding ? QString() : memberships_.value(row).religiiZaedniciId;
+    const shell::ComboItems items = shell::NAPUNINIZIZAKOMBO(communities.rows, current, adding);
+
+    QDialog* sub = dialogWindow(this, QStringLiteral("frmVraboteni2Change"),
+                                adding ? T.CTITDODAJNOVZAPIS : T.CTITEDITIRAJZAPIS, 500, 200);
+    platform::addLabel(sub, QStringLiteral("lblVraboteni2ReligiiZaednici"), T.CVALUELBLRELIGIJAZAEDNICA,
+                       Box{10, 10, 250, 20});
+    QComboBox* combo = platform::addComboBox(sub, QStringLiteral("CbVraboteni2ReligiiZaednici"), Box{270, 10, 180, 24},
+                                             T.CTOOLTIPRELIGIJAZAEDNICA, T.CVALUELBLRELIGIJAZAEDNICA);
+    shell::fillCombo(combo, items);
+    auto* confirm = platform::addButton(sub, QStringLiteral("cmdConfirm"), T.CCAPTIONPOTVRDI, QStringLiteral("img16OK"),
+                                        Box{30, 105, 100, 28}, T.CTOOLTIPPOTVRDI);
+    auto* cancel = platform::addButton(sub, QStringLiteral("cmdCancel"), T.CCAPTIONOTKAZI, QStringLiteral("img16Cancel"),
+                                       Box{350, 105, 100, 28}, T.CTOOLTIPOTKAZI);
+    // VRABOTENI2SAVE: the grid only; the employee save writes it.
+    connect(confirm, &QPushButton::clicked, sub, [&, sub, combo] {
+        const QStringList chosen = communities.rows.value(combo->currentIndex());
+        if (chosen.isEmpty())
+            return;
+        if (!placeMembership(memberships_, row, adding, chosen.value(0), chosen.value(2)))
+            return;
+        showMemberships(row);
+        sub->accept();
+    });
+    connect(cancel, &QPushButton::clicked, sub, &QDialog::reject);
+    platform::centreOnScreen(sub);
+    platform::seam().runModal(*sub);
+    delete sub;
+}
+
+void EmployeeDialog::VRABOTENI2DELETE()
+{
+    const QList<int> selected = gridtoolbar::selectedRows(grid_);
+    const std::optional<int> next = removeMemberships(memberships_, selected);
+    if (!selected.isEmpty())
+        showMemberships(next);
+}
+
+void EmployeeDialog::VRABOTENISAVE()
+{
+    Employee e = read();
+    if (!saveEmployee(shell::app().DB(), e, memberships_, adding_))
+        return;
+    defaults_.prva = e.prva;
+    defaults_.vtora = e.vtora;
+    done(QDialog::Accepted);
+}
+
+} // namespace
+
+Employee employeeFromRow(const QStringList& row)
+{
+    Employee e;
+    e.id = row.value(0);
+    e.ime = row.value(1);
+    e.tatkovoIme = row.value(2);
+    e.prezime = row.value(3);
+    e.maticenBroj = row.value(4);
+    e.datumNaRadjanje = row.value(5);
+    e.mestoNaRadjanje = row.value(6);
+    e.adresa = row.value(7);
+    e.email = row.value(8);
+    e.odiNaRabota = shell::CHKBOOLTOINT(shell::CHKCHTOBOOL(row.value(9)));
+    e.prva = {row.value(10), row.value(11), row.value(12), row.value(13), row.value(14), row.value(15)};
+    e.vtora = {row.value(16), row.value(17), row.value(18), row.value(19), row.value(20), row.value(21)};
+    e.linkFoto = row.value(22);
+    return e;
+}
+
+bool openEmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults)
+{
+    EmployeeDialog dialog(parent, adding, row, defaults);
+    platform::centreOnScreen(&dialog);
+    return platform::seam().runModal(dialog) == QDialog::Accepted;
+}
+
+} // namespace registers

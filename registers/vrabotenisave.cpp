@@ -1,0 +1,189 @@
+// The save of an employee: its rules in the order the user meets them, and the one
+// transaction that writes the employee with all its memberships or nothing.
+#include "registers/vrabotenidata.h"
+
+#include "platform/messages.h"
+#include "shell/db.h"
+#include "shell/texts.h"
+
+using shell::T;
+
+namespace registers {
+
+namespace {
+
+bool isBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+// A new employee's number box starts with thirteen zeros; left so, nothing was entered.
+bool stillTheStartingZeros(const QString& number)
+{
+    return number == QString(13, QLatin1Char('0'));
+}
+
+bool bothValid(const QString& first, const QString& second)
+{
+    return VALIDTIME(first) && VALIDTIME(second);
+}
+
+// The 22 written columns, in the order of the insert and the update.
+QVariantList columnValues(const Employee& e)
+{
+    const QVariant birth = e.datumNaRadjanje.isEmpty() ? QVariant() : QVariant(e.datumNaRadjanje);
+    return {e.ime, e.tatkovoIme, e.prezime, e.maticenBroj, birth,
+            e.mestoNaRadjanje, e.adresa, e.email, e.odiNaRabota,
+            e.prva.pocetokPonPet, e.prva.pauzaPonPet, e.prva.krajPonPet,
+            e.prva.pocetokSab, e.prva.pauzaSab, e.prva.krajSab,
+            e.vtora.pocetokPonPet, e.vtora.pauzaPonPet, e.vtora.krajPonPet,
+            e.vtora.pocetokSab, e.vtora.pauzaSab, e.vtora.krajSab,
+            e.linkFoto};
+}
+
+} // namespace
+
+ShiftWeek defaultFirstShift()
+{
+    return {QStringLiteral("08:00"), {}, QStringLiteral("16:00"),
+            QStringLiteral("00:00"), {}, QStringLiteral("00:00")};
+}
+
+ShiftWeek defaultSecondShift()
+{
+    return {QStringLiteral("00:00"), {}, QStringLiteral("00:00"),
+            QStringLiteral("00:00"), {}, QStringLiteral("00:00")};
+}
+
+SaveRefusal checkNames(const Employee& e, bool adding)
+{
+    if (isBlank(e.maticenBroj) || (adding && stillTheStartingZeros(e.maticenBroj)))
+        return SaveRefusal::PrazenMaticenBroj;
+    if (isBlank(e.ime) || isBlank(e.prezime))
+        return SaveRefusal::PrazniImePrezime;
+    return SaveRefusal::None;
+}
+
+SaveRefusal checkTimes(const Employee& e)
+{
+    if (!bothValid(e.prva.pocetokPonPet, e.vtora.pocetokPonPet))
+        return SaveRefusal::PocetokPonPet;
+    if (!bothValid(e.prva.krajPonPet, e.vtora.krajPonPet))
+        return SaveRefusal::KrajPonPet;
+    if (!bothValid(e.prva.pocetokSab, e.vtora.pocetokSab))
+        return SaveRefusal::PocetokSab;
+    if (!bothValid(e.prva.krajSab, e.vtora.krajSab))
+        return SaveRefusal::KrajSab;
+    return SaveRefusal::None;
+}
+
+SaveRefusal checkEmployee(shell::Db* db, const Employee& e, bool adding)
+{
+    if (const SaveRefusal r = checkNames(e, adding); r != SaveRefusal::None)
+        return r;
+    const shell::SqlResult holders = shell::SQL(
+        db, QStringLiteral("SELECT ID, MaticenBroj FROM Vraboteni WHERE MaticenBroj = ?"),
+        {e.maticenBroj});
+    if (!holders.ran)
+        return SaveRefusal::UniquenessUnread;
+    // Keeping one's own number is allowed; the keys are compared as the texts they are.
+    for (const QStringList& row : holders.rows)
+        if (adding || row.value(0) != e.id)
+            return SaveRefusal::MaticenBrojPostoi;
+    return checkTimes(e);
+}
+
+void showRefusal(SaveRefusal refusal)
+{
+    switch (refusal) {
+    case SaveRefusal::None:
+    case SaveRefusal::UniquenessUnread:
+        return;
+    case SaveRefusal::PrazenMaticenBroj:
+        platform::MsgBox(T.CPORPRAZNOMATICENBROJ);
+        return;
+    case SaveRefusal::PrazniImePrezime:
+        platform::MsgBox(T.CPORPRAZNIIMEPREZIME);
+        return;
+    case SaveRefusal::MaticenBrojPostoi:
+        platform::MsgInfo(T.CPORMATICENBROJVEKJEPOSTOI, T.CPORGRESKA);
+        return;
+    case SaveRefusal::PocetokPonPet:
+        platform::MsgInfo(T.CPORNEVALIDENPOCETOKPONPET, T.CPORGRESKA);
+        return;
+    case SaveRefusal::KrajPonPet:
+        platform::MsgInfo(T.CPORNEVALIDENKRAJPONPET, T.CPORGRESKA);
+        return;
+    case SaveRefusal::PocetokSab:
+        platform::MsgInfo(T.CPORNEVALIDENPOCETOKSAB, T.CPORGRESKA);
+        return;
+    case SaveRefusal::KrajSab:
+        platform::MsgInfo(T.CPORNEVALIDENKRAJSAB, T.CPORGRESKA);
+        return;
+    }
+}
+
+bool writeEmployee(shell::Db* db, Employee& e, const QList<Membership>& memberships, bool adding)
+{
+    shell::Transaction tx(db);
+    if (!tx.began())
+        return false;
+    QVariantList values = columnValues(e);
+    QString key = e.id;
+    if (adding) {
+        const bool inserted = shell::MISCSQL1(
+            db,
+            QStringLiteral("INSERT INTO Vraboteni (Ime, TatkovoIme, Prezime, MaticenBroj, "
+                           "DatumNaRadjanje, MestoNaRadjanje, Adresa, EMail, OdiNaRabota, "
+                           "PocetokPonPet, PauzaPonPet, KrajPonPet, PocetokSab, PauzaSab, KrajSab, "
+                           "PocetokPonPet2, PauzaPonPet2, KrajPonPet2, PocetokSab2, PauzaSab2, KrajSab2, "
+                           "LinkFoto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            values);
+        if (!inserted)
+            return false;
+        const shell::SqlResult last = shell::SQL(db, QStringLiteral("SELECT last_insert_rowid(), 0"));
+        if (!last.ran || last.rows.isEmpty())
+            return false;
+        key = last.rows.first().value(0);
+    } else {
+        values.append(key);
+        const bool updated = shell::MISCSQL1(
+            db,
+            QStringLiteral("UPDATE Vraboteni SET Ime = ?, TatkovoIme = ?, Prezime = ?, MaticenBroj = ?, "
+                           "DatumNaRadjanje = ?, MestoNaRadjanje = ?, Adresa = ?, EMail = ?, OdiNaRabota = ?, "
+                           "PocetokPonPet = ?, PauzaPonPet = ?, KrajPonPet = ?, "
+                           "PocetokSab = ?, PauzaSab = ?, KrajSab = ?, "
+                           "PocetokPonPet2 = ?, PauzaPonPet2 = ?, KrajPonPet2 = ?, "
+                           "PocetokSab2 = ?, PauzaSab2 = ?, KrajSab2 = ?, LinkFoto = ? WHERE ID = ?"),
+            values);
+        if (!updated)
+            return false;
+    }
+    if (!shell::MISCSQL1(db, QStringLiteral("DELETE FROM VraboteniReligiiZaednici WHERE VraboteniID = ?"), {key}))
+        return false;
+    for (const Membership& m : memberships) {
+        // A pair already held ends the whole transaction at once; the guard then finds it
+        // closed and shows no second error.
+        if (!shell::MISCSQL1(db,
+                             QStringLiteral("INSERT OR ROLLBACK INTO VraboteniReligiiZaednici "
+                                            "(VraboteniID, ReligiiZaedniciID) VALUES (?, ?)"),
+                             {key, m.religiiZaedniciId}))
+            return false;
+    }
+    if (!tx.commit())
+        return false;
+    e.id = key;
+    return true;
+}
+
+bool saveEmployee(shell::Db* db, Employee& e, const QList<Membership>& memberships, bool adding)
+{
+    const SaveRefusal refusal = checkEmployee(db, e, adding);
+    if (refusal != SaveRefusal::None) {
+        showRefusal(refusal);
+        return false;
+    }
+    return writeEmployee(db, e, memberships, adding);
+}
+
+} // namespace registers
