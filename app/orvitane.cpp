@@ -2,6 +2,7 @@
 #include "registers/datedays.h"
 #include "registers/korisnici.h"
 #include "registers/simpleforms.h"
+#include "registers/vraboteni.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
 
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUDRZAVNIPRAZNICI"), registers::DRZAVNIPRAZNICI);
     shell::setMenuAction(QStringLiteral("CMENUNERABOTNIDENOVI"), registers::NERABOTNIDENOVI);
     shell::setMenuAction(QStringLiteral("CMENURELIGII"), registers::RELIGIIZAEDNICI);
+    shell::setMenuAction(QStringLiteral("CMENUVRABOTENI"), registers::VRABOTENI);
     return shell::MAIN(argc, argv);
 }
