@@ -10,23 +10,6 @@
 
 namespace orvtest {
 
-// The messages these tests tell apart; until the text table holds them, each gets the text the
-// program shows, so that one refusal cannot pass for another.
-inline void fillListTexts()
-{
-    auto& t = const_cast<shell::Texts&>(shell::T);
-    auto fill = [](QString& key, const char* text) {
-        if (key.isEmpty())
-            key = QString::fromUtf8(text);
-    };
-    fill(t.CPORGRESKA, "Грешка!!!");
-    fill(t.CPORNEPOSTOINITUEDENRED, "Не постои ниту еден ред!");
-    fill(t.CPORNITUEDENREDSELEKTIRAN, "Ниту еден ред не е селектиран!");
-    fill(t.CPORSELEKTIRANISEPOVECEREDOVI, "Селектирани се повеќе редови!");
-    fill(t.CPORDALIBRISEZAPIS, "Дали навистина сакате да го избришете записот ");
-    fill(t.CPORDALIBRISESITEREDOVI, "Дали навистина сакате да ги избришете сите селектирани редови ?");
-}
-
 // Probna: five rows; ProbnaRef refers to row 4.
 inline void makeProbna(const TempDatabase& db)
 {

@@ -61,7 +61,6 @@ void ListWindowTest::init()
 {
     ScriptedSeam::current().clear();
     db = std::make_unique<orvtest::TempDatabase>();
-    orvtest::fillListTexts();
     orvtest::makeProbna(*db);
     calls = {};
     open(orvtest::probnaWindow(&calls));
