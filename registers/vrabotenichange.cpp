@@ -112,7 +112,6 @@ protected:
 private:
     void defineLeft();
     void defineSchedule();
-    void defineShift(ShiftBoxes& boxes, int column, const QString& suffix, const QString& shiftName, int row);
     void defineBottom();
     void line(int column, int row);
     QLineEdit* timeBox(const QString& name, int column, int row, const QString& toolTip, const QString& label);
@@ -264,89 +263,72 @@ void EmployeeDialog::defineSchedule()
         QLabel* l = platform::addLabel(this, name, text, Box{column, row, 120, 20});
         l->setFont(bold(l->font()));
     };
+    auto label = [this](const QString& name, const QString& text, int row) {
+        platform::addLabel(this, name, text, Box{550, row, 300, 20});
+    };
+    struct Shift {
+        ShiftBoxes& boxes;
+        int column;
+        QString suffix;   // the second shift's boxes end in "2"
+        QString name;
+    };
+    const Shift shifts[] = {{prva_, 670, QString(), T.CVALUELBLPRVASMENA},
+                            {vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA}};
+    const QString ponPet = platform::accessibleFromLabel(T.CCAPTIONPONPET);
+    const QString sab = platform::accessibleFromLabel(T.CCAPTIONSAB);
+    const QString weekly = platform::accessibleFromLabel(T.CVALUELBLVKUPNOCASOVINEDELNO);
+    // A box's accessible name says what it holds, for which days and for which shift.
+    auto named = [](const QString& what, const QString& day, const Shift& s) -> QString {
+        return (what.isEmpty() ? QString() : platform::accessibleFromLabel(what) + QStringLiteral(", ")) + day
+               + QStringLiteral(", ") + s.name;
+    };
+    auto name = [](const char* base, const Shift& s) -> QString { return QLatin1String(base) + s.suffix; };
+    auto pause = [this](const QString& boxName, int column, int row, const QString& accessible) {
+        return platform::addTextBox(this, boxName, Box{column, row, 150, 20}, T.CTOOLTIPPAUZA, accessible);
+    };
+
     heading(QStringLiteral("lblVraboteniPrvaSmena"), T.CVALUELBLPRVASMENA, 690, 50);
     heading(QStringLiteral("lblVraboteniVtoraSmena"), T.CVALUELBLVTORASMENA, 890, 50);
 
     // Row by row, as the Tab key goes: the row's label, then the first shift, then the second.
     heading(QStringLiteral("lblVraboteniPonPet"), T.CCAPTIONPONPET, 570, 90);
-    platform::addLabel(this, QStringLiteral("lblVraboteniPocetokPonPet"), T.CVALUELBLPOCETOK, Box{550, 120, 300, 20});
-    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 120);
-    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 120);
-    platform::addLabel(this, QStringLiteral("lblVraboteniPauzaPonPet"), T.CVALUELBLPAUZA, Box{550, 150, 300, 20});
-    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 150);
-    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 150);
-    platform::addLabel(this, QStringLiteral("lblVraboteniKrajPonPet"), T.CVALUELBLKRAJ, Box{550, 180, 300, 20});
-    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 180);
-    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 180);
-    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 220);
-    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 220);
+    label(QStringLiteral("lblVraboteniPocetokPonPet"), T.CVALUELBLPOCETOK, 120);
+    for (const Shift& s : shifts)
+        s.boxes.pocetokPonPet = timeBox(name("txtVraboteniPocetokPonPet", s), s.column, 120, T.CTOOLTIPPOCETOK,
+                                        named(T.CVALUELBLPOCETOK, ponPet, s));
+    label(QStringLiteral("lblVraboteniPauzaPonPet"), T.CVALUELBLPAUZA, 150);
+    for (const Shift& s : shifts)
+        s.boxes.pauzaPonPet = pause(name("txtVraboteniPauzaPonPet", s), s.column, 150, named(T.CVALUELBLPAUZA, ponPet, s));
+    label(QStringLiteral("lblVraboteniKrajPonPet"), T.CVALUELBLKRAJ, 180);
+    for (const Shift& s : shifts)
+        s.boxes.krajPonPet = timeBox(name("txtVraboteniKrajPonPet", s), s.column, 180, T.CTOOLTIPKRAJ,
+                                     named(T.CVALUELBLKRAJ, ponPet, s));
+    for (const Shift& s : shifts) {
+        s.boxes.casoviPonPet = totalBox(name("txtVkupnoCasoviPocKrajPonPet", s), s.column, 220, named({}, ponPet, s));
+        s.boxes.minutiPonPet = totalBox(name("txtVkupnoMinutiPocKrajPonPet", s), s.column + 70, 220, named({}, ponPet, s));
+    }
 
     heading(QStringLiteral("lblVraboteniSab"), T.CCAPTIONSAB, 570, 290);
-    platform::addLabel(this, QStringLiteral("lblVraboteniPocetokSab"), T.CVALUELBLPOCETOK, Box{550, 320, 300, 20});
-    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 320);
-    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 320);
-    platform::addLabel(this, QStringLiteral("lblVraboteniPauzaSab"), T.CVALUELBLPAUZA, Box{550, 350, 300, 20});
-    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 350);
-    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 350);
-    platform::addLabel(this, QStringLiteral("lblVraboteniKrajSab"), T.CVALUELBLKRAJ, Box{550, 380, 300, 20});
-    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 380);
-    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 380);
-    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 420);
-    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 420);
+    label(QStringLiteral("lblVraboteniPocetokSab"), T.CVALUELBLPOCETOK, 320);
+    for (const Shift& s : shifts)
+        s.boxes.pocetokSab = timeBox(name("txtVraboteniPocetokSab", s), s.column, 320, T.CTOOLTIPPOCETOK,
+                                     named(T.CVALUELBLPOCETOK, sab, s));
+    label(QStringLiteral("lblVraboteniPauzaSab"), T.CVALUELBLPAUZA, 350);
+    for (const Shift& s : shifts)
+        s.boxes.pauzaSab = pause(name("txtVraboteniPauzaSab", s), s.column, 350, named(T.CVALUELBLPAUZA, sab, s));
+    label(QStringLiteral("lblVraboteniKrajSab"), T.CVALUELBLKRAJ, 380);
+    for (const Shift& s : shifts)
+        s.boxes.krajSab = timeBox(name("txtVraboteniKrajSab", s), s.column, 380, T.CTOOLTIPKRAJ,
+                                  named(T.CVALUELBLKRAJ, sab, s));
+    for (const Shift& s : shifts) {
+        s.boxes.casoviSab = totalBox(name("txtVkupnoCasoviPocKrajSab", s), s.column, 420, named({}, sab, s));
+        s.boxes.minutiSab = totalBox(name("txtVkupnoMinutiPocKrajSab", s), s.column + 70, 420, named({}, sab, s));
+    }
 
     platform::addLabel(this, QStringLiteral("lblVkupnoCasovi"), T.CVALUELBLVKUPNOCASOVINEDELNO, Box{530, 470, 160, 20});
-    defineShift(prva_, 670, QString(), T.CVALUELBLPRVASMENA, 470);
-    defineShift(vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA, 470);
-}
-
-// The boxes of one shift on one row of the schedule.
-void EmployeeDialog::defineShift(ShiftBoxes& b, int c, const QString& s, const QString& shiftName, int row)
-{
-    const QString ponPet = platform::accessibleFromLabel(T.CCAPTIONPONPET);
-    const QString sab = platform::accessibleFromLabel(T.CCAPTIONSAB);
-    auto label = [&](const QString& what, const QString& day) -> QString {
-        return platform::accessibleFromLabel(what) + QStringLiteral(", ") + day + QStringLiteral(", ") + shiftName;
-    };
-    auto pause = [&](const QString& name, const QString& day) {
-        return platform::addTextBox(this, name, Box{c, row, 150, 20}, T.CTOOLTIPPAUZA, label(T.CVALUELBLPAUZA, day));
-    };
-    const QString hours = platform::accessibleFromLabel(T.CVALUELBLVKUPNOCASOVINEDELNO);
-    switch (row) {
-    case 120:
-        b.pocetokPonPet = timeBox(QStringLiteral("txtVraboteniPocetokPonPet") + s, c, row, T.CTOOLTIPPOCETOK,
-                                  label(T.CVALUELBLPOCETOK, ponPet));
-        break;
-    case 150:
-        b.pauzaPonPet = pause(QStringLiteral("txtVraboteniPauzaPonPet") + s, ponPet);
-        break;
-    case 180:
-        b.krajPonPet = timeBox(QStringLiteral("txtVraboteniKrajPonPet") + s, c, row, T.CTOOLTIPKRAJ,
-                               label(T.CVALUELBLKRAJ, ponPet));
-        break;
-    case 220:
-        b.casoviPonPet = totalBox(QStringLiteral("txtVkupnoCasoviPocKrajPonPet") + s, c, row, ponPet + QStringLiteral(", ") + shiftName);
-        b.minutiPonPet = totalBox(QStringLiteral("txtVkupnoMinutiPocKrajPonPet") + s, c + 70, row, ponPet + QStringLiteral(", ") + shiftName);
-        break;
-    case 320:
-        b.pocetokSab = timeBox(QStringLiteral("txtVraboteniPocetokSab") + s, c, row, T.CTOOLTIPPOCETOK,
-                               label(T.CVALUELBLPOCETOK, sab));
-        break;
-    case 350:
-        b.pauzaSab = pause(QStringLiteral("txtVraboteniPauzaSab") + s, sab);
-        break;
-    case 380:
-        b.krajSab = timeBox(QStringLiteral("txtVraboteniKrajSab") + s, c, row, T.CTOOLTIPKRAJ, label(T.CVALUELBLKRAJ, sab));
-        break;
-    case 420:
-        b.casoviSab = totalBox(QStringLiteral("txtVkupnoCasoviPocKrajSab") + s, c, row, sab + QStringLiteral(", ") + shiftName);
-        b.minutiSab = totalBox(QStringLiteral("txtVkupnoMinutiPocKrajSab") + s, c + 70, row, sab + QStringLiteral(", ") + shiftName);
-        break;
-    case 470:
-        b.casovi = totalBox(QStringLiteral("txtVkupnoCasovi") + s, c, row, hours + QStringLiteral(", ") + shiftName);
-        b.minuti = totalBox(QStringLiteral("txtVkupnoMinuti") + s, c + 70, row, hours + QStringLiteral(", ") + shiftName);
-        break;
-    default:
-        break;
+    for (const Shift& s : shifts) {
+        s.boxes.casovi = totalBox(name("txtVkupnoCasovi", s), s.column, 470, named({}, weekly, s));
+        s.boxes.minuti = totalBox(name("txtVkupnoMinuti", s), s.column + 70, 470, named({}, weekly, s));
     }
 }
 
