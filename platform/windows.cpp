@@ -19,7 +19,9 @@ void closeOtherWindows(QWidget* keep)
 {
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows) {
-        if (w == keep || !w->isWindow() || w->objectName().isEmpty())
+        // Only the program's own windows and dialogs: the menus of the kept window are popups.
+        const Qt::WindowType type = w->windowType();
+        if (w == keep || (type != Qt::Window && type != Qt::Dialog) || w->objectName().isEmpty())
             continue;
         w->close();
         w->deleteLater();

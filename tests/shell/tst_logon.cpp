@@ -9,6 +9,7 @@
 #include "tests/common/testregistry.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -201,6 +202,27 @@ private Q_SLOTS:
         QCOMPARE(shell::frmMain()->findChildren<QMenuBar*>().size(), 1);
         QVERIFY(!menuItems("CMENUSERVIS").contains("CMENUKORISNICI"));
         QCOMPARE(menuItems("CMENUPODATOCI").last(), QString("CMENUIZLEZ"));
+    }
+
+    void loginAgainClosesTheWindowsOfThePreviousUser()
+    {
+        orvtest::TempDatabase db;
+        shell::defineMainWindow();
+        answerLogin({{"", ""}});
+        shell::LOGON();
+        auto* list = new QWidget(shell::frmMain(), Qt::Window);
+        list->setObjectName("frmProba");
+        list->show();
+        QPointer<QWidget> watch(list);
+        // The new login is left by its close box: the previous menu stays, whole.
+        ScriptedSeam::current().dialogNames.clear();
+        ScriptedSeam::current().dialogs.enqueue([](QDialog& d) { d.reject(); });
+        shell::frmMain()->menuBar()->findChild<QAction*>("CMENUPOVTORNOLOGIRANJE")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!watch);
+        QCOMPARE(ScriptedSeam::current().dialogNames, QStringList{"frmLogon"});
+        QCOMPARE(menuItems("CMENUSERVIS").size(), 3);
+        QCOMPARE(menuItems("CMENULOGIN"), QStringList{"CMENUPOVTORNOLOGIRANJE"});
     }
 
     void cancelEndsTheProgram()
