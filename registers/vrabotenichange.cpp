@@ -263,9 +263,6 @@ void EmployeeDialog::defineSchedule()
         QLabel* l = platform::addLabel(this, name, text, Box{column, row, 120, 20});
         l->setFont(bold(l->font()));
     };
-    auto label = [this](const QString& name, const QString& text, int row) {
-        platform::addLabel(this, name, text, Box{550, row, 300, 20});
-    };
     struct Shift {
         ShiftBoxes& boxes;
         int column;
@@ -274,61 +271,65 @@ void EmployeeDialog::defineSchedule()
     };
     const Shift shifts[] = {{prva_, 670, QString(), T.CVALUELBLPRVASMENA},
                             {vtora_, 870, QStringLiteral("2"), T.CVALUELBLVTORASMENA}};
-    const QString ponPet = platform::accessibleFromLabel(T.CCAPTIONPONPET);
-    const QString sab = platform::accessibleFromLabel(T.CCAPTIONSAB);
-    const QString weekly = platform::accessibleFromLabel(T.CVALUELBLVKUPNOCASOVINEDELNO);
+    // The two halves of the week: their rows start at top, their boxes are named after them.
+    using Field = QLineEdit* ShiftBoxes::*;
+    struct Days {
+        const char* part;   // "PonPet" or "Sab", as the names of the boxes have it
+        QString heading;
+        int top;
+        Field pocetok, pauza, kraj, casovi, minuti;
+    };
+    const Days halves[] = {
+        {"PonPet", T.CCAPTIONPONPET, 120, &ShiftBoxes::pocetokPonPet, &ShiftBoxes::pauzaPonPet,
+         &ShiftBoxes::krajPonPet, &ShiftBoxes::casoviPonPet, &ShiftBoxes::minutiPonPet},
+        {"Sab", T.CCAPTIONSAB, 320, &ShiftBoxes::pocetokSab, &ShiftBoxes::pauzaSab, &ShiftBoxes::krajSab,
+         &ShiftBoxes::casoviSab, &ShiftBoxes::minutiSab},
+    };
     // A box's accessible name says what it holds, for which days and for which shift.
-    auto named = [](const QString& what, const QString& day, const Shift& s) -> QString {
-        return (what.isEmpty() ? QString() : platform::accessibleFromLabel(what) + QStringLiteral(", ")) + day
+    auto named = [](const QString& what, const QString& days, const Shift& s) -> QString {
+        return (what.isEmpty() ? QString() : platform::accessibleFromLabel(what) + QStringLiteral(", ")) + days
                + QStringLiteral(", ") + s.name;
     };
-    auto name = [](const char* base, const Shift& s) -> QString { return QLatin1String(base) + s.suffix; };
-    auto pause = [this](const QString& boxName, int column, int row, const QString& accessible) {
-        return platform::addTextBox(this, boxName, Box{column, row, 150, 20}, T.CTOOLTIPPAUZA, accessible);
+    auto name = [](const char* base, const char* part, const Shift& s) -> QString {
+        return QLatin1String(base) + QLatin1String(part) + s.suffix;
+    };
+    auto label = [this](const char* base, const char* part, const QString& text, int row) {
+        platform::addLabel(this, QLatin1String(base) + QLatin1String(part), text, Box{550, row, 300, 20});
     };
 
     heading(QStringLiteral("lblVraboteniPrvaSmena"), T.CVALUELBLPRVASMENA, 690, 50);
     heading(QStringLiteral("lblVraboteniVtoraSmena"), T.CVALUELBLVTORASMENA, 890, 50);
 
     // Row by row, as the Tab key goes: the row's label, then the first shift, then the second.
-    heading(QStringLiteral("lblVraboteniPonPet"), T.CCAPTIONPONPET, 570, 90);
-    label(QStringLiteral("lblVraboteniPocetokPonPet"), T.CVALUELBLPOCETOK, 120);
-    for (const Shift& s : shifts)
-        s.boxes.pocetokPonPet = timeBox(name("txtVraboteniPocetokPonPet", s), s.column, 120, T.CTOOLTIPPOCETOK,
-                                        named(T.CVALUELBLPOCETOK, ponPet, s));
-    label(QStringLiteral("lblVraboteniPauzaPonPet"), T.CVALUELBLPAUZA, 150);
-    for (const Shift& s : shifts)
-        s.boxes.pauzaPonPet = pause(name("txtVraboteniPauzaPonPet", s), s.column, 150, named(T.CVALUELBLPAUZA, ponPet, s));
-    label(QStringLiteral("lblVraboteniKrajPonPet"), T.CVALUELBLKRAJ, 180);
-    for (const Shift& s : shifts)
-        s.boxes.krajPonPet = timeBox(name("txtVraboteniKrajPonPet", s), s.column, 180, T.CTOOLTIPKRAJ,
-                                     named(T.CVALUELBLKRAJ, ponPet, s));
-    for (const Shift& s : shifts) {
-        s.boxes.casoviPonPet = totalBox(name("txtVkupnoCasoviPocKrajPonPet", s), s.column, 220, named({}, ponPet, s));
-        s.boxes.minutiPonPet = totalBox(name("txtVkupnoMinutiPocKrajPonPet", s), s.column + 70, 220, named({}, ponPet, s));
+    for (const Days& d : halves) {
+        const QString days = platform::accessibleFromLabel(d.heading);
+        heading(QLatin1String("lblVraboteni") + QLatin1String(d.part), d.heading, 570, d.top - 30);
+        label("lblVraboteniPocetok", d.part, T.CVALUELBLPOCETOK, d.top);
+        for (const Shift& s : shifts)
+            s.boxes.*d.pocetok = timeBox(name("txtVraboteniPocetok", d.part, s), s.column, d.top, T.CTOOLTIPPOCETOK,
+                                         named(T.CVALUELBLPOCETOK, days, s));
+        label("lblVraboteniPauza", d.part, T.CVALUELBLPAUZA, d.top + 30);
+        for (const Shift& s : shifts)
+            s.boxes.*d.pauza = platform::addTextBox(this, name("txtVraboteniPauza", d.part, s),
+                                                    Box{s.column, d.top + 30, 150, 20}, T.CTOOLTIPPAUZA,
+                                                    named(T.CVALUELBLPAUZA, days, s));
+        label("lblVraboteniKraj", d.part, T.CVALUELBLKRAJ, d.top + 60);
+        for (const Shift& s : shifts)
+            s.boxes.*d.kraj = timeBox(name("txtVraboteniKraj", d.part, s), s.column, d.top + 60, T.CTOOLTIPKRAJ,
+                                      named(T.CVALUELBLKRAJ, days, s));
+        for (const Shift& s : shifts) {
+            s.boxes.*d.casovi = totalBox(name("txtVkupnoCasoviPocKraj", d.part, s), s.column, d.top + 100,
+                                         named({}, days, s));
+            s.boxes.*d.minuti = totalBox(name("txtVkupnoMinutiPocKraj", d.part, s), s.column + 70, d.top + 100,
+                                         named({}, days, s));
+        }
     }
 
-    heading(QStringLiteral("lblVraboteniSab"), T.CCAPTIONSAB, 570, 290);
-    label(QStringLiteral("lblVraboteniPocetokSab"), T.CVALUELBLPOCETOK, 320);
-    for (const Shift& s : shifts)
-        s.boxes.pocetokSab = timeBox(name("txtVraboteniPocetokSab", s), s.column, 320, T.CTOOLTIPPOCETOK,
-                                     named(T.CVALUELBLPOCETOK, sab, s));
-    label(QStringLiteral("lblVraboteniPauzaSab"), T.CVALUELBLPAUZA, 350);
-    for (const Shift& s : shifts)
-        s.boxes.pauzaSab = pause(name("txtVraboteniPauzaSab", s), s.column, 350, named(T.CVALUELBLPAUZA, sab, s));
-    label(QStringLiteral("lblVraboteniKrajSab"), T.CVALUELBLKRAJ, 380);
-    for (const Shift& s : shifts)
-        s.boxes.krajSab = timeBox(name("txtVraboteniKrajSab", s), s.column, 380, T.CTOOLTIPKRAJ,
-                                  named(T.CVALUELBLKRAJ, sab, s));
-    for (const Shift& s : shifts) {
-        s.boxes.casoviSab = totalBox(name("txtVkupnoCasoviPocKrajSab", s), s.column, 420, named({}, sab, s));
-        s.boxes.minutiSab = totalBox(name("txtVkupnoMinutiPocKrajSab", s), s.column + 70, 420, named({}, sab, s));
-    }
-
+    const QString weekly = platform::accessibleFromLabel(T.CVALUELBLVKUPNOCASOVINEDELNO);
     platform::addLabel(this, QStringLiteral("lblVkupnoCasovi"), T.CVALUELBLVKUPNOCASOVINEDELNO, Box{530, 470, 160, 20});
     for (const Shift& s : shifts) {
-        s.boxes.casovi = totalBox(name("txtVkupnoCasovi", s), s.column, 470, named({}, weekly, s));
-        s.boxes.minuti = totalBox(name("txtVkupnoMinuti", s), s.column + 70, 470, named({}, weekly, s));
+        s.boxes.casovi = totalBox(name("txtVkupnoCasovi", "", s), s.column, 470, named({}, weekly, s));
+        s.boxes.minuti = totalBox(name("txtVkupnoMinuti", "", s), s.column + 70, 470, named({}, weekly, s));
     }
 }
 
