@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 
@@ -20,7 +21,7 @@ namespace platform {
 namespace {
 
 // Enter in a text box, check box, date picker, combo or option moves the focus on as Tab does.
-// Buttons keep Enter as a press, grids as their own key, multi-line boxes as a new line.
+// A button takes Enter as a press, a grid as its own key, a multi-line box as a new line.
 class EnterMovesOn final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -33,7 +34,16 @@ protected:
         if (key->modifiers() & ~Qt::KeypadModifier)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget != QApplication::focusWidget() || !movesOn(widget))
+        if (!widget || widget != QApplication::focusWidget())
+            return false;
+        // Enter on a button presses it, as Space does, whatever the window's default button.
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            if (!button->isEnabled())
+                return false;
+            button->click();
+            return true;
+        }
+        if (!movesOn(widget))
             return false;
         if (auto* combo = qobject_cast<QComboBox*>(widget->parentWidget()))
             if (combo->view() && combo->view()->isVisible())

@@ -59,7 +59,10 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), memo);
         QCOMPARE(memo->toPlainText(), QString("\n"));
         button->setFocus();
-        QTest::keyClick(button, Qt::Key_Return);   // buttons keep Enter
+        int pressed = 0;
+        connect(button, &QPushButton::clicked, this, [&] { ++pressed; });
+        QTest::keyClick(button, Qt::Key_Return);   // a press, not a move
+        QCOMPARE(pressed, 1);
         QCOMPARE(QApplication::focusWidget(), button);
     }
 
