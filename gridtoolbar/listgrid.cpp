@@ -180,6 +180,13 @@ const ListState* listState(const QTableView* grid)
     return model ? &model->state() : nullptr;
 }
 
+QString definedHeader(const QTableView* grid, int column)
+{
+    if (const ListState* state = listState(grid))
+        return state->originalHeaders().value(column);
+    return grid->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
 QList<HeaderAction> CREATECHEADCLICK(int n)
 {
     QList<HeaderAction> actions;

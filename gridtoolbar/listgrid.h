@@ -65,6 +65,10 @@ QTableView* addListGrid(QWidget* window, const QString& name, const QList<ListCo
 ListModel* listModel(const QTableView* grid);
 const ListState* listState(const QTableView* grid);
 
+// A column's header as the window defined it, without the sort indicator the grid shows on
+// the sorted column (any other grid: its header as shown).
+QString definedHeader(const QTableView* grid, int column);
+
 // A header-click action; it acts on the grid whose header was clicked.
 using HeaderAction = std::function<void(QTableView* grid)>;
 // n header-click actions: action i sorts by column i (MA_SORTCOLUMN).

@@ -3,6 +3,7 @@
 // rows in their current order, from where they are printed. The layout is kept per window and
 // grid in the layout file and offered again the next time.
 #include "gridtoolbar/gridprint.h"
+#include "gridtoolbar/listgrid.h"
 #include "gridtoolbar/toolbaractions.h"
 
 #include "platform/controls.h"
@@ -49,9 +50,9 @@ QList<VisibleColumn> visibleColumns(QTableView* grid)
         const int logical = header->logicalIndex(visual);
         if (logical < 0 || grid->isColumnHidden(logical) || grid->columnWidth(logical) <= 0)
             continue;
-        list.append({logical,
-                     model->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString(),
-                     grid->columnWidth(logical)});
+        // The layout keeps columns by their own headers: a sort indicator would make a column
+        // of the last print a stranger after the next header click.
+        list.append({logical, definedHeader(grid, logical), grid->columnWidth(logical)});
     }
     return list;
 }

@@ -45,9 +45,7 @@ public:
     QString saveFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filter) override
     {
-        // The overwrite question is the program's own, so the dialog must not ask it too.
-        return QFileDialog::getSaveFileName(parent, title, folder, filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        return QFileDialog::getSaveFileName(parent, title, folder, filter);
     }
 
     QString openFileName(QWidget* parent, const QString& title, const QString& folder,

@@ -34,7 +34,7 @@ protected:
         if (key->modifiers() & ~Qt::KeypadModifier)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget != QApplication::focusWidget())
+        if (!widget || widget != QApplication::focusWidget() || !programWindow(widget))
             return false;
         // Enter on a button presses it, as Space does, whatever the window's default button.
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
@@ -54,6 +54,13 @@ protected:
     }
 
 private:
+    // Only the program's own windows (all named frm...): Qt's file and printer dialogs keep
+    // Enter as their accept key.
+    static bool programWindow(QWidget* w)
+    {
+        return w->window()->objectName().startsWith(QLatin1String("frm"));
+    }
+
     static bool movesOn(QWidget* w)
     {
         if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)

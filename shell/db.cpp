@@ -135,7 +135,8 @@ Db::~Db()
 std::unique_ptr<Db> openDatabase(const QString& fileName, bool create)
 {
     const QFileInfo info(fileName);
-    if (info.isDir() || (!create && !info.exists()))
+    // An empty file holds no database: SQLite would take it for a new one.
+    if (info.isDir() || (!create && (!info.exists() || info.size() == 0)))
         return nullptr;
     sqlite3* handle = nullptr;
     int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
@@ -145,8 +146,10 @@ std::unique_ptr<Db> openDatabase(const QString& fileName, bool create)
     }
     sqlite3_extended_result_codes(handle, 1);
     // SQLite opens lazily: read the schema once so that a file that is no database fails here.
+    // A file that cannot be written opens read-only without a word; every save would fail later.
     if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr)
-        != SQLITE_OK) {
+            != SQLITE_OK
+        || sqlite3_db_readonly(handle, "main") == 1) {
         sqlite3_close_v2(handle);
         return nullptr;
     }

@@ -14,7 +14,6 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 
 namespace shell {
 
@@ -29,11 +28,12 @@ void ZATVORISE(QDialog& window)
 
 class LogonWindow final : public QDialog {
 public:
-    explicit LogonWindow(bool usersPresent) : usersPresent_(usersPresent)
+    LogonWindow(bool usersPresent, QWidget* parent) : QDialog(parent), usersPresent_(usersPresent)
     {
         setObjectName(QStringLiteral("frmLogon"));
         setWindowTitle(usersPresent ? T.CTITLOGON : T.CTITNEMAKORISNICI);
         setModal(true);
+        // Sizable; the controls keep their places.
         resize(500, 200);
         using platform::Box;
         platform::addLabel(this, QStringLiteral("lblLogonUserName"), T.CVALUELBLKORISNICKOIME, Box{30, 20, 100, 20});
@@ -50,16 +50,6 @@ public:
         password_->setEnabled(usersPresent);
         connect(ok_, &QPushButton::clicked, this, [this] { NAJAVISE(); });
         connect(cancel_, &QPushButton::clicked, this, [this] { ZATVORISE(*this); });
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QDialog::resizeEvent(event);
-        // The buttons stand 95 pixels above the bottom; Cancel 140 pixels left of the right edge.
-        const int row = height() - 95;
-        ok_->move(30, row);
-        cancel_->move(width() - 140, row);
     }
 
 private:
@@ -147,7 +137,7 @@ LoginLookup findLogin(const QString& userName, const QString& password)
 void LOGON()
 {
     const bool usersPresent = upkeepUsers();
-    LogonWindow window(usersPresent);
+    LogonWindow window(usersPresent, frmMain());
     platform::centreOnScreen(&window);
     platform::seam().runModal(window);
 }

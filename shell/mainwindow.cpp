@@ -9,9 +9,7 @@
 #include "shell/texts.h"
 #include "shell/zaprogramata.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QScreen>
 #include <QHash>
 #include <QLabel>
 #include <QMenuBar>
@@ -104,9 +102,6 @@ MainWindow* defineMainWindow()
 {
     delete mainWindow;
     mainWindow = new MainWindow;
-    // Without a window manager the maximised state alone would leave it at 640 by 480.
-    if (QScreen* screen = QApplication::primaryScreen())
-        mainWindow->setGeometry(screen->availableGeometry());
     mainWindow->setWindowState(Qt::WindowMaximized);
     return mainWindow;
 }

@@ -46,7 +46,9 @@ SettingsReading readSettings(const QByteArray& bytes)
         at += kHeaderSize;
         const int nul = header.left(10).indexOf('\0');
         const QString name = QString::fromLatin1(header.left(nul < 0 ? 10 : nul)).toUpper();
-        const char type = char(quint8(header[11]) & 0x7F);
+        // The type byte is the type letter plus 128: a byte without its highest bit is no type.
+        const quint8 typeByte = quint8(header[11]);
+        const char type = (typeByte & 0x80) ? char(typeByte & 0x7F) : '\0';
         qsizetype length = 0;
         switch (type) {
         case 'C': length = le16(header, 16); break;

@@ -1,4 +1,5 @@
 #include "gridtoolbar/gridprint.h"
+#include "gridtoolbar/listgrid.h"
 #include "gridtoolbar/toolbaractions.h"
 #include "shell/texts.h"
 #include "tests/common/fixture.h"
@@ -149,6 +150,7 @@ private Q_SLOTS:
 
     void wizardPrintsTheGridInItsOrder();
     void wizardOffersTheKeptLayout();
+    void wizardKeepsColumnsThroughASort();
     void wizardWithoutAPrinterShowsNoPreview();
     void wizardRefusesAPrintWithoutColumns();
 
@@ -456,6 +458,30 @@ void PrintWizardTest::wizardOffersTheKeptLayout()
     // Cancel keeps nothing new.
     QCOMPARE(gridtoolbar::loadLayout(QStringLiteral("reports.cfg"), QStringLiteral("frmTest/grdTest")),
              std::optional(kept));
+}
+
+void PrintWizardTest::wizardKeepsColumnsThroughASort()
+{
+    // A list grid shows its sort indicator on the sorted header; the layout knows the column by
+    // the header its window defined.
+    GridPrintLayout kept;
+    kept.columns = {{QStringLiteral("Име"), false}, {QStringLiteral("Презиме"), true}};
+    QVERIFY(gridtoolbar::saveLayout(QStringLiteral("reports.cfg"), QStringLiteral("frmTest/grdList"), kept));
+    QWidget window;
+    window.setObjectName(QStringLiteral("frmTest"));
+    QTableView* grid = gridtoolbar::addListGrid(&window, QStringLiteral("grdList"),
+                                                {{QStringLiteral("ID"), 0}, {QStringLiteral("Презиме"), 150},
+                                                 {QStringLiteral("Име"), 120}});
+    gridtoolbar::listModel(grid)->setRows({{"1", "Петрова", "Ана"}, {"2", "Јанев", "Борис"}});
+    gridtoolbar::MA_SORTCOLUMN(grid, 2);
+    QVERIFY(grid->model()->headerData(2, Qt::Horizontal).toString() != QStringLiteral("Име"));
+    auto& seam = orvtest::ScriptedSeam::current();
+    seam.dialogs.enqueue([&](QDialog& dialog) {
+        QCOMPARE(listed(dialog), (QStringList{QStringLiteral("-Име"), QStringLiteral("+Презиме")}));
+        click(dialog, QStringLiteral("btnCancel"));
+    });
+    gridtoolbar::PRINTGRID(&window, grid);
+    QVERIFY(seam.dialogs.isEmpty());
 }
 
 void PrintWizardTest::wizardWithoutAPrinterShowsNoPreview()

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void enterMovesOn()
     {
         QWidget window;
+        window.setObjectName("frmProba");
         auto* first = new QLineEdit(&window);
         auto* check = new QCheckBox(&window);
         auto* memo = new QPlainTextEdit(&window);
@@ -64,6 +65,12 @@ private Q_SLOTS:
         QTest::keyClick(button, Qt::Key_Return);   // a press, not a move
         QCOMPARE(pressed, 1);
         QCOMPARE(QApplication::focusWidget(), button);
+
+        // Qt's own dialogs (a file dialog, say) keep Enter as their accept key.
+        window.setObjectName("QFileDialog");
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), first);
     }
 
     void dottedDates_data()

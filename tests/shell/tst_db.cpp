@@ -207,6 +207,7 @@ void DbTest::openRefusesWhatIsNoDatabase_data()
     QTest::newRow("missing file") << "missing";
     QTest::newRow("text file") << "text";
     QTest::newRow("folder") << "folder";
+    QTest::newRow("empty file") << "empty";
 }
 
 void DbTest::openRefusesWhatIsNoDatabase()
@@ -218,6 +219,9 @@ void DbTest::openRefusesWhatIsNoDatabase()
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("this is no database, only some text that is long enough to have a header of its own\n");
+    } else if (kind == "empty") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
     } else if (kind == "folder") {
         QVERIFY(QDir(dir.path()).mkdir("Orvitane.db"));
     }

@@ -69,6 +69,10 @@ void SettingsFileTest::read_data()
                                       << "The file Orvitane.mem has no record ZVAR6!!!";
     QTest::newRow("unknown type byte") << lang + record("XX", 'Q', "abc") + dir + kEnd << "MK" << "" << ""
                                        << "The file Orvitane.mem is damaged!!!";
+    QByteArray bare = text("ZVAR16", "d");
+    bare[11] = 'C';   // the letter without its 128
+    QTest::newRow("type byte without its high bit") << lang + bare + kEnd << "MK" << "" << ""
+                                                    << "The file Orvitane.mem is damaged!!!";
     QTest::newRow("folder not a text") << lang + record("ZVAR16", 'L', QByteArray(1, '\1'), 1) + kEnd << "MK" << ""
                                        << "" << "The record ZVAR16 of the file Orvitane.mem is not a text!!!";
     QTest::newRow("empty file") << QByteArray() << "" << "" << "" << "The file Orvitane.mem has no record ZVAR6!!!";
