@@ -10,7 +10,7 @@ using shell::T;
 
 namespace registers {
 
-QList<Membership> loadMemberships(shell::Db* db, const QString& employeeId)
+std::optional<QList<Membership>> loadMemberships(shell::Db* db, const QString& employeeId)
 {
     const shell::SqlResult r = shell::SQL(
         db,
@@ -18,6 +18,8 @@ QList<Membership> loadMemberships(shell::Db* db, const QString& employeeId)
                        "LEFT OUTER JOIN ReligiiZaednici AS rz ON rz.ID = vr.ReligiiZaedniciID "
                        "WHERE vr.VraboteniID = ?"),
         {employeeId});
+    if (!r.ran)
+        return std::nullopt;
     QList<Membership> rows;
     for (const QStringList& row : r.rows)
         rows.append({row.value(0), row.value(1), row.value(2)});

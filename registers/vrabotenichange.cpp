@@ -102,6 +102,8 @@ struct ShiftBoxes {
 class EmployeeDialog final : public QDialog {
 public:
     EmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults);
+    // False when the employee's memberships could not be read (the message was shown).
+    bool ready() const { return ready_; }
 
     // Escape and the window manager's close would discard the dialog behind the buttons' back.
     void reject() override {}
@@ -134,6 +136,7 @@ private:
     QString id_;
     QString photoPath_;
     QList<Membership> memberships_;
+    bool ready_ = true;
     std::optional<BirthDateFollower> follower_;
 
     QLabel* photo_ = nullptr;
@@ -175,7 +178,9 @@ EmployeeDialog::EmployeeDialog(QWidget* parent, bool adding, const QStringList& 
     fill(start);
     follower_.emplace(shown(maticenBroj_));
     if (!adding) {
-        memberships_ = loadMemberships(shell::app().DB(), id_);
+        const auto stored = loadMemberships(shell::app().DB(), id_);
+        ready_ = stored.has_value();
+        memberships_ = stored.value_or(QList<Membership>{});
         showMemberships(std::nullopt);
     }
     IZRVKCASOVIMINUTIPOCKRAJVRABOTENI();
@@ -577,6 +582,9 @@ Employee employeeFromRow(const QStringList& row)
 bool openEmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults)
 {
     EmployeeDialog dialog(parent, adding, row, defaults);
+    // Memberships that could not be read must not be saved over as none.
+    if (!dialog.ready())
+        return false;
     platform::centreOnScreen(&dialog);
     return platform::seam().runModal(dialog) == QDialog::Accepted;
 }

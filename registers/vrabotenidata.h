@@ -87,8 +87,9 @@ private:
 
 // The memberships of an employee as the dialog's grid shows them (VRABOTENI2GETDATA): key,
 // the community's description (empty when the community is missing) and the community's key.
-// A failed query has shown its message and gives none.
-QList<Membership> loadMemberships(shell::Db* db, const QString& employeeId);
+// A failed query has shown its message and gives nothing: an empty list would let the next
+// save replace the stored memberships by none.
+std::optional<QList<Membership>> loadMemberships(shell::Db* db, const QString& employeeId);
 
 // VRABOTENI2SAVE's rule: the chosen community goes into row (from 0; rows.size() adds one)
 // unless another row already names it, which shows CPORVEKJECLEN and gives false. A changed

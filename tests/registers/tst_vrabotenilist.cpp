@@ -77,6 +77,7 @@ private Q_SLOTS:
     void addEditAndDefaults();
     void editOnEmptyList();
     void deleteRefusedByMemberships();
+    void unreadMembershipsAreNotSavedOver();
 };
 
 void VraboteniListTest::opensOnceWithItsColumns()
@@ -241,6 +242,27 @@ void VraboteniListTest::deleteRefusedByMemberships()
     QCOMPARE(seam.messages.size(), 1);
     QCOMPARE(w->state().rowCount(), 1);
     QCOMPARE(cell(0, 1), QStringLiteral("Ана"));
+}
+
+void VraboteniListTest::unreadMembershipsAreNotSavedOver()
+{
+    orvtest::TempDatabase db;
+    db.exec(QStringLiteral("INSERT INTO ReligiiZaednici (ID, Sifra, Opis, Status) VALUES (1, '01', 'Православна', 1)"));
+    db.exec(QStringLiteral("INSERT INTO Vraboteni (ID, Ime, Prezime, MaticenBroj) VALUES (1, 'Ана', 'Илиева', '0202992450022')"));
+    db.exec(QStringLiteral("INSERT INTO VraboteniReligiiZaednici (VraboteniID, ReligiiZaedniciID) VALUES (1, 1)"));
+    registers::VRABOTENI();
+    // The memberships' query can no longer read the communities it joins.
+    db.exec(QStringLiteral("PRAGMA legacy_alter_table = ON"));
+    db.exec(QStringLiteral("ALTER TABLE ReligiiZaednici RENAME TO Zaednici"));
+    auto& seam = orvtest::ScriptedSeam::current();
+    seam.dialogs.enqueue([](QDialog& d) { d.findChild<QPushButton*>("cmdConfirm")->click(); });
+    employees()->selectRow(0);
+    employees()->editRow();
+    // The error was shown and no dialog ran, so nothing could replace the membership by none.
+    QCOMPARE(seam.dialogs.size(), 1);
+    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Stop);
+    QCOMPARE(db.count(QStringLiteral("VraboteniReligiiZaednici")), 1);
 }
 
 ORV_TEST(VraboteniListTest)
