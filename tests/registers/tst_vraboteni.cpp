@@ -1,4 +1,5 @@
 #include "tests/common/fixture.h"
+#include "tests/registers/oldtables.h"
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
@@ -352,14 +353,7 @@ void VraboteniTest::upgrade()
     QFETCH(QString, secondShift);
     QFETCH(QStringList, added);
     orvtest::TempDatabase db;
-    db.exec(QStringLiteral("DROP TABLE VraboteniReligiiZaednici"));
-    db.exec(QStringLiteral("DROP TABLE Kniga"));
-    db.exec(QStringLiteral("DROP TABLE Vraboteni"));
-    db.exec(QStringLiteral("CREATE TABLE Vraboteni (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, LinkFoto TEXT, "
-                           "Ime TEXT NOT NULL, TatkovoIme TEXT, Prezime TEXT NOT NULL, MaticenBroj CHAR(13) NOT NULL UNIQUE, "
-                           "DatumNaRadjanje CHAR(10), OdiNaRabota INTEGER, MestoNaRadjanje TEXT, Adresa TEXT, EMail TEXT, "
-                           "PocetokPonPet TEXT, PauzaPonPet TEXT, KrajPonPet TEXT, PocetokSab TEXT, PauzaSab TEXT, KrajSab TEXT")
-            + secondShift + QStringLiteral(")"));
+    orvtest::makeOldEmployeeTable(db, secondShift);
     db.exec(QStringLiteral("INSERT INTO Vraboteni (Ime, Prezime, MaticenBroj) VALUES ('Петар', 'Трајков', '0101990450011')"));
     const QStringList before = shell::tableColumns(db.db(), QStringLiteral("Vraboteni"));
 

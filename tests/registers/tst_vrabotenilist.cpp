@@ -1,4 +1,5 @@
 #include "tests/common/fixture.h"
+#include "tests/registers/oldtables.h"
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
@@ -111,13 +112,7 @@ void VraboteniListTest::opensOnceWithItsColumns()
 void VraboteniListTest::upgradesAnOlderTable()
 {
     orvtest::TempDatabase db;
-    db.exec(QStringLiteral("DROP TABLE VraboteniReligiiZaednici"));
-    db.exec(QStringLiteral("DROP TABLE Kniga"));
-    db.exec(QStringLiteral("DROP TABLE Vraboteni"));
-    db.exec(QStringLiteral("CREATE TABLE Vraboteni (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, LinkFoto TEXT, "
-                           "Ime TEXT NOT NULL, TatkovoIme TEXT, Prezime TEXT NOT NULL, MaticenBroj CHAR(13) NOT NULL UNIQUE, "
-                           "DatumNaRadjanje CHAR(10), OdiNaRabota INTEGER, MestoNaRadjanje TEXT, Adresa TEXT, EMail TEXT, "
-                           "PocetokPonPet TEXT, PauzaPonPet TEXT, KrajPonPet TEXT, PocetokSab TEXT, PauzaSab TEXT, KrajSab TEXT)"));
+    orvtest::makeOldEmployeeTable(db);
     db.exec(QStringLiteral("INSERT INTO Vraboteni (Ime, Prezime, MaticenBroj, PocetokPonPet) VALUES ('Ана', 'Илиева', '0202992450022', '08:00')"));
     registers::VRABOTENI();
     QVERIFY(orvtest::ScriptedSeam::current().messages.isEmpty());
