@@ -125,13 +125,13 @@ void benchExport()
                 listMb);
 
     seam.file = dir.filePath(QStringLiteral("kniga.csv"));
-    const double csvMs = orvbench::timeMs([&] { gridtoolbar::_GRID2CSV(&window, grid); });
+    const double csvMs = orvbench::timeMs([&] { gridtoolbar::GRID2CSV(&window, grid); });
     std::printf("   CSV export: %.0f ms, %.1f MB file, peak %.0f MB\n", csvMs,
                 double(QFileInfo(seam.file).size()) / (1024.0 * 1024.0),
                 orvbench::peakMemoryMb());
 
     const double beforeMb = residentMb();
-    const double xlsMs = orvbench::timeMs([&] { gridtoolbar::_GRID2XLS(&window, grid); });
+    const double xlsMs = orvbench::timeMs([&] { gridtoolbar::GRID2XLS(&window, grid); });
     const QString workbook = seam.opened.toLocalFile();
     std::printf("   spreadsheet export: %.0f ms, %.1f MB file, resident before %.0f MB, "
                 "peak %.0f MB\n",

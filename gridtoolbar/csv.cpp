@@ -16,7 +16,7 @@ bool writeAll(QIODevice& out, const QString& text)
 
 } // namespace
 
-QString _PARSEQUOTE(const QString& text)
+QString PARSEQUOTE(const QString& text)
 {
     QString quoted = text;
     return quoted.replace(kQuote, QStringLiteral("\"\""));
@@ -29,7 +29,7 @@ void appendCsvLine(QString& out, const QStringList& fields)
             out += u',';
         out += kQuote;
         const QString& field = fields.at(i);
-        out += field.contains(kQuote) ? _PARSEQUOTE(field) : field;
+        out += field.contains(kQuote) ? PARSEQUOTE(field) : field;
         out += kQuote;
     }
     out += u'\r';

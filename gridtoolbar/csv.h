@@ -14,7 +14,8 @@ class QIODevice;
 namespace gridtoolbar {
 
 // The text with every double-quote character doubled.
-QString _PARSEQUOTE(const QString& text);
+// The design names it _PARSEQUOTE (a leading underscore and capital is reserved in C++).
+QString PARSEQUOTE(const QString& text);
 
 // Appends one line, its carriage return included.
 void appendCsvLine(QString& out, const QStringList& fields);

@@ -17,7 +17,7 @@ namespace gridtoolbar {
 
 using shell::T;
 
-void _GRID2CSV(QWidget* window, QTableView* grid)
+void GRID2CSV(QWidget* window, QTableView* grid)
 {
     const QString title = T.CTOOLTIPEXPORTTOCSV;
     const QString chosen = platform::seam().saveFileName(

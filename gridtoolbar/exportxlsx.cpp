@@ -31,7 +31,7 @@ QString newWorkbookPath()
 
 } // namespace
 
-void _GRID2XLS(QWidget* window, QTableView* grid)
+void GRID2XLS(QWidget* window, QTableView* grid)
 {
     const GridReader reader(grid);
     if (reader.rowCount() == 0) {

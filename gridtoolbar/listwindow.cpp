@@ -84,9 +84,9 @@ void ListWindow::build()
     bindWindowKey(this, Qt::Key_Insert, add);
     bindWindowKey(this, Qt::Key_Delete, remove);
 
-    _ADDGRIDTOOLBAR(grid_, this);
+    ADDGRIDTOOLBAR(grid_, this);
     if (def_.searchBar)
-        _ADDSEARCH(grid_, this, add, remove);
+        ADDSEARCH(grid_, this, add, remove);
     if (def_.statusBar)
         statusBar_ = shell::STATUSBARB(this);
 
@@ -173,9 +173,9 @@ void ListWindow::layOut()
             buttons_[i]->move(def_.buttons.columns.at(i), h - def_.buttons.fromBottom);
     if (def_.resize)
         def_.resize(*this, w, h);
-    _RESIZEGRIDTOOLBAR(this);
+    RESIZEGRIDTOOLBAR(this);
     if (def_.searchBar)
-        _RESIZESEARCH(this);
+        RESIZESEARCH(this);
 }
 
 void ListWindow::resizeEvent(QResizeEvent* event)

@@ -98,7 +98,7 @@ void releaseWindowKey(QWidget* window, int key)
     delete windowKey(window, key);
 }
 
-void _ADDSEARCH(QTableView* grid, QWidget* window, const Action& addAction, const Action& deleteAction)
+void ADDSEARCH(QTableView* grid, QWidget* window, const Action& addAction, const Action& deleteAction)
 {
     QPointer<QTableView> target(grid);
     const QString tips[] = {T.CTOOLTIPSLEDENRED, T.CTOOLTIPPRETHODENRED, T.CTOOLTIPPRVRED, T.CTOOLTIPPOSLEDENRED};
@@ -116,10 +116,10 @@ void _ADDSEARCH(QTableView* grid, QWidget* window, const Action& addAction, cons
     });
     box->installEventFilter(new SearchFocus(window, addAction, deleteAction, box));
     smallButton(window, QStringLiteral("View"), QStringLiteral("img16View"), QString())->setFlat(true);
-    _RESIZESEARCH(window);
+    RESIZESEARCH(window);
 }
 
-void _RESIZESEARCH(QWidget* window)
+void RESIZESEARCH(QWidget* window)
 {
     const int w = window->width();
     for (int k = 0; k < 4; ++k)

@@ -36,36 +36,36 @@ void place(QWidget* window, const QString& name, int column)
 
 } // namespace
 
-void _ADDGRIDTOOLBAR(QTableView* grid, QWidget* window)
+void ADDGRIDTOOLBAR(QTableView* grid, QWidget* window)
 {
     QPointer<QTableView> target(grid);
     imageButton(window, QStringLiteral("Pdf"), QStringLiteral("img24Pdf"), T.CTOOLTIPEXPORTTOPDF)->hide();
     QObject::connect(imageButton(window, QStringLiteral("Csv"), QStringLiteral("img24Txt"), T.CTOOLTIPEXPORTTOTXT),
-                     &QPushButton::clicked, window, [window, target] { if (target) _GRID2CSV(window, target); });
+                     &QPushButton::clicked, window, [window, target] { if (target) GRID2CSV(window, target); });
     QObject::connect(imageButton(window, QStringLiteral("Excel"), QStringLiteral("img24Excel"), T.CTOOLTIPEXPORTTOEXCEL),
-                     &QPushButton::clicked, window, [window, target] { if (target) _GRID2XLS(window, target); });
+                     &QPushButton::clicked, window, [window, target] { if (target) GRID2XLS(window, target); });
     QObject::connect(imageButton(window, QStringLiteral("Print"), QStringLiteral("img24Print"), T.CTOOLTIPPECATITABELA),
                      &QPushButton::clicked, window, [window, target] { if (target) PRINTGRID(window, target); });
-    _RESIZEGRIDTOOLBAR(window);
+    RESIZEGRIDTOOLBAR(window);
 }
 
-void _RESIZEGRIDTOOLBAR(QWidget* window)
+void RESIZEGRIDTOOLBAR(QWidget* window)
 {
     for (int k = 0; k < 4; ++k)
         place(window, QLatin1String(kNames[k]), window->width() - kFirstSlot + kSlotStep * k);
 }
 
-void _ADDTOGRIDTOOLBAR(QTableView*, QWidget* window, const QList<ToolbarButton>& buttons)
+void ADDTOGRIDTOOLBAR(QTableView*, QWidget* window, const QList<ToolbarButton>& buttons)
 {
     for (const ToolbarButton& entry : buttons) {
         QPushButton* button = imageButton(window, entry.name, entry.image, entry.toolTip);
         if (entry.action)
             QObject::connect(button, &QPushButton::clicked, window, entry.action);
     }
-    _RESIZETOGRIDTOOLBAR(window, buttons);
+    RESIZETOGRIDTOOLBAR(window, buttons);
 }
 
-void _RESIZETOGRIDTOOLBAR(QWidget* window, const QList<ToolbarButton>& buttons)
+void RESIZETOGRIDTOOLBAR(QWidget* window, const QList<ToolbarButton>& buttons)
 {
     for (qsizetype i = 0; i < buttons.size(); ++i)
         place(window, buttons.at(i).name, window->width() - kFirstSlot - kSlotStep * int(i + 1));

@@ -8,7 +8,9 @@ class QWidget;
 namespace gridtoolbar {
 
 void PRINTGRID(QWidget* window, QTableView* grid);   // the grid print wizard
-void _GRID2CSV(QWidget* window, QTableView* grid);   // CSV export
-void _GRID2XLS(QWidget* window, QTableView* grid);   // spreadsheet export
+// The design names it _GRID2CSV (a leading underscore and capital is reserved in C++).
+void GRID2CSV(QWidget* window, QTableView* grid);   // CSV export
+// The design names it _GRID2XLS (a leading underscore and capital is reserved in C++).
+void GRID2XLS(QWidget* window, QTableView* grid);   // spreadsheet export
 
 } // namespace gridtoolbar

@@ -77,7 +77,7 @@ const DateDaysKind& nonWorkingDays()
     return kind;
 }
 
-QList<QStringList> DATEDAYSGETDATA(const DateDaysKind& kind)
+QList<QStringList> loadDateDays(const DateDaysKind& kind)
 {
     return shell::SQL(shell::app().DB(), QLatin1String(kind.select)).rows;
 }
@@ -95,7 +95,7 @@ QVariant keyValue(const QString& key)
 
 } // namespace
 
-DateDaySave DATEDAYSAVE(const DateDaysKind& kind, const DateDay& day)
+DateDaySave saveDateDay(const DateDaysKind& kind, const DateDay& day)
 {
     if (!day.datum.isValid()) {
         platform::MsgInfo(T.CPORPRAZENDATUM, T.CPORGRESKA);
@@ -213,7 +213,7 @@ bool editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row, Q
         typed.opis = opis->text();
         if (community)
             typed.communityId = communities.rows.value(community->currentIndex()).value(0);
-        switch (DATEDAYSAVE(kind, typed)) {
+        switch (saveDateDay(kind, typed)) {
         case DateDaySave::Saved:
             dialog.accept();
             break;
@@ -251,13 +251,13 @@ gridtoolbar::ListWindowDef dateDaysWindow(const DateDaysKind& kind)
     }
     const DateDaysKind* k = &kind;
     def.prepare = [k] { shell::MISCSQL1(shell::app().DB(), QLatin1String(k->create)); };
-    def.load = [k](gridtoolbar::ListWindow&) { return DATEDAYSGETDATA(*k); };
-    def.change = [k](gridtoolbar::ListWindow& window, bool isNew) { DATEDAYSCHANGE(*k, window, isNew); };
+    def.load = [k](gridtoolbar::ListWindow&) { return loadDateDays(*k); };
+    def.change = [k](gridtoolbar::ListWindow& window, bool isNew) { changeDateDay(*k, window, isNew); };
     def.deleteFrom = QLatin1String(kind.table);
     return def;
 }
 
-void DATEDAYSCHANGE(const DateDaysKind& kind, gridtoolbar::ListWindow& window, bool isNew)
+void changeDateDay(const DateDaysKind& kind, gridtoolbar::ListWindow& window, bool isNew)
 {
     QStringList row;
     if (!isNew) {

@@ -65,15 +65,15 @@ enum class DateDaySave {
 };
 
 // The rows of a register in date order, one value per list column.
-QList<QStringList> DATEDAYSGETDATA(const DateDaysKind& kind);
-inline QList<QStringList> DRZAVNIPRAZNICIGETDATA() { return DATEDAYSGETDATA(stateHolidays()); }
-inline QList<QStringList> NERABOTNIDENOVIGETDATA() { return DATEDAYSGETDATA(nonWorkingDays()); }
+QList<QStringList> loadDateDays(const DateDaysKind& kind);
+inline QList<QStringList> DRZAVNIPRAZNICIGETDATA() { return loadDateDays(stateHolidays()); }
+inline QList<QStringList> NERABOTNIDENOVIGETDATA() { return loadDateDays(nonWorkingDays()); }
 
 // Inserts the new row or updates the edited one. A date must be chosen; anything else is taken
 // as it is: an empty description, a date that is already in the table.
-DateDaySave DATEDAYSAVE(const DateDaysKind& kind, const DateDay& day);
-inline DateDaySave DRZAVNIPRAZNICISAVE(const DateDay& day) { return DATEDAYSAVE(stateHolidays(), day); }
-inline DateDaySave NERABOTNIDENOVISAVE(const DateDay& day) { return DATEDAYSAVE(nonWorkingDays(), day); }
+DateDaySave saveDateDay(const DateDaysKind& kind, const DateDay& day);
+inline DateDaySave DRZAVNIPRAZNICISAVE(const DateDay& day) { return saveDateDay(stateHolidays(), day); }
+inline DateDaySave NERABOTNIDENOVISAVE(const DateDay& day) { return saveDateDay(nonWorkingDays(), day); }
 
 // The communities a non-working day may name, active or not, in the order the database gives.
 // ran is false when the query failed (its error was shown).
@@ -90,14 +90,14 @@ bool editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row, Q
 
 // The add or edit action of an open list window, after its selection check: the dialog for a
 // new row or for the first selected one; only a save reloads the list.
-void DATEDAYSCHANGE(const DateDaysKind& kind, gridtoolbar::ListWindow& window, bool isNew);
+void changeDateDay(const DateDaysKind& kind, gridtoolbar::ListWindow& window, bool isNew);
 inline void DRZAVNIPRAZNICICHANGE(gridtoolbar::ListWindow& window, bool isNew)
 {
-    DATEDAYSCHANGE(stateHolidays(), window, isNew);
+    changeDateDay(stateHolidays(), window, isNew);
 }
 inline void NERABOTNIDENOVICHANGE(gridtoolbar::ListWindow& window, bool isNew)
 {
-    DATEDAYSCHANGE(nonWorkingDays(), window, isNew);
+    changeDateDay(nonWorkingDays(), window, isNew);
 }
 
 // The list window of a register as a declaration: 1000 by 600, its grid column table, the

@@ -156,7 +156,7 @@ std::unique_ptr<Db> openDatabase(const QString& fileName, bool create)
     return std::make_unique<Db>(handle);
 }
 
-bool SQLEACH(Db* db, const QString& statement, const QVariantList& values,
+bool forEachRow(Db* db, const QString& statement, const QVariantList& values,
              const std::function<void(const QStringList& row)>& sink)
 {
     if (!db) {
@@ -194,7 +194,7 @@ bool SQLEACH(Db* db, const QString& statement, const QVariantList& values,
 SqlResult SQL(Db* db, const QString& statement, const QVariantList& values)
 {
     SqlResult result;
-    result.ran = SQLEACH(db, statement, values, [&](const QStringList& row) { result.rows.append(row); });
+    result.ran = forEachRow(db, statement, values, [&](const QStringList& row) { result.rows.append(row); });
     // Nothing of the rows read before a failure is given back.
     if (!result.ran)
         result.rows.clear();

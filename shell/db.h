@@ -47,7 +47,7 @@ SqlResult SQL(Db* db, const QString& statement, const QVariantList& values = {})
 // Runs a query as SQL does, handing each row to the sink as it is read, so that a long list is
 // never held twice. Gives whether the query ran; after a failure the sink may have seen some
 // rows, which the caller drops.
-bool SQLEACH(Db* db, const QString& statement, const QVariantList& values,
+bool forEachRow(Db* db, const QString& statement, const QVariantList& values,
              const std::function<void(const QStringList& row)>& sink);
 
 // Executes any other statement to its end; false (after the stop box) when it failed.

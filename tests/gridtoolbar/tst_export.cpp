@@ -181,7 +181,7 @@ private:
     void exportCsv(Grid& grid, const QString& chosen)
     {
         seam().fileNames.enqueue(chosen);
-        gridtoolbar::_GRID2CSV(&grid.window, grid.view);
+        gridtoolbar::GRID2CSV(&grid.window, grid.view);
     }
     QJsonObject readBack(const QString& path, int columns);
 
@@ -248,7 +248,7 @@ void ExportTest::parseQuote()
 {
     QFETCH(QString, text);
     QFETCH(QString, quoted);
-    QCOMPARE(gridtoolbar::_PARSEQUOTE(text), quoted);
+    QCOMPARE(gridtoolbar::PARSEQUOTE(text), quoted);
 }
 
 void ExportTest::cellText_data()
@@ -406,7 +406,7 @@ void ExportTest::emptyGridWritesNothing()
     // The spreadsheet export says the same and hands nothing to the desktop.
     seam().clear();
     const QStringList before = workbooksInTemp();
-    gridtoolbar::_GRID2XLS(&empty.window, empty.view);
+    gridtoolbar::GRID2XLS(&empty.window, empty.view);
     QCOMPARE(seam().texts(), QStringList{QString::fromUtf8(kNoData)});
     QVERIFY(seam().opened.isEmpty());
     QCOMPARE(workbooksInTemp(), before);
@@ -507,7 +507,7 @@ void ExportTest::workbookReadBack()
     Grid grid(headers, rows);
     grid.window.setWindowTitle(QStringLiteral("Книга на работното време"));
 
-    gridtoolbar::_GRID2XLS(&grid.window, grid.view);
+    gridtoolbar::GRID2XLS(&grid.window, grid.view);
     QVERIFY(seam().messages.isEmpty());
     QCOMPARE(seam().opened.size(), 1);
     const QUrl url = seam().opened[0];
@@ -576,7 +576,7 @@ void ExportTest::workbookWithoutHandler()
 {
     seam().urlOpens = false;
     std::unique_ptr<Grid> grid(bookList());
-    gridtoolbar::_GRID2XLS(&grid->window, grid->view);
+    gridtoolbar::GRID2XLS(&grid->window, grid->view);
     QCOMPARE(seam().opened.size(), 1);
     const QString path = seam().opened[0].toLocalFile();
     const auto removeWorkbook = qScopeGuard([&] { QFile::remove(path); });
@@ -602,7 +602,7 @@ void ExportTest::workbookNotWritten()
     const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(notAFolder));
     std::unique_ptr<Grid> grid(bookList());
-    gridtoolbar::_GRID2XLS(&grid->window, grid->view);
+    gridtoolbar::GRID2XLS(&grid->window, grid->view);
     if (hadTmp)
         qputenv("TMPDIR", tmp);
     else

@@ -65,7 +65,7 @@ QList<QStringList> stored(const TempDatabase& db, const DateDaysKind& kind)
 // The list row of a register whose date is datum.
 QStringList listRow(const DateDaysKind& kind, const QString& datum)
 {
-    for (const QStringList& row : registers::DATEDAYSGETDATA(kind))
+    for (const QStringList& row : registers::loadDateDays(kind))
         if (row.value(1) == datum)
             return row;
     return {};
@@ -446,7 +446,7 @@ void DateDaysTest::duplicatesAllowed()
     QVERIFY(registers::editDateDay(kind, true, {}, nullptr));
     QVERIFY(registers::editDateDay(kind, true, {}, nullptr));
     QCOMPARE(db.count(QLatin1String(kind.table)), 2);
-    const auto rows = registers::DATEDAYSGETDATA(kind);
+    const auto rows = registers::loadDateDays(kind);
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0].value(1), u"01.05.2020"_s);
     QCOMPARE(rows[1].value(1), u"01.05.2020"_s);

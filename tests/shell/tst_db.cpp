@@ -145,7 +145,7 @@ void DbTest::failureAfterSomeRows()
     QVERIFY(!result.ran);
     QVERIFY(result.rows.isEmpty());
     QStringList seen;
-    QVERIFY(!shell::SQLEACH(fixture.db(), query, {}, [&](const QStringList& row) { seen << row.value(0); }));
+    QVERIFY(!shell::forEachRow(fixture.db(), query, {}, [&](const QStringList& row) { seen << row.value(0); }));
     QCOMPARE(seen, QStringList{"1"});
     QCOMPARE(ScriptedSeam::current().messages.size(), 2);
     QVERIFY(ScriptedSeam::current().messages[0].text.startsWith("integer overflow"));
