@@ -118,8 +118,9 @@ private Q_SLOTS:
         answerLogin(attempts);
         shell::LOGON();
         auto& seam = ScriptedSeam::current();
-        QCOMPARE(seam.messages.size(), messages);
-        for (const auto& m : seam.messages) {
+        const QList<orvtest::Message> shown = seam.takeMessages();
+        QCOMPARE(shown.size(), messages);
+        for (const auto& m : shown) {
             QCOMPARE(m.text, shell::T.CPORNEVOZMOZNAKOMBINACIJA);
             QCOMPARE(m.kind, platform::MessageKind::Plain);
         }
@@ -141,7 +142,8 @@ private Q_SLOTS:
         answerLogin({{"ana", "tajna"}});
         shell::LOGON();
         auto& seam = ScriptedSeam::current();
-        QCOMPARE(seam.texts(), QStringList{shell::T.CPORGRESKAVOKORISNICI});
+        const QList<orvtest::Message> shown = seam.takeMessages();
+        QCOMPARE(orvtest::textsOf(shown), QStringList{shell::T.CPORGRESKAVOKORISNICI});
         QCOMPARE(seam.endings, 1);
         QVERIFY(shell::app().CUSER.isEmpty());
     }
