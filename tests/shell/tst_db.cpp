@@ -20,6 +20,8 @@ private Q_SLOTS:
 
     void values_data();
     void values();
+    void bound_data();
+    void bound();
     void failures_data();
     void failures();
     void constraintLeavesTableUnchanged_data();
@@ -72,6 +74,34 @@ void DbTest::values()
     QVERIFY(result.ran);
     QCOMPARE(result.rows, rows);
     QVERIFY(ScriptedSeam::current().messages.isEmpty());
+}
+
+// What a bound value becomes in the database: no value is NULL, never an empty text.
+void DbTest::bound_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("no value") << QVariant() << "null";
+    QTest::newRow("empty text") << QVariant(QStringLiteral("")) << "text";
+    QTest::newRow("digits as text") << QVariant(QStringLiteral("05")) << "text";
+    QTest::newRow("whole number") << QVariant(5) << "integer";
+    QTest::newRow("long whole number") << QVariant(qlonglong(1) << 40) << "integer";
+    QTest::newRow("yes/no") << QVariant(true) << "integer";
+    QTest::newRow("fraction") << QVariant(1.5) << "real";
+}
+
+void DbTest::bound()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, type);
+    orvtest::TempDatabase fixture;
+    const shell::SqlResult result = SQL(fixture.db(), QStringLiteral("SELECT typeof(?)"), {value});
+    QVERIFY(result.ran);
+    QCOMPARE(result.rows.value(0).value(0), type);
+    // Through a statement too, into a column that holds whatever it is given.
+    QVERIFY(MISCSQL1(fixture.db(), QStringLiteral("CREATE TABLE t (a)")));
+    QVERIFY(MISCSQL1(fixture.db(), QStringLiteral("INSERT INTO t (a) VALUES (?)"), {value}));
+    QCOMPARE(SQL(fixture.db(), QStringLiteral("SELECT typeof(a) FROM t")).rows, QList<QStringList>{{type}});
 }
 
 void DbTest::failures_data()

@@ -152,12 +152,17 @@ private Q_SLOTS:
     {
         orvtest::TempDatabase db;
         addUser(db, "ana", "tajna", QVariant());
+        const QString borisHash = shell::hashPassword("b");
+        addUser(db, "boris", borisHash, 1);
         shell::defineMainWindow();
         answerLogin({{"ana", "tajna"}});
         shell::LOGON();
-        const QString stored = shell::SQL(db.db(), "SELECT Password FROM Korisnici").rows.value(0).value(0);
+        const auto rows = shell::SQL(db.db(), "SELECT Password FROM Korisnici ORDER BY ID").rows;
+        const QString stored = rows.value(0).value(0);
         QVERIFY(shell::isStoredForm(stored));
         QVERIFY(!stored.contains("tajna"));
+        // A password already in the stored form keeps its hash and salt.
+        QCOMPARE(rows.value(1).value(0), borisHash);
         QCOMPARE(shell::app().CUSER, QString("ana"));
         // A row without level logs in with the empty level and sees the users window.
         QVERIFY(menuItems("CMENUSERVIS").contains("CMENUKORISNICI"));
@@ -183,8 +188,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("usersItem");
         QTest::newRow("0") << QVariant(0) << true;
         QTest::newRow("none") << QVariant() << true;
+        QTest::newRow("blanks") << QVariant(QStringLiteral("  ")) << true;
         QTest::newRow("1") << QVariant(1) << false;
         QTest::newRow("9") << QVariant(9) << false;
+        // A letter is no level 0, though it reads as the number 0.
+        QTest::newRow("A") << QVariant(QStringLiteral("A")) << false;
     }
 
     void menuByLevel()
