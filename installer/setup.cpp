@@ -3,6 +3,7 @@
 #include "installer/setupsteps.h"
 #include "platform/controls.h"
 #include "platform/faulthandler.h"
+#include "platform/macedonian.h"
 #include "platform/messages.h"
 #include "platform/seam.h"
 #include "platform/uisettings.h"
@@ -174,6 +175,7 @@ int MAIN(int argc, char** argv)
 {
     QApplication application(argc, argv);
     platform::installFaultHandler();
+    platform::useMacedonian();
     platform::applyInterfaceSettings(application);
     const auto window = defineFrmMain({QCoreApplication::applicationDirPath(), QDir::currentPath()});
     window->show();
