@@ -135,8 +135,8 @@ QList<double> shareOut(const QList<double>& wants, double room)
     return given;
 }
 
-// The width of every column: all its widest text needs when the table fits, the slack shared
-// out so the table spans the sheet. When it does not fit even at the smallest size, every
+// The width of every column: all its widest text needs when the table fits, widened alike so
+// that the table spans the sheet. When it does not fit even at the smallest size, every
 // column gets its widest word and the rest is shared out towards its widest text; only when the
 // words alone are too wide do they break, each column then sharing the sheet alike.
 QList<double> columnWidths(const QList<double>& needs, const QList<double>& leasts, double usable,
@@ -153,9 +153,10 @@ QList<double> columnWidths(const QList<double>& needs, const QList<double>& leas
         least += leasts.at(c);
     }
     if (!wrapped) {
-        const double extra = std::max(0.0, usable - total) / double(n);
+        // In proportion, so that a column of short codes stays narrow beside one of names.
+        const double scale = total > 0 && usable > total ? usable / total : 1.0;
         for (double& w : widths)
-            w += extra;
+            w *= scale;
         return widths;
     }
     if (least > usable)
