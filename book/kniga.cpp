@@ -14,7 +14,9 @@
 #include "shell/mainwindow.h"
 #include "shell/texts.h"
 
-#include <QHash>
+#include <array>
+#include <charconv>
+#include <span>
 
 using shell::T;
 
@@ -41,51 +43,68 @@ QList<gridtoolbar::ListColumn> columns()
     return list;
 }
 
-// The numbers a book cell holds are small and repeat on every row: one shared text for each
-// keeps the loader from making a fresh string per cell.
-class NumberTexts {
+// The whole number a cell's bytes hold, leading and trailing blanks skipped; 0 for none.
+int numberIn(QByteArrayView bytes)
+{
+    bytes = bytes.trimmed();
+    int value = 0;
+    std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+    return value;
+}
+
+// Digits of the numbers a book cell holds: the small ones, which repeat on every row, from one
+// table; any other written into the cell's own buffer.
+class Digits {
 public:
-    NumberTexts()
+    Digits()
     {
-        for (int i = 0; i < int(std::size(small_)); ++i)
-            small_[size_t(i)] = QString::number(i);
+        for (int i = 0; i < kSmall; ++i) {
+            const auto end = std::to_chars(table_[size_t(i)].data(), table_[size_t(i)].data() + 4, i).ptr;
+            sizes_[size_t(i)] = int(end - table_[size_t(i)].data());
+        }
     }
-    QString text(int n) const
+    QByteArrayView of(int value, std::array<char, 12>& buffer) const
     {
-        return n >= 0 && n < int(std::size(small_)) ? small_[size_t(n)] : QString::number(n);
+        if (value >= 0 && value < kSmall)
+            return QByteArrayView(table_[size_t(value)].data(), sizes_[size_t(value)]);
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+        return QByteArrayView(buffer.data(), end - buffer.data());
     }
 
 private:
-    std::array<QString, 200> small_;
+    static constexpr int kSmall = 200;
+    std::array<std::array<char, 4>, kSmall> table_{};
+    std::array<int, kSmall> sizes_{};
 };
 
 } // namespace
 
-bool KNIGAGETDATA(shell::Db* db, const std::function<void(const QStringList& row)>& sink)
+bool KNIGAGETDATA(shell::Db* db, const gridtoolbar::RowSink& sink)
 {
-    const NumberTexts numbers;
-    // A day's entries come together; the dotted text of a date is made once.
-    QHash<QString, QString> dotted;
-    QStringList out;
-    return shell::forEachRow(db, T.STRKNIGA, {}, [&](const QStringList& row) {
-        out = row;
-        while (out.size() < kBookColumns)
-            out.append(QString());
-        const QString& compact = row.value(kColDatum);
-        auto found = dotted.constFind(compact);
-        if (found == dotted.constEnd())
-            found = dotted.insert(compact, dottedFromCompact(compact));
-        out[kColDatum] = *found;
+    // The cells go on as the bytes SQLite holds, so that a value the list already holds (a
+    // date, a time, an hour) never becomes a string of its own.
+    const Digits digits;
+    std::array<QByteArrayView, kBookColumns> cells{};
+    std::array<char, 10> dotted{};
+    std::array<std::array<char, 12>, kBookColumns> buffers{};
+    return shell::forEachRowUtf8(db, T.STRKNIGA, {}, [&](std::span<const QByteArrayView> row) {
+        for (size_t c = 0; c < cells.size(); ++c)
+            cells[c] = c < row.size() ? row[c] : QByteArrayView();
+        const QByteArrayView datum = cells[kColDatum];
+        if (datum.size() == 8) {
+            dotted = {datum[6], datum[7], '.', datum[4], datum[5], '.', datum[0], datum[1], datum[2], datum[3]};
+            cells[kColDatum] = QByteArrayView(dotted.data(), dotted.size());
+        }
         int hours = 0, minutes = 0;
-        for (int c = 0; c < 2 * kCategoryCount; ++c) {
-            const int value = row.value(kColFirstCategory + c).trimmed().toInt();
-            out[kColFirstCategory + c] = numbers.text(value);
-            (c % 2 == 0 ? hours : minutes) += value;
+        for (int c = kColFirstCategory; c < kColFirstCategory + 2 * kCategoryCount; ++c) {
+            const int value = numberIn(cells[size_t(c)]);
+            cells[size_t(c)] = digits.of(value, buffers[size_t(c)]);
+            ((c - kColFirstCategory) % 2 == 0 ? hours : minutes) += value;
         }
         const registers::HoursMinutes total = registers::KONVERTHHMM(hours, minutes);
-        out[kColVkCasovi] = numbers.text(total.hours);
-        out[kColVkMinuti] = numbers.text(total.minutes);
-        sink(out);
+        cells[kColVkCasovi] = digits.of(total.hours, buffers[kColVkCasovi]);
+        cells[kColVkMinuti] = digits.of(total.minutes, buffers[kColVkMinuti]);
+        sink.utf8(cells);
     });
 }
 

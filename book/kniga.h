@@ -5,13 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class QWidget;
 
 namespace shell { class Db; }
-namespace gridtoolbar { class ListWindow; struct ListWindowDef; }
+namespace gridtoolbar { class ListWindow; class RowSink; struct ListWindowDef; }
 
 namespace book {
 
@@ -40,7 +39,7 @@ gridtoolbar::ListWindowDef bookWindow();
 // KNIGAGETDATA without the grid: runs STRKNIGA and hands each row to the sink as the grid
 // shows it: the dotted date, "0" for an empty number, the effective hours in the two total
 // cells. False when the query failed (its message shown).
-bool KNIGAGETDATA(shell::Db* db, const std::function<void(const QStringList& row)>& sink);
+bool KNIGAGETDATA(shell::Db* db, const gridtoolbar::RowSink& sink);
 
 // KNIGACHANGE: the entry dialog for a new entry (row none) or for the grid row given; the key of
 // the saved entry, or none when nothing was saved.
