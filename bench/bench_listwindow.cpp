@@ -73,7 +73,7 @@ gridtoolbar::ListWindowDef bookWindow()
         column.kind = c == 1 ? ColumnKind::Date : (c >= 7 && c <= 18) ? ColumnKind::Number : ColumnKind::Text;
         def.columns.append(column);
     }
-    def.change = [](gridtoolbar::ListWindow&, bool) {};
+    def.change = [](gridtoolbar::ListWindow&, std::optional<int>) { return std::optional<QString>(); };
     def.deleteFrom = QStringLiteral("Kniga");
     return def;
 }

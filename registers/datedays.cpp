@@ -141,16 +141,17 @@ void addFieldLabel(QDialog& dialog, const char* name, const QString& text, int r
 
 } // namespace
 
-bool editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row, QWidget* parent)
+std::optional<QString> editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row,
+                                   QWidget* parent)
 {
     Communities communities;
     if (kind.hasCommunity()) {
         communities = readCommunities();
         if (!communities.ran)
-            return false;   // the query's own error box has been shown
+            return std::nullopt;   // the query's own error box has been shown
         if (communities.rows.isEmpty()) {
             platform::MsgInfo(T.CPORPRAZNARELIGIIZAEDNICI, T.CPORGRESKA);
-            return false;
+            return std::nullopt;
         }
     }
 
@@ -207,6 +208,7 @@ bool editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row, Q
                                               QStringLiteral("img16Cancel"), {W - 140, H - 95, 110, 28},
                                               T.CTOOLTIPOTKAZI);
 
+    std::optional<QString> saved;
     QObject::connect(confirm, &QPushButton::clicked, &dialog, [&] {
         DateDay typed = day;
         typed.datum = datum->value();
@@ -215,6 +217,7 @@ bool editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row, Q
             typed.communityId = communities.rows.value(community->currentIndex()).value(0);
         switch (saveDateDay(kind, typed)) {
         case DateDaySave::Saved:
+            saved = isNew ? shell::insertedKey(shell::app().DB()) : day.id;
             dialog.accept();
             break;
         case DateDaySave::Refused:
@@ -227,7 +230,9 @@ bool editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row, Q
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
     platform::centreOnScreen(&dialog);
-    return platform::seam().runModal(dialog) == QDialog::Accepted;
+    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return saved;
 }
 
 gridtoolbar::ListWindowDef dateDaysWindow(const DateDaysKind& kind)
@@ -252,22 +257,17 @@ gridtoolbar::ListWindowDef dateDaysWindow(const DateDaysKind& kind)
     const DateDaysKind* k = &kind;
     def.prepare = [k] { shell::MISCSQL1(shell::app().DB(), QLatin1String(k->create)); };
     def.load = [k](gridtoolbar::ListWindow&) { return loadDateDays(*k); };
-    def.change = [k](gridtoolbar::ListWindow& window, bool isNew) { changeDateDay(*k, window, isNew); };
+    def.change = [k](gridtoolbar::ListWindow& window, std::optional<int> row) {
+        return changeDateDay(*k, window, row);
+    };
     def.deleteFrom = QLatin1String(kind.table);
     return def;
 }
 
-void changeDateDay(const DateDaysKind& kind, gridtoolbar::ListWindow& window, bool isNew)
+std::optional<QString> changeDateDay(const DateDaysKind& kind, gridtoolbar::ListWindow& window,
+                                     std::optional<int> row)
 {
-    QStringList row;
-    if (!isNew) {
-        const QList<int> selected = window.selectedRows();
-        if (selected.isEmpty())
-            return;
-        row = window.row(selected.first());
-    }
-    if (editDateDay(kind, isNew, row, &window))
-        window.reload();
+    return editDateDay(kind, !row, row ? window.row(*row) : QStringList(), &window);
 }
 
 void DRZAVNIPRAZNICI()

@@ -31,13 +31,14 @@ QList<QStringList> KORISNICIGETDATA(gridtoolbar::ListWindow&)
         .rows;
 }
 
-void KORISNICICHANGE(gridtoolbar::ListWindow& window, bool isNew)
+std::optional<QString> KORISNICICHANGE(gridtoolbar::ListWindow& window, std::optional<int> selected)
 {
+    const bool isNew = !selected;
     shell::UserInput input;
     input.isNew = isNew;
     input.level = QStringLiteral("1");
-    if (!isNew) {
-        const QStringList row = window.row(window.selectedRows().value(0));
+    if (selected) {
+        const QStringList row = window.row(*selected);
         input.id = row.value(0);
         input.userName = row.value(1);
         input.description = row.value(2);
@@ -76,6 +77,7 @@ void KORISNICICHANGE(gridtoolbar::ListWindow& window, bool isNew)
     level->setText(input.level);
 
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    std::optional<QString> saved;
     QObject::connect(confirm, &QPushButton::clicked, &dialog, [&] {
         input.userName = userName->text();
         input.password = password->text();
@@ -83,8 +85,8 @@ void KORISNICICHANGE(gridtoolbar::ListWindow& window, bool isNew)
         input.level = level->text();
         switch (shell::KORISNICISAVE(input)) {
         case shell::UserSave::Saved:
+            saved = isNew ? shell::insertedKey(shell::app().DB()) : input.id;
             dialog.accept();
-            window.reload();
             break;
         case shell::UserSave::Failed:
             // What the user typed stays, but for the password, which is never kept on screen.
@@ -95,7 +97,9 @@ void KORISNICICHANGE(gridtoolbar::ListWindow& window, bool isNew)
         }
     });
     platform::centreOnScreen(&dialog);
-    platform::seam().runModal(dialog);
+    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return saved;
 }
 
 void KORISNICIDELETE(gridtoolbar::ListWindow& window)

@@ -138,7 +138,7 @@ void SIMPLEFORMSSAVE(QDialog& dialog, bool isNew, const QString& table, const QS
         dialog.accept();
 }
 
-bool editCodeRecord(const QString& table, const CodeRecord& start)
+std::optional<QString> editCodeRecord(const QString& table, const CodeRecord& start)
 {
     QDialog dialog(QApplication::activeWindow());
     dialog.setObjectName(kDialog);
@@ -184,7 +184,9 @@ bool editCodeRecord(const QString& table, const CodeRecord& start)
 
     sifra->setFocus();
     platform::centreOnScreen(&dialog);
-    return platform::seam().runModal(dialog) == QDialog::Accepted;
+    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return isNew ? shell::insertedKey(shell::app().DB()) : id;
 }
 
 // --- the window -------------------------------------------------------------------------------
@@ -201,18 +203,15 @@ QList<QStringList> SIMPLEFORMSGETDATA(const QString& table)
         .rows;
 }
 
-void SIMPLEFORMSCHANGE(gridtoolbar::ListWindow& window, bool isNew, const QString& table)
+std::optional<QString> SIMPLEFORMSCHANGE(gridtoolbar::ListWindow& window, std::optional<int> row,
+                                         const QString& table)
 {
     CodeRecord start;
-    if (!isNew) {
-        const QList<int> selection = window.selectedRows();
-        if (selection.isEmpty())
-            return;
-        const QStringList row = window.row(selection.first());
-        start = {false, row.value(0), row.value(1), row.value(2), statusOption(row.value(3))};
+    if (row) {
+        const QStringList values = window.row(*row);
+        start = {false, values.value(0), values.value(1), values.value(2), statusOption(values.value(3))};
     }
-    if (editCodeRecord(table, start))
-        window.reload();
+    return editCodeRecord(table, start);
 }
 
 void SIMPLEFORMS(const QString& table, const QString& title, const QList<CodeReference>& references,
@@ -237,8 +236,8 @@ void SIMPLEFORMS(const QString& table, const QString& title, const QList<CodeRef
                    {headers.value(3), 50, Qt::AlignLeft, ColumnKind::Number}};
     def.prepare = [table] { shell::MISCSQL1(shell::app().DB(), shell::schema::codeTable(quoted(table))); };
     def.load = [table](gridtoolbar::ListWindow&) { return SIMPLEFORMSGETDATA(table); };
-    def.change = [table](gridtoolbar::ListWindow& window, bool isNew) {
-        SIMPLEFORMSCHANGE(window, isNew, table);
+    def.change = [table](gridtoolbar::ListWindow& window, std::optional<int> row) {
+        return SIMPLEFORMSCHANGE(window, row, table);
     };
     def.deleteFrom = table;
     if (!references.isEmpty())

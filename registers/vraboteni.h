@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 namespace gridtoolbar { struct ListWindowDef; }
@@ -28,7 +30,8 @@ struct EmployeeDefaults {
 Employee employeeFromRow(const QStringList& row);
 
 // Runs the modal dialog frmVraboteniChange for a new employee or for the one of the list row.
-// True when the employee was saved; defaults then hold the saved schedule.
-bool openEmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults);
+// Gives the key of the employee saved (defaults then hold the saved schedule), or nullopt.
+std::optional<QString> openEmployeeDialog(QWidget* parent, bool adding, const QStringList& row,
+                                          EmployeeDefaults& defaults);
 
 } // namespace registers

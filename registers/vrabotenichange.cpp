@@ -104,6 +104,8 @@ public:
     EmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults);
     // False when the employee's memberships could not be read (the message was shown).
     bool ready() const { return ready_; }
+    // The key of the employee a confirm saved.
+    const QString& savedKey() const { return id_; }
 
     // Escape and the window manager's close would discard the dialog behind the buttons' back.
     void reject() override {}
@@ -555,6 +557,7 @@ void EmployeeDialog::VRABOTENISAVE()
         return;
     defaults_.prva = e.prva;
     defaults_.vtora = e.vtora;
+    id_ = e.id;
     done(QDialog::Accepted);
 }
 
@@ -579,14 +582,17 @@ Employee employeeFromRow(const QStringList& row)
     return e;
 }
 
-bool openEmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults)
+std::optional<QString> openEmployeeDialog(QWidget* parent, bool adding, const QStringList& row,
+                                          EmployeeDefaults& defaults)
 {
     EmployeeDialog dialog(parent, adding, row, defaults);
     // Memberships that could not be read must not be saved over as none.
     if (!dialog.ready())
-        return false;
+        return std::nullopt;
     platform::centreOnScreen(&dialog);
-    return platform::seam().runModal(dialog) == QDialog::Accepted;
+    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.savedKey();
 }
 
 } // namespace registers

@@ -233,6 +233,14 @@ bool MISCSQL1(Db* db, const QString& statement, const QVariantList& values)
     return true;
 }
 
+QString insertedKey(Db* db)
+{
+    if (!db)
+        return {};
+    const sqlite3_int64 key = sqlite3_last_insert_rowid(db->handle());
+    return key == 0 ? QString() : QString::number(key);
+}
+
 std::unique_ptr<Db> CONNECT2DB(const QString& fileName, bool create)
 {
     auto db = openDatabase(fileName, create);

@@ -54,6 +54,10 @@ bool forEachRow(Db* db, const QString& statement, const QVariantList& values,
 // Executes any other statement to its end; false (after the stop box) when it failed.
 bool MISCSQL1(Db* db, const QString& statement, const QVariantList& values = {});
 
+// The key (ID) of the row the last successful INSERT on this connection made, as the text a
+// list shows; empty without a connection or before any insert.
+QString insertedKey(Db* db);
+
 // CONNECT2DB: opens the file (creating it only with the create flag); an information box
 // "Database could not be connected!" when it ends without a connection.
 std::unique_ptr<Db> CONNECT2DB(const QString& fileName, bool create);

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void gridColumns();
     void selectionCheck_data();
     void selectionCheck();
+    void editPath_data();
+    void editPath();
     void guardedDelete_data();
     void guardedDelete();
     void referenceCheckFirst();
@@ -237,6 +239,45 @@ void ListWindowTest::selectionCheck()
     }
     QCOMPARE(calls.edits, edits);
     QCOMPARE(calls.adds, adds);
+}
+
+void ListWindowTest::editPath_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<std::optional<QString>>("saved");
+    QTest::addColumn<std::optional<int>>("given");
+    QTest::addColumn<int>("loads");
+    QTest::addColumn<QList<int>>("selectedAfter");
+    // Sorted by name: Ана 2, Андреј 4, Бранко 5, Јана 1, Стојан 3; row 2 (Бранко) is selected.
+    const std::optional<QString> none;
+    QTest::newRow("edit saved: reload, the saved row selected")
+        << "btnIzmeni" << std::optional<QString>("5") << std::optional<int>(2) << 2 << QList<int>{2};
+    QTest::newRow("add saved: the new key selected where the sort put it")
+        << "btnDodaj" << std::optional<QString>("1") << std::optional<int>() << 2 << QList<int>{3};
+    QTest::newRow("edit cancelled: no reload, the selection stays")
+        << "btnIzmeni" << none << std::optional<int>(2) << 1 << QList<int>{2};
+    QTest::newRow("add cancelled") << "btnDodaj" << none << std::optional<int>() << 1 << QList<int>{2};
+    QTest::newRow("saved key no longer listed: no row selected")
+        << "btnIzmeni" << std::optional<QString>("99") << std::optional<int>(2) << 2 << QList<int>{};
+}
+
+void ListWindowTest::editPath()
+{
+    QFETCH(QString, button);
+    QFETCH(std::optional<QString>, saved);
+    QFETCH(std::optional<int>, given);
+    QFETCH(int, loads);
+    QFETCH(QList<int>, selectedAfter);
+    clickHeader(1);
+    select({2});
+    calls.savedKey = saved;
+    QTest::mouseClick(window->control<QPushButton>(button), Qt::LeftButton);
+    QCOMPARE(calls.rows, QList<std::optional<int>>{given});
+    QCOMPARE(calls.loads, loads);
+    // The reload kept the sort.
+    QCOMPARE(orvtest::gridKeys(grid()), (QStringList{"2", "4", "5", "1", "3"}));
+    QCOMPARE(window->selectedRows(), selectedAfter);
+    QVERIFY(ScriptedSeam::current().messages.isEmpty());
 }
 
 void ListWindowTest::guardedDelete_data()

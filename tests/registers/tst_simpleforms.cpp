@@ -84,7 +84,7 @@ DialogRun runDialog(const QString& table, const CodeRecord& start, const QString
         if (run.stayedOpen)
             QTest::mouseClick(dialog.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
     });
-    run.saved = registers::editCodeRecord(table, start);
+    run.saved = registers::editCodeRecord(table, start).has_value();
     return run;
 }
 

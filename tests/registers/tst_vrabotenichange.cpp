@@ -386,7 +386,8 @@ void VraboteniChangeTest::removedMembershipStaysUntilSaved()
         click(d, save ? "cmdConfirm" : "cmdCancel");
     });
     EmployeeDefaults defaults;
-    QCOMPARE(registers::openEmployeeDialog(nullptr, false, listRow("12", "v"), defaults), save);
+    QCOMPARE(registers::openEmployeeDialog(nullptr, false, listRow("12", "v"), defaults).value_or(QString()),
+             save ? QStringLiteral("12") : QString());
     QCOMPARE(memberKeys(db, QStringLiteral("12")), save ? QStringList() : QStringList{"1"});
 }
 
