@@ -1,4 +1,5 @@
 // The program: the menu items get their windows, then start-up and the main loop.
+#include "book/genkniga.h"
 #include "registers/datedays.h"
 #include "registers/korisnici.h"
 #include "registers/simpleforms.h"
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUNERABOTNIDENOVI"), registers::NERABOTNIDENOVI);
     shell::setMenuAction(QStringLiteral("CMENURELIGII"), registers::RELIGIIZAEDNICI);
     shell::setMenuAction(QStringLiteral("CMENUVRABOTENI"), registers::VRABOTENI);
+    shell::setMenuAction(QStringLiteral("CMENUGENKNIGA"), book::GENKNIGA);
     return shell::MAIN(argc, argv);
 }
