@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace shell {
@@ -49,8 +50,8 @@ bool onlyTrivia(const char* tail)
     return true;
 }
 
-// Prepares one statement and binds its values. On refusal or error shows the box and gives false.
-bool prepare(Db* db, const QString& statement, const QVariantList& values, Finalizer& f)
+// Prepares one statement. On refusal or error shows the box and gives false.
+bool compile(Db* db, const QString& statement, Finalizer& f)
 {
     const QByteArray text = statement.toUtf8();
     const char* tail = nullptr;
@@ -67,7 +68,13 @@ bool prepare(Db* db, const QString& statement, const QVariantList& values, Final
         showFailure(QStringLiteral("the statement text holds more than one statement"), statement);
         return false;
     }
-    const int parameters = sqlite3_bind_parameter_count(f.stmt);
+    return true;
+}
+
+// Binds the values of a prepared statement in order. On error shows the box and gives false.
+bool bindValues(Db* db, sqlite3_stmt* stmt, const QString& statement, const QVariantList& values)
+{
+    const int parameters = sqlite3_bind_parameter_count(stmt);
     if (parameters != values.size()) {
         showFailure(QStringLiteral("%1 values given for %2 parameters").arg(values.size()).arg(parameters),
                     statement);
@@ -83,20 +90,20 @@ bool prepare(Db* db, const QString& statement, const QVariantList& values, Final
         case QMetaType::ULongLong:
         case QMetaType::Long:
         case QMetaType::Short:
-            rc = sqlite3_bind_int64(f.stmt, i + 1, v.toLongLong());
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
             break;
         case QMetaType::Bool:
-            rc = sqlite3_bind_int64(f.stmt, i + 1, v.toBool() ? 1 : 0);
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toBool() ? 1 : 0);
             break;
         case QMetaType::Double:
-            rc = sqlite3_bind_double(f.stmt, i + 1, v.toDouble());
+            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
             break;
         default:
             if (v.isNull()) {
-                rc = sqlite3_bind_null(f.stmt, i + 1);
+                rc = sqlite3_bind_null(stmt, i + 1);
             } else {
                 const QByteArray bytes = v.toString().toUtf8();
-                rc = sqlite3_bind_text(f.stmt, i + 1, bytes.constData(), int(bytes.size()),
+                rc = sqlite3_bind_text(stmt, i + 1, bytes.constData(), int(bytes.size()),
                                        SQLITE_TRANSIENT);
             }
         }
@@ -106,6 +113,12 @@ bool prepare(Db* db, const QString& statement, const QVariantList& values, Final
         }
     }
     return true;
+}
+
+// Prepares one statement and binds its values. On refusal or error shows the box and gives false.
+bool prepare(Db* db, const QString& statement, const QVariantList& values, Finalizer& f)
+{
+    return compile(db, statement, f) && bindValues(db, f.stmt, statement, values);
 }
 
 bool isDateType(const char* declared)
@@ -313,6 +326,44 @@ void Transaction::rollbackIfOpen()
     // show a second error.
     if (began_ && db_ && !sqlite3_get_autocommit(db_->handle()))
         MISCSQL1(db_, QStringLiteral("ROLLBACK;"));
+}
+
+PreparedStatement::PreparedStatement(Db* db, const QString& statement)
+    : db_(db), statement_(statement)
+{
+    if (!db_) {
+        platform::MsgStop(kNoConnection);
+        return;
+    }
+    Finalizer f;
+    if (compile(db_, statement_, f))
+        std::swap(stmt_, f.stmt);
+}
+
+PreparedStatement::~PreparedStatement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+bool PreparedStatement::run(const QVariantList& values)
+{
+    if (!stmt_)
+        return false;
+    // Reset first: a run that failed half-way leaves the statement stepped, and the next run
+    // must start from the beginning with none of the old values.
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    if (!bindValues(db_, stmt_, statement_, values))
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+    }
+    const bool done = rc == SQLITE_DONE;
+    if (!done)
+        showFailure(QString::fromUtf8(sqlite3_errmsg(db_->handle())), statement_);
+    // Resetting now releases what the run holds of the database before the caller goes on.
+    sqlite3_reset(stmt_);
+    return done;
 }
 
 SecureDelete::SecureDelete(Db* db) : db_(db)

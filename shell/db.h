@@ -13,6 +13,7 @@
 #include <span>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace shell {
 
@@ -91,6 +92,26 @@ private:
     Db* db_;
     bool began_ = false;
     bool done_ = false;
+};
+
+// One statement prepared once and run again and again with new values, so that a long run of
+// inserts parses its statement once. A failure shows its box as MISCSQL1's does.
+class PreparedStatement {
+public:
+    PreparedStatement(Db* db, const QString& statement);
+    ~PreparedStatement();
+    PreparedStatement(const PreparedStatement&) = delete;
+    PreparedStatement& operator=(const PreparedStatement&) = delete;
+    // False (after the box) when the statement could not be prepared; every run then fails.
+    bool prepared() const { return stmt_ != nullptr; }
+    // Binds the values in order, runs the statement to its end and readies it for the next run;
+    // false after the box when it failed.
+    bool run(const QVariantList& values);
+
+private:
+    Db* db_;
+    QString statement_;
+    sqlite3_stmt* stmt_ = nullptr;
 };
 
 // Turns SQLite's secure_delete on for as long as it lives, so that a rewritten secret leaves
