@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 top=$(pwd)
 
 packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libsodium-dev libxlsxwriter-dev
-          sqlite3 python3 python3-openpyxl xvfb xauth fonts-dejavu-core fonts-liberation2)
+          sqlite3 python3 python3-openpyxl xvfb xauth fonts-dejavu-core fonts-liberation2
+          poppler-utils)
 
 install_missing() {
     local missing=()

@@ -1,4 +1,6 @@
 // The program: the menu items get their windows, then start-up and the main loop.
+#include "book/izvpodenovi.h"
+#include "book/izvrekap.h"
 #include "registers/datedays.h"
 #include "registers/korisnici.h"
 #include "registers/simpleforms.h"
@@ -13,5 +15,7 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUNERABOTNIDENOVI"), registers::NERABOTNIDENOVI);
     shell::setMenuAction(QStringLiteral("CMENURELIGII"), registers::RELIGIIZAEDNICI);
     shell::setMenuAction(QStringLiteral("CMENUVRABOTENI"), registers::VRABOTENI);
+    shell::setMenuAction(QStringLiteral("CMENUIZVPODENOVI"), book::IZVPODENOVI);
+    shell::setMenuAction(QStringLiteral("CMENUIZVREKAP"), book::IZVREKAP);
     return shell::MAIN(argc, argv);
 }

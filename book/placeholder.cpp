@@ -1,1 +1,0 @@
-// The book library; its windows and logic join it file by file.
