@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace gridtoolbar {
@@ -17,6 +18,7 @@ namespace gridtoolbar {
 struct GridPrintColumn {
     QString header;
     bool printed = true;
+    int place = 1;       // among the grid's columns of this header, from 1 (headers may repeat)
     bool operator==(const GridPrintColumn&) const = default;
 };
 
@@ -50,32 +52,50 @@ bool saveLayout(const QString& fileName, const QString& section, const GridPrint
 struct GridPrintJob {
     QString title;
     QStringList headers;                                 // the printed columns, in print order
-    QList<double> widths;                                // their wished widths in mm
     QList<QStringList> rows;                             // their cells, in the grid's order
-    int fontSize = 10;
+    // A long list is not copied: when cell is set, the rowCount rows are read through it, once
+    // to measure the columns and again as each page is made. rows is then not used.
+    qsizetype rowCount = 0;
+    std::function<QString(qsizetype row, qsizetype column)> cell;
+    int fontSize = 10;                                   // the size chosen, in points
     QSizeF paper{297, 210};                              // the sheet in mm
 };
+
+// The smallest size a table is made to fit at; a table still too wide wraps its cells there.
+inline constexpr double minReadableSize = 7;
 
 // The measures of the printed grid, in mm.
 struct GridPrintMetrics {
     double margin = 10;
-    double lineHeight = 0;                               // one table row
+    double fontSize = 10;                                // the size printed
+    bool wrapped = false;                                // cells wrap within their columns
+    double lineHeight = 0;                               // one line of a table row
     double tableTop = 0;                                 // top of the header row
     double firstRowTop = 0;                              // top of the first row of a page
     double footerTop = 0;                                // top of the page number
-    int rowsPerPage = 1;
+    int rowsPerPage = 1;                                 // rows of one line that fit a page
     QList<double> columnLeft;                            // each column's left edge
-    QList<double> columnWidth;                           // each column's width, fitted to the sheet
+    QList<double> columnWidth;                           // each column's width
+    QList<qsizetype> pageStarts;                         // the first row of each page
 };
 
 inline const QString gridPrintFace = QStringLiteral("Arial");
+// Room between a column's edge and its text, on either side (mm).
+inline constexpr double gridCellPad = 1.0;
 
+// The widest text of each printed column, its header (bold) included, at the chosen size (mm).
+QList<double> widestTexts(const GridPrintJob& job);
 GridPrintMetrics gridPrintMetrics(const GridPrintJob& job);
-// The print: on every page the title, the header row and as many rows as fit, in the grid's
-// order, and the page number "Страна n од N" at the foot. No rows still give one page.
-platform::PrintDocument paginateGrid(const GridPrintJob& job);
+GridPrintMetrics gridPrintMetrics(const GridPrintJob& job, const QList<double>& widest);
+// The lines a cell's text takes in a column of width mm (one when it fits or is empty).
+QStringList wrapCell(const QString& text, double size, bool bold, double width);
 
-// The wished print width of a grid column from its width on the screen.
-double printWidthOf(int pixels, int fontSize);
+// The print: on every page the title, the header row and as many rows as fit, in the grid's
+// order, and the page number "Страна n од N" at the foot. No rows still give one page. Each
+// column is as wide as its widest text; a table wider than the sheet is printed smaller until
+// it fits, down to minReadableSize, and then wraps its cells; a narrower one spreads across the
+// sheet. The pages are made as they are painted, and the print can be laid out again for
+// another sheet.
+platform::PrintDocument paginateGrid(const GridPrintJob& job);
 
 } // namespace gridtoolbar

@@ -36,50 +36,82 @@ using shell::T;
 struct VisibleColumn {
     int logical;
     QString header;
-    int pixels;
+    int place;          // among the grid's columns of the same header, from 1
+    int sameHeader;     // how many columns of the grid have this header
+    QString before;     // the header of the shown column to its left
 };
 
 // The columns the user sees, in the order the header shows them: hidden and width-0 columns
 // hold keys and are never printed.
 QList<VisibleColumn> visibleColumns(QTableView* grid)
 {
-    QList<VisibleColumn> list;
     const QAbstractItemModel* model = grid->model();
     const QHeaderView* header = grid->horizontalHeader();
+    // The layout keeps columns by their own headers: a sort indicator would make a column of
+    // the last print a stranger after the next header click. A header the grid repeats ("Пауза"
+    // of each shift) is told apart by its place among the columns of that header.
+    QStringList headers;
+    QList<int> place;
+    for (int logical = 0; logical < model->columnCount(); ++logical) {
+        headers << definedHeader(grid, logical);
+        place << int(headers.count(headers.last()));
+    }
+    QList<VisibleColumn> list;
+    QString before;
     for (int visual = 0; visual < model->columnCount(); ++visual) {
         const int logical = header->logicalIndex(visual);
         if (logical < 0 || grid->isColumnHidden(logical) || grid->columnWidth(logical) <= 0)
             continue;
-        // The layout keeps columns by their own headers: a sort indicator would make a column
-        // of the last print a stranger after the next header click.
-        list.append({logical, definedHeader(grid, logical), grid->columnWidth(logical)});
+        const QString& name = headers.at(logical);
+        list.append({logical, name, place.at(logical), int(headers.count(name)), before});
+        before = name;
     }
     return list;
 }
 
-// The stored order laid over the grid's columns: a stored column is found by its header (the
-// first unused of that header); columns the layout does not know follow, printed, in grid order.
+// The stored order laid over the grid's columns: a stored column is found by its header and
+// its place among that header's columns, else (a file written before places were kept, or a
+// grid that changed) as the first unused of that header; columns the layout does not know
+// follow, printed, in grid order.
 QList<QPair<VisibleColumn, bool>> arrange(const QList<VisibleColumn>& columns,
                                           const GridPrintLayout& layout)
 {
     QList<QPair<VisibleColumn, bool>> out;
     QList<bool> used(columns.size(), false);
-    for (const GridPrintColumn& stored : layout.columns) {
+    const auto take = [&](const GridPrintColumn& stored, bool byPlace) {
         for (qsizetype i = 0; i < columns.size(); ++i) {
-            if (!used.at(i) && columns.at(i).header == stored.header) {
+            const VisibleColumn& c = columns.at(i);
+            if (!used.at(i) && c.header == stored.header && (!byPlace || c.place == stored.place)) {
                 used[i] = true;
-                out.append({columns.at(i), stored.printed});
-                break;
+                out.append({c, stored.printed});
+                return true;
             }
         }
-    }
+        return false;
+    };
+    for (const GridPrintColumn& stored : layout.columns)
+        if (!take(stored, true))
+            take(stored, false);
     for (qsizetype i = 0; i < columns.size(); ++i)
         if (!used.at(i))
             out.append({columns.at(i), true});
     return out;
 }
 
+// How the wizard's list names a column: a repeated header with its place among its kind
+// (its tool-tip names the column to its left).
+QString listedName(const VisibleColumn& c)
+{
+    if (c.sameHeader < 2)
+        return c.header;
+    return QStringLiteral("%1 (%2 од %3)").arg(c.header).arg(c.place).arg(c.sameHeader);
+}
+
 class PrintWizard {
+    static constexpr int logicalRole = Qt::UserRole;
+    static constexpr int headerRole = Qt::UserRole + 1;
+    static constexpr int placeRole = Qt::UserRole + 2;
+
 public:
     PrintWizard(QWidget* window, QTableView* grid)
         : grid_(grid), dialog_(window),
@@ -166,11 +198,16 @@ private:
         fontSize_->setValue(layout.fontSize);
         (layout.orientation == QPageLayout::Portrait ? portrait_ : landscape_)->setChecked(true);
         for (const auto& [column, printed] : arrange(visibleColumns(grid_), layout)) {
-            auto* item = new QListWidgetItem(column.header, columns_);
+            auto* item = new QListWidgetItem(listedName(column), columns_);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             item->setCheckState(printed ? Qt::Checked : Qt::Unchecked);
-            item->setData(Qt::UserRole, column.logical);
-            item->setData(Qt::UserRole + 1, column.pixels);
+            item->setData(logicalRole, column.logical);
+            item->setData(headerRole, column.header);
+            item->setData(placeRole, column.place);
+            if (column.sameHeader > 1)
+                item->setToolTip(column.before.isEmpty()
+                                     ? QStringLiteral("Прва колона во табелата")
+                                     : QStringLiteral("Во табелата по колоната „%1“").arg(column.before));
         }
         if (columns_->count() > 0)
             columns_->setCurrentRow(0);
@@ -195,7 +232,8 @@ private:
         l.orientation = portrait_->isChecked() ? QPageLayout::Portrait : QPageLayout::Landscape;
         for (int i = 0; i < columns_->count(); ++i) {
             const QListWidgetItem* item = columns_->item(i);
-            l.columns.append({item->text(), item->checkState() == Qt::Checked});
+            l.columns.append({item->data(headerRole).toString(), item->checkState() == Qt::Checked,
+                              item->data(placeRole).toInt()});
         }
         return l;
     }
@@ -211,22 +249,21 @@ private:
             const QListWidgetItem* item = columns_->item(i);
             if (item->checkState() != Qt::Checked)
                 continue;
-            logical << item->data(Qt::UserRole).toInt();
-            j.headers << item->text();
-            j.widths << printWidthOf(item->data(Qt::UserRole + 1).toInt(), l.fontSize);
+            logical << item->data(logicalRole).toInt();
+            j.headers << item->data(headerRole).toString();
         }
-        // The rows in the order the grid shows them now, as it shows them.
+        // The rows in the order the grid shows them now, as it shows them, read from the grid
+        // when they are measured and when their page is made: a year's list is not copied.
         const QAbstractItemModel* model = grid_->model();
-        j.rows.reserve(model->rowCount());
-        for (int r = 0; r < model->rowCount(); ++r) {
-            if (grid_->isRowHidden(r))
-                continue;
-            QStringList cells;
-            cells.reserve(logical.size());
-            for (int c : logical)
-                cells << model->index(r, c).data(Qt::DisplayRole).toString();
-            j.rows.append(cells);
-        }
+        QList<int> shown;
+        shown.reserve(model->rowCount());
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (!grid_->isRowHidden(r))
+                shown << r;
+        j.rowCount = shown.size();
+        j.cell = [model, shown, logical](qsizetype row, qsizetype column) {
+            return model->index(shown.at(row), logical.at(column)).data(Qt::DisplayRole).toString();
+        };
         return j;
     }
 
@@ -251,7 +288,8 @@ private:
             platform::MsgStop(T.CPORNEMAPECATAR, T.CPORGRESKA);
             return;
         }
-        // The pages are laid out for the paper the printer dialog settled on.
+        // The pages are laid out for the paper the printer dialog settled on, and again for
+        // another one chosen in the preview; its print goes to this printer without asking again.
         const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
         const platform::PrintDocument document = paginateGrid(job(l, paper));
         platform::seam().preview(&dialog_, document, printer);

@@ -1,6 +1,8 @@
 // The seam as the desktop answers it: real modal windows.
 #include "platform/seam.h"
 
+#include "platform/printpreview.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -10,8 +12,6 @@
 #include <QPrinter>
 
 namespace platform {
-
-void showPrintPreview(QWidget* parent, const PrintDocument& document, QPrinter& printer);
 
 namespace {
 
@@ -67,7 +67,8 @@ public:
 
     void preview(QWidget* parent, const PrintDocument& document, QPrinter& printer) override
     {
-        showPrintPreview(parent, document, printer);
+        PrintPreview dialog(document, printer, parent);
+        dialog.exec();
     }
 
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }

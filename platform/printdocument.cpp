@@ -7,6 +7,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -47,10 +50,82 @@ PrintDocument::PrintDocument()
 {
 }
 
-void PrintDocument::newPage() { pages_.append(PrintPage{}); }
+PrintDocument PrintDocument::madeOnDemand(int pageCount, PageMaker make)
+{
+    PrintDocument doc;
+    doc.onDemandCount_ = std::max(0, pageCount);
+    doc.make_ = std::make_shared<const PageMaker>(make ? std::move(make)
+                                                       : PageMaker([](PrintDocument&, int) {}));
+    return doc;
+}
+
+PrintPage PrintDocument::page(int index) const
+{
+    if (index < 0 || index >= pageCount())
+        return {};
+    if (!make_)
+        return pages_.at(index);
+    if (madeAll_)
+        return madeAll_->at(index);
+    PrintDocument one;
+    one.title_ = title_;
+    one.layout_ = layout_;
+    one.newPage();
+    (*make_)(one, index);
+    if (one.pages_.size() == 1)
+        return one.pages_.first();
+    // A maker that started pages of its own still gives one page: all it placed, in order.
+    PrintPage joined;
+    for (const PrintPage& p : std::as_const(one.pages_))
+        joined.ops += p.ops;
+    return joined;
+}
+
+const QList<PrintPage>& PrintDocument::pages() const
+{
+    if (!make_)
+        return pages_;
+    if (!madeAll_) {
+        auto all = std::make_shared<QList<PrintPage>>();
+        all->reserve(onDemandCount_);
+        for (int i = 0; i < onDemandCount_; ++i)
+            all->append(page(i));
+        madeAll_ = std::move(all);
+    }
+    return *madeAll_;
+}
+
+void PrintDocument::makeAll()
+{
+    if (!make_)
+        return;
+    QList<PrintPage> all = pages();
+    make_.reset();
+    madeAll_.reset();
+    onDemandCount_ = 0;
+    pages_ = std::move(all);
+}
+
+PrintDocument PrintDocument::relaidOut(const QPageLayout& sheet) const
+{
+    if (!relayout_)
+        return *this;
+    PrintDocument doc = relayout_(sheet);
+    // The new layout can be laid out again in its turn.
+    if (!doc.relayout_)
+        doc.relayout_ = relayout_;
+    return doc;
+}
+
+void PrintDocument::newPage()
+{
+    makeAll();
+    pages_.append(PrintPage{});
+}
 
 PrintPage& PrintDocument::current()
 {
+    makeAll();
     if (pages_.isEmpty())
         newPage();
     return pages_.last();
@@ -115,14 +190,20 @@ QString PrintDocument::fitText(const QString& text, const QString& face, double 
     return text.left(low);
 }
 
-void PrintDocument::paintPage(QPainter& painter, int page, double dotsPerMm, QPointF origin) const
+void PrintDocument::paintPage(QPainter& painter, int index, double dotsPerMm, QPointF origin) const
 {
-    if (page < 0 || page >= pages_.size())
+    if (index < 0 || index >= pageCount())
         return;
+    paint(painter, page(index), dotsPerMm, origin);
+}
+
+void PrintDocument::paint(QPainter& painter, const PrintPage& page, double dotsPerMm,
+                          QPointF origin)
+{
     const auto at = [&](QPointF mm) { return origin + mm * dotsPerMm; };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const PrintOp& op : pages_.at(page).ops) {
+    for (const PrintOp& op : page.ops) {
         if (op.kind == PrintOp::Kind::Line) {
             QPen pen(Qt::black);
             pen.setWidthF(op.width * dotsPerMm);   // 0: the device's thinnest line
@@ -145,11 +226,12 @@ void PrintDocument::paintPage(QPainter& painter, int page, double dotsPerMm, QPo
     painter.restore();
 }
 
-bool PrintDocument::paintAll(QPainter& painter, QPagedPaintDevice& device, double dotsPerMm,
-                             QPointF origin) const
+bool PrintDocument::paintRange(QPainter& painter, QPagedPaintDevice& device, int first, int last,
+                               double dotsPerMm, QPointF origin) const
 {
-    for (int i = 0; i < pages_.size(); ++i) {
-        if (i > 0 && !device.newPage())
+    // One page made, painted and let go at a time: the device keeps what it has written.
+    for (int i = first; i <= last; ++i) {
+        if (i > first && !device.newPage())
             return false;
         paintPage(painter, i, dotsPerMm, origin);
     }
@@ -158,8 +240,14 @@ bool PrintDocument::paintAll(QPainter& painter, QPagedPaintDevice& device, doubl
 
 bool PrintDocument::print(QPrinter& printer) const
 {
-    if (pages_.isEmpty())
+    if (pageCount() == 0)
         return true;
+    int first = 0;
+    int last = pageCount() - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::clamp(printer.fromPage() - 1, 0, last);
+        last = std::clamp(printer.toPage() > 0 ? printer.toPage() - 1 : last, first, last);
+    }
     printer.setDocName(title_);
     QPainter painter;
     if (!painter.begin(&printer))
@@ -168,7 +256,7 @@ bool PrintDocument::print(QPrinter& printer) const
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     const QPointF origin = paper.topLeft() - page.topLeft();
-    return paintAll(painter, printer, printer.resolution() / mmPerInch, origin);
+    return paintRange(painter, printer, first, last, printer.resolution() / mmPerInch, origin);
 }
 
 bool PrintDocument::writePdf(const QString& fileName) const
@@ -183,10 +271,11 @@ bool PrintDocument::writePdf(const QString& fileName) const
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    if (pages_.isEmpty())
+    if (pageCount() == 0)
         return painter.end();   // a PDF holds at least one page: an empty one
     const QPointF origin = -sheet.paintRectPixels(writer.resolution()).topLeft();
-    return paintAll(painter, writer, writer.resolution() / mmPerInch, origin);
+    return paintRange(painter, writer, 0, pageCount() - 1, writer.resolution() / mmPerInch,
+                      origin);
 }
 
 void presetA4(QPrinter& printer, QPageLayout::Orientation orientation)

@@ -27,6 +27,8 @@ using gridtoolbar::GridPrintLayout;
 using platform::PrintDocument;
 using platform::PrintOp;
 
+Q_DECLARE_METATYPE(GridPrintJob)
+
 namespace {
 
 const QString pagePrefix = QStringLiteral("Страна ");
@@ -36,7 +38,6 @@ GridPrintJob jobOf(int rows, int fontSize = 10, QSizeF paper = {297, 210})
     GridPrintJob job;
     job.title = QStringLiteral("Вработени");
     job.headers = {QStringLiteral("Презиме"), QStringLiteral("Име"), QStringLiteral("Датум")};
-    job.widths = {50, 40, 25};
     job.fontSize = fontSize;
     job.paper = paper;
     for (int r = 1; r <= rows; ++r)
@@ -140,8 +141,11 @@ private Q_SLOTS:
     void paginates();
     void rowsStayAboveThePageNumber_data();
     void rowsStayAboveThePageNumber();
-    void wideTableShrinksToTheSheet();
-    void longCellsAreCutToTheirColumn();
+    void columnsHoldTheirTexts_data();
+    void columnsHoldTheirTexts();
+    void longCellsWidenTheirColumn();
+    void wrapsAtSpacesAndBreaksLongWords_data();
+    void wrapsAtSpacesAndBreaksLongWords();
 
     void layoutRoundTrip();
     void layoutKeepsOtherSections();
@@ -219,8 +223,11 @@ void PrintWizardTest::paginates()
         const PrintOp title = texts(page).first();
         QCOMPARE(title.text, job.title);
         QCOMPARE(title.anchor, platform::Anchor::Centre);
-        QCOMPARE(title.at.x(), m.margin + (50.0 + 40 + 25) / 2);
+        // A narrow table spreads across the sheet: the title stands over the sheet's middle.
+        QCOMPARE(title.at.x(), paper.width() / 2);
     }
+    QCOMPARE(m.columnLeft.first(), m.margin);
+    QVERIFY(qAbs(m.columnLeft.last() + m.columnWidth.last() - (paper.width() - m.margin)) < 1e-6);
     QStringList expected;
     for (const QStringList& row : job.rows)
         expected << row.first();
@@ -256,36 +263,140 @@ void PrintWizardTest::rowsStayAboveThePageNumber()
     }
 }
 
-void PrintWizardTest::wideTableShrinksToTheSheet()
+// A grid of the book's shape: 21 columns, narrow ones of digits and times, a name (made
+// longer by repeating it) and a comment, and a personal number and an e-mail that must print whole.
+GridPrintJob wideJob(int rows, int fontSize, QSizeF paper, int nameRepeats)
 {
-    GridPrintJob job = jobOf(3);
-    job.widths = {200, 150, 100};   // 450 mm wished on a sheet of 277 usable
-    const auto m = gridtoolbar::gridPrintMetrics(job);
-    QCOMPARE(m.columnLeft.first(), m.margin);
-    QVERIFY(qAbs(m.columnLeft.last() + m.columnWidth.last() - (297 - m.margin)) < 1e-6);
-    // In proportion: the first column stays twice as wide as the third.
-    QVERIFY(qAbs(m.columnWidth.at(0) - 2 * m.columnWidth.at(2)) < 1e-6);
-
-    job.widths = {50, 40, 25};      // a narrow table keeps its widths
-    QCOMPARE(gridtoolbar::gridPrintMetrics(job).columnWidth, (QList<double>{50, 40, 25}));
+    GridPrintJob job;
+    job.title = QStringLiteral("Книга");
+    job.fontSize = fontSize;
+    job.paper = paper;
+    job.headers = {QStringLiteral("Датум"), QStringLiteral("Вработен"), QStringLiteral("С"),
+                   QStringLiteral("Почеток"), QStringLiteral("Пауза"), QStringLiteral("Крај")};
+    for (const char* pair : {"РР", "ПР", "РП", "НР", "РН", "Вк"})
+        job.headers << QString::fromUtf8(pair) + QStringLiteral(" ч") << QString::fromUtf8(pair) + QStringLiteral(" м");
+    job.headers << QStringLiteral("Матичен број") << QStringLiteral("ЕМаил") << QStringLiteral("Забелешка");
+    for (int r = 0; r < rows; ++r) {
+        QStringList row{QStringLiteral("%1.03.2024").arg(r % 28 + 1, 2, 10, QLatin1Char('0')),
+                        QStringLiteral("Петровски Александар ").repeated(nameRepeats).trimmed()
+                            + QString::number(r),
+                        QStringLiteral("1"), QStringLiteral("07:30"), QStringLiteral("30"),
+                        QStringLiteral("15:30")};
+        for (int c = 0; c < 12; ++c)
+            row << (c % 2 ? QStringLiteral("0") : QStringLiteral("8"));
+        row << QStringLiteral("1503985%1").arg(r * 7919 % 1000000, 6, 10, QLatin1Char('0'))
+            << QStringLiteral("petar.petrovski%1@primer-firma.com.mk").arg(r)
+            << QStringLiteral("Забелешка, редовно");
+        job.rows.append(row);
+    }
+    return job;
 }
 
-void PrintWizardTest::longCellsAreCutToTheirColumn()
+void PrintWizardTest::columnsHoldTheirTexts_data()
 {
-    GridPrintJob job = jobOf(0);
-    job.rows.append({QStringLiteral("Многу долго презиме што не собира во колоната"),
-                     QStringLiteral("Ред\nсо нов ред"), QString()});
+    QTest::addColumn<GridPrintJob>("job");
+    QTest::addColumn<QString>("expect");   // the size printed: chosen, smaller, or wrapped
+    const QSizeF landscape(297, 210), portrait(210, 297);
+    QTest::newRow("narrow grid, landscape") << jobOf(60) << "chosen";
+    QTest::newRow("narrow grid, portrait") << jobOf(60, 12, portrait) << "chosen";
+    QTest::newRow("wide grid, landscape") << wideJob(60, 10, landscape, 1) << "smaller";
+    QTest::newRow("wide grid, large letters") << wideJob(60, 16, landscape, 1) << "smaller";
+    QTest::newRow("wide grid, portrait: wraps") << wideJob(60, 10, portrait, 1) << "wrapped";
+    QTest::newRow("too wide: wraps") << wideJob(60, 10, portrait, 5) << "wrapped";
+    QTest::newRow("too wide at 6 pt") << wideJob(30, 6, portrait, 12) << "wrapped";
+}
+
+// Every text of the print lies within its column, and the cells of each column, read from the
+// pages in order, give back the column's texts whole: nothing is cut.
+void PrintWizardTest::columnsHoldTheirTexts()
+{
+    QFETCH(GridPrintJob, job);
+    QFETCH(QString, expect);
     const auto m = gridtoolbar::gridPrintMetrics(job);
+    const double chosen = job.fontSize;
+    if (expect == QLatin1String("chosen")) {
+        QCOMPARE(m.fontSize, chosen);
+    } else {
+        QVERIFY2(m.fontSize < chosen || chosen <= gridtoolbar::minReadableSize,
+                 qPrintable(QString::number(m.fontSize)));
+        QVERIFY(m.fontSize >= std::min(chosen, gridtoolbar::minReadableSize));
+    }
+    QCOMPARE(m.wrapped, expect == QLatin1String("wrapped"));
+    // The table spans the sheet between its margins, whatever its width.
+    QCOMPARE(m.columnLeft.first(), m.margin);
+    QVERIFY(qAbs(m.columnLeft.last() + m.columnWidth.last() - (job.paper.width() - m.margin)) < 1e-6);
+
     const PrintDocument doc = gridtoolbar::paginateGrid(job);
-    for (const PrintOp& op : texts(doc.pages().first())) {
-        for (qsizetype c = 0; c < m.columnLeft.size(); ++c) {
-            if (qAbs(op.at.x() - m.columnLeft.at(c) - 1) > 0.01)
+    const qsizetype columns = job.headers.size();
+    QList<QStringList> printed(columns);
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        for (const PrintOp& op : texts(doc.page(p))) {
+            if (op.at.y() < m.firstRowTop || op.text.startsWith(pagePrefix))
                 continue;
-            QVERIFY(op.at.x() + PrintDocument::textWidth(op.text, op.face, op.size, op.bold)
-                    <= m.columnLeft.at(c) + m.columnWidth.at(c));
-            QVERIFY(!op.text.contains(QLatin1Char('\n')));
+            qsizetype c = 0;
+            while (c < columns && qAbs(op.at.x() - m.columnLeft.at(c) - gridtoolbar::gridCellPad) > 1e-6)
+                ++c;
+            QVERIFY2(c < columns, qPrintable(op.text));
+            QCOMPARE(op.size, m.fontSize);
+            const double width = PrintDocument::textWidth(op.text, op.face, op.size, op.bold);
+            QVERIFY2(op.at.x() + width <= m.columnLeft.at(c) + m.columnWidth.at(c),
+                     qPrintable(QStringLiteral("%1: %2 mm in %3 mm").arg(op.text).arg(width)
+                                    .arg(m.columnWidth.at(c))));
+            printed[c] << op.text;
         }
     }
+    for (qsizetype c = 0; c < columns; ++c) {
+        QStringList cells;
+        for (const QStringList& row : job.rows)
+            cells << row.at(c);
+        // Wrapped lines break at spaces, and a word too long for its column within it.
+        QCOMPARE(printed.at(c).join(QString()).remove(QLatin1Char(' ')),
+                 cells.join(QString()).remove(QLatin1Char(' ')));
+    }
+}
+
+void PrintWizardTest::longCellsWidenTheirColumn()
+{
+    GridPrintJob job = jobOf(0);
+    const QString longName = QStringLiteral("Многу долго презиме што не собира во колоната");
+    job.rows.append({longName, QStringLiteral("Ред\nсо нов ред"), QString()});
+    const auto m = gridtoolbar::gridPrintMetrics(job);
+    const PrintDocument doc = gridtoolbar::paginateGrid(job);
+    QStringList cells;
+    for (const PrintOp& op : texts(doc.page(0)))
+        if (!op.bold && op.at.y() >= m.firstRowTop && !op.text.startsWith(pagePrefix))
+            cells << op.text;
+    QCOMPARE(cells, (QStringList{longName, QStringLiteral("Ред со нов ред")}));
+    QVERIFY(m.columnWidth.at(0) >= PrintDocument::textWidth(longName, gridtoolbar::gridPrintFace, 10, false)
+                                       + 2 * gridtoolbar::gridCellPad);
+}
+
+void PrintWizardTest::wrapsAtSpacesAndBreaksLongWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("fits") << QStringLiteral("Ана Петрова") << 100.0 << QStringList{QStringLiteral("Ана Петрова")};
+    QTest::newRow("empty") << QString() << 10.0 << QStringList{QString()};
+    QTest::newRow("at spaces") << QStringLiteral("Ана Петрова Јанева") << 12.0
+                               << QStringList{QStringLiteral("Ана"), QStringLiteral("Петрова"),
+                                              QStringLiteral("Јанева")};
+    QTest::newRow("a long word") << QStringLiteral("1503985412345") << 8.0 << QStringList();
+}
+
+void PrintWizardTest::wrapsAtSpacesAndBreaksLongWords()
+{
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QFETCH(QStringList, lines);
+    const QStringList wrapped = gridtoolbar::wrapCell(text, 8, false, width);
+    if (!lines.isEmpty())
+        QCOMPARE(wrapped, lines);
+    else
+        QVERIFY(wrapped.size() > 1);
+    for (const QString& line : wrapped)
+        QVERIFY(PrintDocument::textWidth(line, gridtoolbar::gridPrintFace, 8, false) <= width);
+    QCOMPARE(wrapped.join(QString()).remove(QLatin1Char(' ')), QString(text).remove(QLatin1Char(' ')));
 }
 
 void PrintWizardTest::layoutRoundTrip()

@@ -72,6 +72,21 @@ PrintDocument twoPages()
     return doc;
 }
 
+// A long print made on demand that counts the pages it was asked for.
+struct CountedPrint {
+    QList<int> made;
+    PrintDocument doc(int pages)
+    {
+        PrintDocument d = PrintDocument::madeOnDemand(pages, [this](PrintDocument& page, int i) {
+            made.append(i);
+            page.text(10, 10, QStringLiteral("Страна %1").arg(i + 1), QStringLiteral("Arial"), 10);
+            page.line(10, 20, 100, 20, 0.2);
+        });
+        d.setTitle(QStringLiteral("Долго"));
+        return d;
+    }
+};
+
 } // namespace
 
 class PrintDocumentTest : public QObject {
@@ -88,6 +103,13 @@ private Q_SLOTS:
     void pdfToAFolderThatIsNotThereFails();
     void printsOnAPdfPrinter();
     void presetsA4Landscape();
+
+    void onDemandMakesOnlyThePagesAsked();
+    void onDemandPdfMakesEachPageOnceInOrder();
+    void printerPageRange_data();
+    void printerPageRange();
+    void recordingOntoAnOnDemandDocumentKeepsItsPages();
+    void relayoutGivesThePrintForTheNewSheet();
 };
 
 void PrintDocumentTest::recordsPagesInOrder()
@@ -231,6 +253,117 @@ void PrintDocumentTest::presetsA4Landscape()
     QVERIFY(qAbs(sheet.width() - 297) < 0.5);
     QVERIFY(qAbs(sheet.height() - 210) < 0.5);
     QCOMPARE(PrintDocument().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+void PrintDocumentTest::onDemandMakesOnlyThePagesAsked()
+{
+    CountedPrint counted;
+    const PrintDocument doc = counted.doc(10000);
+    QCOMPARE(doc.pageCount(), 10000);
+    QVERIFY(doc.isMadeOnDemand());
+    QVERIFY(counted.made.isEmpty());
+    const platform::PrintPage page = doc.page(4711);
+    QCOMPARE(counted.made, QList<int>{4711});
+    QCOMPARE(page.ops.size(), 2);
+    QCOMPARE(page.ops.first().text, QStringLiteral("Страна 4712"));
+    // Outside the range: an empty page, nothing made.
+    QVERIFY(doc.page(-1).ops.isEmpty());
+    QVERIFY(doc.page(10000).ops.isEmpty());
+    QCOMPARE(counted.made.size(), 1);
+    // Painting one page makes that page alone.
+    const QRectF box = ink(paint(doc, 9999));
+    QCOMPARE(counted.made, (QList<int>{4711, 9999}));
+    QVERIFY(qAbs(box.left() - 10) < 0.5);
+    // A recorded document gives its pages the same way.
+    const PrintDocument recorded = twoPages();
+    QCOMPARE(recorded.page(1).ops.first().text, recorded.pages().at(1).ops.first().text);
+    QVERIFY(!recorded.isMadeOnDemand());
+}
+
+void PrintDocumentTest::onDemandPdfMakesEachPageOnceInOrder()
+{
+    CountedPrint counted;
+    const PrintDocument doc = counted.doc(25);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("dolgo.pdf"));
+    QVERIFY(doc.writePdf(name));
+    QList<int> order;
+    for (int i = 0; i < 25; ++i)
+        order << i;
+    QCOMPARE(counted.made, order);
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(pdfPages(file.readAll()), 25);
+    // pages() makes them all, for a test to read, once.
+    QCOMPARE(doc.pages().size(), 25);
+    QCOMPARE(doc.pages().at(24).ops.first().text, QStringLiteral("Страна 25"));
+    QCOMPARE(doc.page(3).ops.first().text, QStringLiteral("Страна 4"));
+    QCOMPARE(counted.made.size(), 50);
+}
+
+void PrintDocumentTest::printerPageRange_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("made");
+    QTest::newRow("all") << 0 << 0 << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("2 to 3") << 2 << 3 << QList<int>{1, 2};
+    QTest::newRow("past the end") << 4 << 9 << QList<int>{3, 4};
+}
+
+void PrintDocumentTest::printerPageRange()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<int>, made);
+    CountedPrint counted;
+    const PrintDocument doc = counted.doc(5);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("range.pdf")));
+    if (from > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, to);
+    }
+    QVERIFY(doc.print(printer));
+    QCOMPARE(counted.made, made);
+    QFile file(printer.outputFileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(pdfPages(file.readAll()), int(made.size()));
+}
+
+void PrintDocumentTest::recordingOntoAnOnDemandDocumentKeepsItsPages()
+{
+    CountedPrint counted;
+    PrintDocument doc = counted.doc(3);
+    doc.newPage();
+    doc.text(5, 5, QStringLiteral("Додадена"), QStringLiteral("Arial"), 10);
+    QVERIFY(!doc.isMadeOnDemand());
+    QCOMPARE(doc.pageCount(), 4);
+    QCOMPARE(doc.page(2).ops.first().text, QStringLiteral("Страна 3"));
+    QCOMPARE(doc.page(3).ops.first().text, QStringLiteral("Додадена"));
+}
+
+void PrintDocumentTest::relayoutGivesThePrintForTheNewSheet()
+{
+    const auto forSheet = [](const QPageLayout& sheet) {
+        const bool portrait = sheet.orientation() == QPageLayout::Portrait;
+        PrintDocument doc = PrintDocument::madeOnDemand(portrait ? 7 : 5, [](PrintDocument&, int) {});
+        doc.setPageLayout(sheet);
+        return doc;
+    };
+    PrintDocument doc = forSheet(PrintDocument().pageLayout());
+    QCOMPARE(twoPages().relaidOut(doc.pageLayout()).pageCount(), 2);   // nothing to lay out again
+    doc.setRelayout(forSheet);
+    QVERIFY(doc.canRelayout());
+    QPageLayout portrait = doc.pageLayout();
+    portrait.setOrientation(QPageLayout::Portrait);
+    const PrintDocument again = doc.relaidOut(portrait);
+    QCOMPARE(again.pageCount(), 7);
+    QCOMPARE(again.pageLayout().orientation(), QPageLayout::Portrait);
+    QVERIFY(again.canRelayout());
+    QCOMPARE(again.relaidOut(doc.pageLayout()).pageCount(), 5);
 }
 
 ORV_TEST(PrintDocumentTest)

@@ -1,0 +1,371 @@
+// The pages of the grid print: the columns measured once over every row, the sheet divided
+// into pages, and each page made from its rows only when it is painted.
+#include "gridtoolbar/gridprint.h"
+
+#include <QPageSize>
+#include <QRectF>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace gridtoolbar {
+
+namespace {
+
+constexpr double mmPerPoint = 25.4 / 72.0;
+
+// A cell prints on its one line, or wraps at its spaces: tabs and line ends are spaces.
+QString cellText(QString text)
+{
+    for (QChar& ch : text)
+        if (ch == QLatin1Char('\t') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
+            ch = QLatin1Char(' ');
+    return text.trimmed();
+}
+
+// Widths of texts as the sum of their characters' advances, so that a year's list is measured
+// in seconds, not minutes. Kerning only ever narrows a text of the scripts a list holds, so the
+// sum is never short of the printed width; a text with other characters is measured whole.
+class TextMeter {
+public:
+    TextMeter(double size, bool bold) : size_(size), bold_(bold), advance_(tableSize, -1.0) {}
+
+    double width(const QString& text)
+    {
+        double sum = 0;
+        for (const QChar ch : text) {
+            const char16_t code = ch.unicode();
+            if (code >= tableSize)
+                return platform::PrintDocument::textWidth(text, gridPrintFace, size_, bold_);
+            double& advance = advance_[code];
+            if (advance < 0)
+                advance = platform::PrintDocument::textWidth(QString(ch), gridPrintFace, size_,
+                                                             bold_);
+            sum += advance;
+        }
+        return sum;
+    }
+
+private:
+    static constexpr char16_t tableSize = 0x0530;   // Latin, Greek and Cyrillic
+    double size_;
+    bool bold_;
+    std::vector<double> advance_;
+};
+
+TextMeter& meter(double size, bool bold)
+{
+    static std::map<std::pair<long, bool>, TextMeter> meters;
+    const std::pair<long, bool> key{std::lround(size * 100), bold};
+    auto it = meters.find(key);
+    if (it == meters.end())
+        it = meters.emplace(key, TextMeter(size, bold)).first;
+    return it->second;
+}
+
+double chosenSize(const GridPrintJob& job)
+{
+    return std::clamp(job.fontSize, minFontSize, maxFontSize);
+}
+
+qsizetype rowTotal(const GridPrintJob& job)
+{
+    return job.cell ? std::max<qsizetype>(0, job.rowCount) : job.rows.size();
+}
+
+QString cellOf(const GridPrintJob& job, qsizetype row, qsizetype column)
+{
+    if (job.cell)
+        return cellText(job.cell(row, column));
+    const QStringList& cells = job.rows.at(row);
+    return cellText(column < cells.size() ? cells.at(column) : QString());
+}
+
+// The width of every column from the widths its texts need: all it needs when the table fits,
+// the slack shared out so the table spans the sheet; when it does not fit even at the smallest
+// size, the narrow columns keep their need and the wide ones share the rest alike.
+QList<double> columnWidths(const QList<double>& needs, double usable, bool wrapped)
+{
+    const qsizetype n = needs.size();
+    QList<double> widths = needs;
+    if (n == 0)
+        return widths;
+    double total = 0;
+    for (double w : needs)
+        total += w;
+    if (!wrapped) {
+        const double extra = std::max(0.0, usable - total) / double(n);
+        for (double& w : widths)
+            w += extra;
+        return widths;
+    }
+    QList<bool> settled(n, false);
+    double remaining = usable;
+    qsizetype open = n;
+    for (bool moved = true; moved && open > 0;) {
+        moved = false;
+        const double share = remaining / double(open);
+        for (qsizetype c = 0; c < n; ++c) {
+            if (!settled.at(c) && needs.at(c) <= share) {
+                settled[c] = true;
+                remaining -= needs.at(c);
+                --open;
+                moved = true;
+            }
+        }
+    }
+    for (qsizetype c = 0; c < n; ++c)
+        if (!settled.at(c))
+            widths[c] = remaining / double(open);
+    return widths;
+}
+
+int linesOf(const QString& text, double size, bool bold, double room)
+{
+    if (text.isEmpty() || meter(size, bold).width(text) <= room)
+        return 1;
+    return int(wrapCell(text, size, bold, room).size());
+}
+
+struct Plan {
+    GridPrintJob job;
+    QList<double> widest;
+    GridPrintMetrics m;
+};
+
+platform::PrintDocument paginate(const GridPrintJob& job, const QList<double>& widest);
+
+void makePage(const Plan& plan, platform::PrintDocument& doc, int page)
+{
+    const GridPrintJob& job = plan.job;
+    const GridPrintMetrics& m = plan.m;
+    const QString& face = gridPrintFace;
+    const double size = m.fontSize;
+    const double left = m.margin;
+    const double right = m.columnLeft.isEmpty() ? left : m.columnLeft.last() + m.columnWidth.last();
+    const double middle = right > left ? (left + right) / 2 : job.paper.width() / 2;
+    const double textDrop = m.lineHeight * 0.18;   // text top below the line's top: centred by eye
+    const qsizetype columns = job.headers.size();
+    const int pages = int(m.pageStarts.size());
+
+    // Places a row's cells from top and gives the lines it took.
+    const auto cells = [&](double top, const auto& textOf, bool bold) {
+        int lines = 1;
+        for (qsizetype c = 0; c < columns; ++c) {
+            const QString text = textOf(c);
+            if (text.isEmpty())
+                continue;
+            const double x = m.columnLeft.at(c) + gridCellPad;
+            if (!m.wrapped) {
+                doc.text(x, top + textDrop, text, face, size, bold);
+                continue;
+            }
+            const double room = m.columnWidth.at(c) - 2 * gridCellPad;
+            const QStringList wrapped = wrapCell(text, size, bold, room);
+            const int shown = std::min<int>(int(wrapped.size()), m.rowsPerPage);
+            for (int i = 0; i < shown; ++i)
+                doc.text(x, top + textDrop + i * m.lineHeight, wrapped.at(i), face, size, bold);
+            lines = std::max(lines, shown);
+        }
+        return lines;
+    };
+
+    const QString title = cellText(job.title);
+    if (!title.isEmpty())
+        doc.text(middle, m.margin, title, face, chosenSize(job) + 4, true, platform::Anchor::Centre);
+    doc.line(left, m.tableTop, right, m.tableTop, 0.3);
+    cells(m.tableTop, [&](qsizetype c) { return cellText(job.headers.at(c)); }, true);
+    doc.line(left, m.firstRowTop, right, m.firstRowTop, 0.3);
+
+    const qsizetype first = m.pageStarts.value(page, 0);
+    const qsizetype last = page + 1 < pages ? m.pageStarts.at(page + 1) : rowTotal(job);
+    double top = m.firstRowTop;
+    for (qsizetype r = first; r < last; ++r) {
+        top += cells(top, [&](qsizetype c) { return cellOf(job, r, c); }, false) * m.lineHeight;
+        // Rows of several lines need a rule between them to be read apart.
+        if (m.wrapped && r + 1 < last)
+            doc.line(left, top, right, top, 0.1);
+    }
+    if (last > first)
+        doc.line(left, top, right, top, 0.1);
+    doc.text(middle, m.footerTop, QStringLiteral("Страна %1 од %2").arg(page + 1).arg(pages), face,
+             size, false, platform::Anchor::Centre);
+}
+
+QPageLayout sheetOf(QSizeF paper)
+{
+    // A sheet wider than high is a landscape sheet of the same paper.
+    if (paper.width() > paper.height())
+        return QPageLayout(QPageSize(paper.transposed(), QPageSize::Millimeter),
+                           QPageLayout::Landscape, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(paper, QPageSize::Millimeter), QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+platform::PrintDocument paginate(const GridPrintJob& job, const QList<double>& widest)
+{
+    auto plan = std::make_shared<Plan>(Plan{job, widest, gridPrintMetrics(job, widest)});
+    platform::PrintDocument doc = platform::PrintDocument::madeOnDemand(
+        int(plan->m.pageStarts.size()),
+        [plan](platform::PrintDocument& page, int index) { makePage(*plan, page, index); });
+    doc.setTitle(job.title);
+    doc.setPageLayout(sheetOf(job.paper));
+    // Another sheet gives other pages of the same columns: the texts are not measured again.
+    doc.setRelayout([job, widest](const QPageLayout& sheet) {
+        GridPrintJob again = job;
+        again.paper = sheet.fullRect(QPageLayout::Millimeter).size();
+        return paginate(again, widest);
+    });
+    return doc;
+}
+
+} // namespace
+
+QStringList wrapCell(const QString& text, double size, bool bold, double width)
+{
+    TextMeter& measure = meter(size, bold);
+    if (text.isEmpty() || measure.width(text) <= width)
+        return {text};
+    QStringList lines;
+    QString current;
+    for (QString word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+        if (measure.width(joined) <= width) {
+            current = joined;
+            continue;
+        }
+        if (!current.isEmpty())
+            lines << current;
+        // A word longer than its column is broken where it fills a line.
+        while (word.size() > 1 && measure.width(word) > width) {
+            qsizetype take = 1;
+            while (take < word.size() && measure.width(word.left(take + 1)) <= width)
+                ++take;
+            if (take < word.size() && word.at(take - 1).isHighSurrogate() && take > 1)
+                --take;
+            lines << word.left(take);
+            word = word.mid(take);
+        }
+        current = word;
+    }
+    if (!current.isEmpty())
+        lines << current;
+    return lines;
+}
+
+QList<double> widestTexts(const GridPrintJob& job)
+{
+    const double size = chosenSize(job);
+    const qsizetype columns = job.headers.size();
+    TextMeter& plain = meter(size, false);
+    TextMeter& bold = meter(size, true);
+    QList<double> widest(columns, 0);
+    QStringList text(columns);
+    QList<bool> isHeader(columns, true);
+    for (qsizetype c = 0; c < columns; ++c) {
+        text[c] = cellText(job.headers.at(c));
+        widest[c] = bold.width(text.at(c));
+    }
+    const qsizetype rows = rowTotal(job);
+    for (qsizetype r = 0; r < rows; ++r) {
+        for (qsizetype c = 0; c < columns; ++c) {
+            QString cell = cellOf(job, r, c);
+            const double w = plain.width(cell);
+            if (w > widest.at(c)) {
+                widest[c] = w;
+                text[c] = std::move(cell);
+                isHeader[c] = false;
+            }
+        }
+    }
+    // The widest text of each column measured whole as well, so that no column falls short of it.
+    for (qsizetype c = 0; c < columns; ++c)
+        widest[c] = std::max(widest.at(c), platform::PrintDocument::textWidth(
+                                               text.at(c), gridPrintFace, size, isHeader.at(c)));
+    return widest;
+}
+
+GridPrintMetrics gridPrintMetrics(const GridPrintJob& job)
+{
+    return gridPrintMetrics(job, widestTexts(job));
+}
+
+GridPrintMetrics gridPrintMetrics(const GridPrintJob& job, const QList<double>& widest)
+{
+    GridPrintMetrics m;
+    const double chosen = chosenSize(job);
+    const qsizetype columns = job.headers.size();
+    const double usable = job.paper.width() - 2 * m.margin;
+    const double pads = 2 * gridCellPad * double(columns);
+    double needed = 0;
+    for (qsizetype c = 0; c < columns; ++c)
+        needed += std::max(0.0, widest.value(c));
+
+    // Text widths grow with the size in proportion, so the size that fits is found at once.
+    double size = chosen;
+    if (needed > 0 && needed + pads > usable) {
+        size = std::floor(chosen * (usable - pads) / needed * 10) / 10;
+        const double smallest = std::min(chosen, minReadableSize);
+        if (size < smallest) {
+            size = smallest;
+            m.wrapped = true;
+        }
+    }
+    m.fontSize = size;
+    QList<double> needs;
+    for (qsizetype c = 0; c < columns; ++c)
+        needs << std::max(0.0, widest.value(c)) * size / chosen + 2 * gridCellPad;
+    m.columnWidth = columnWidths(needs, usable, m.wrapped);
+    double x = m.margin;
+    for (double w : std::as_const(m.columnWidth)) {
+        m.columnLeft << x;
+        x += w;
+    }
+
+    m.lineHeight = size * mmPerPoint * 1.6;
+    const double titleHeight = (chosen + 4) * mmPerPoint * 1.6;
+    m.tableTop = m.margin + titleHeight + m.lineHeight * 0.5;
+    int headerLines = 1;
+    if (m.wrapped)
+        for (qsizetype c = 0; c < columns; ++c)
+            headerLines = std::max(headerLines,
+                                   linesOf(cellText(job.headers.at(c)), size, true,
+                                           m.columnWidth.at(c) - 2 * gridCellPad));
+    m.firstRowTop = m.tableTop + headerLines * m.lineHeight;
+    m.footerTop = job.paper.height() - m.margin - m.lineHeight;
+    const double room = m.footerTop - m.lineHeight * 0.5 - m.firstRowTop;
+    m.rowsPerPage = std::max(1, int(std::floor(room / m.lineHeight + 1e-9)));
+
+    const qsizetype rows = rowTotal(job);
+    m.pageStarts << 0;
+    if (!m.wrapped) {
+        for (qsizetype r = m.rowsPerPage; r < rows; r += m.rowsPerPage)
+            m.pageStarts << r;
+        return m;
+    }
+    // Wrapped rows take their tallest cell's lines: the page breaks follow from every row's height.
+    int used = 0;
+    for (qsizetype r = 0; r < rows; ++r) {
+        int lines = 1;
+        for (qsizetype c = 0; c < columns; ++c)
+            lines = std::max(lines, linesOf(cellOf(job, r, c), size, false,
+                                            m.columnWidth.at(c) - 2 * gridCellPad));
+        lines = std::min(lines, m.rowsPerPage);
+        if (used > 0 && used + lines > m.rowsPerPage) {
+            m.pageStarts << r;
+            used = 0;
+        }
+        used += lines;
+    }
+    return m;
+}
+
+platform::PrintDocument paginateGrid(const GridPrintJob& job)
+{
+    return paginate(job, widestTexts(job));
+}
+
+} // namespace gridtoolbar

@@ -1,0 +1,211 @@
+#include "platform/printpreview.h"
+#include "tests/common/scriptedseam.h"
+#include "tests/common/testregistry.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using platform::PrintDocument;
+using platform::PrintPreview;
+
+namespace {
+
+// A print of rows laid out for its sheet: a portrait sheet holds more rows to a page.
+struct RowsPrint {
+    int rows = 0;
+    std::shared_ptr<QList<int>> made = std::make_shared<QList<int>>();
+    std::shared_ptr<int> layouts = std::make_shared<int>(0);
+
+    PrintDocument forSheet(const QPageLayout& sheet) const
+    {
+        ++*layouts;
+        const int perPage = sheet.orientation() == QPageLayout::Portrait ? 40 : 25;
+        const int pages = (rows + perPage - 1) / perPage;
+        auto made = this->made;
+        PrintDocument doc = PrintDocument::madeOnDemand(pages, [made, perPage](PrintDocument& page, int i) {
+            made->append(i);
+            page.text(10, 10, QStringLiteral("Ред %1").arg(i * perPage + 1), QStringLiteral("Arial"), 10);
+        });
+        doc.setPageLayout(sheet);
+        doc.setTitle(QStringLiteral("Редови"));
+        return doc;
+    }
+};
+
+int pdfPages(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s])"));
+    return int(QString::fromLatin1(file.readAll()).count(page));
+}
+
+QString pagesLabel(const PrintPreview& preview)
+{
+    return preview.findChild<QLabel*>(QStringLiteral("lblPreviewStrani"))->text();
+}
+
+} // namespace
+
+class PrintPreviewTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { orvtest::ScriptedSeam::current().clear(); }
+    void paintsOnlyThePagesInView();
+    void turnsThePages();
+    void zooms();
+    void anotherSheetLaysThePrintOutAgain_data();
+    void anotherSheetLaysThePrintOutAgain();
+    void printsOnTheChosenPrinterWithoutAskingAgain();
+};
+
+void PrintPreviewTest::paintsOnlyThePagesInView()
+{
+    RowsPrint rows{250000};
+    QPrinter printer;
+    platform::presetA4(printer);
+    PrintPreview preview(rows.forSheet(PrintDocument().pageLayout()), printer);
+    preview.resize(900, 700);
+    preview.show();
+    preview.view()->viewport()->grab();
+    QCOMPARE(preview.view()->pageCount(), 10000);
+    QCOMPARE(pagesLabel(preview), QStringLiteral("од 10000"));
+    QVERIFY(!rows.made->isEmpty());
+    QVERIFY2(rows.made->size() <= 3, qPrintable(QString::number(rows.made->size())));
+    QCOMPARE(rows.made->first(), 0);
+    rows.made->clear();
+    preview.view()->showPage(7777);
+    preview.view()->viewport()->grab();
+    QVERIFY(rows.made->contains(7777));
+    QVERIFY(rows.made->size() <= 3);
+    // Back to a page in view a moment ago: kept, not made again.
+    rows.made->clear();
+    preview.view()->viewport()->grab();
+    QVERIFY(rows.made->isEmpty());
+}
+
+void PrintPreviewTest::turnsThePages()
+{
+    RowsPrint rows{1000};   // 40 pages
+    QPrinter printer;
+    platform::presetA4(printer);
+    PrintPreview preview(rows.forSheet(PrintDocument().pageLayout()), printer);
+    preview.resize(900, 700);
+    preview.show();
+    auto* page = preview.findChild<QSpinBox*>(QStringLiteral("spnPreviewStrana"));
+    const auto click = [&](const char* name) {
+        preview.findChild<QToolButton*>(QString::fromLatin1(name))->click();
+        return preview.view()->currentPage();
+    };
+    QCOMPARE(preview.view()->currentPage(), 0);
+    QCOMPARE(page->value(), 1);
+    QCOMPARE(click("btnPreviewNext"), 1);
+    QCOMPARE(page->value(), 2);
+    QCOMPARE(click("btnPreviewLast"), 39);
+    QCOMPARE(page->value(), 40);
+    QCOMPARE(click("btnPreviewNext"), 39);
+    QCOMPARE(click("btnPreviewPrevious"), 38);
+    QCOMPARE(click("btnPreviewFirst"), 0);
+    QCOMPARE(click("btnPreviewPrevious"), 0);
+    page->setValue(17);
+    QCOMPARE(preview.view()->currentPage(), 16);
+    QTest::keyClick(preview.view(), Qt::Key_PageDown);
+    QCOMPARE(page->value(), 18);
+    QTest::keyClick(preview.view(), Qt::Key_End);
+    QCOMPARE(page->value(), 40);
+}
+
+void PrintPreviewTest::zooms()
+{
+    RowsPrint rows{100};
+    QPrinter printer;
+    platform::presetA4(printer);
+    PrintPreview preview(rows.forSheet(PrintDocument().pageLayout()), printer);
+    preview.resize(900, 700);
+    preview.show();
+    auto* view = preview.view();
+    // It opens with the whole page in the window.
+    const double pageHeight = 210 * view->logicalDpiX() / 25.4 * view->zoom();
+    QVERIFY(pageHeight <= view->viewport()->height());
+    preview.findChild<QToolButton*>(QStringLiteral("btnPreviewSirina"))->click();
+    const double wide = view->zoom();
+    QVERIFY(std::abs(297 * view->logicalDpiX() / 25.4 * wide - (view->viewport()->width() - 32)) < 2);
+    preview.findChild<QToolButton*>(QStringLiteral("btnPreviewZgolemi"))->click();
+    QVERIFY(std::abs(view->zoom() - wide * 1.25) < 1e-9);
+    QCOMPARE(preview.findChild<QLabel*>(QStringLiteral("lblPreviewGolemina"))->text(),
+             QStringLiteral("%1 %").arg(std::lround(wide * 125)));
+    view->setZoom(100);
+    QCOMPARE(view->zoom(), 5.0);
+    view->setZoom(0);
+    QCOMPARE(view->zoom(), 0.1);
+}
+
+void PrintPreviewTest::anotherSheetLaysThePrintOutAgain_data()
+{
+    QTest::addColumn<bool>("canRelayout");
+    QTest::addColumn<int>("pagesAfter");
+    QTest::newRow("laid out again") << true << 25;    // 1000 rows, 40 to a portrait page
+    QTest::newRow("shown as it is") << false << 40;
+}
+
+void PrintPreviewTest::anotherSheetLaysThePrintOutAgain()
+{
+    QFETCH(bool, canRelayout);
+    QFETCH(int, pagesAfter);
+    RowsPrint rows{1000};
+    QPrinter printer;
+    platform::presetA4(printer);
+    PrintDocument doc = rows.forSheet(printer.pageLayout());
+    if (canRelayout)
+        doc.setRelayout([rows](const QPageLayout& sheet) { return rows.forSheet(sheet); });
+    PrintPreview preview(doc, printer);
+    preview.resize(900, 700);
+    preview.show();
+    QCOMPARE(preview.view()->pageCount(), 40);
+    QVERIFY(preview.findChild<QRadioButton*>(QStringLiteral("optPreviewPejzaz"))->isChecked());
+    preview.findChild<QRadioButton*>(QStringLiteral("optPreviewPortret"))->click();
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    QCOMPARE(preview.view()->pageCount(), pagesAfter);
+    QCOMPARE(pagesLabel(preview), QStringLiteral("од %1").arg(pagesAfter));
+    QCOMPARE(*rows.layouts, canRelayout ? 2 : 1);
+    if (canRelayout) {
+        QCOMPARE(preview.document().pageLayout().orientation(), QPageLayout::Portrait);
+        preview.setPaper(QPageSize::A3, QPageLayout::Landscape);
+        QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A3);
+        QCOMPARE(preview.document().pageLayout().pageSize().id(), QPageSize::A3);
+        QCOMPARE(preview.view()->pageCount(), 40);
+    }
+}
+
+void PrintPreviewTest::printsOnTheChosenPrinterWithoutAskingAgain()
+{
+    RowsPrint rows{1000};
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("preview.pdf")));
+    platform::presetA4(printer);
+    PrintPreview preview(rows.forSheet(printer.pageLayout()), printer);
+    preview.show();
+    rows.made->clear();
+    // The strict seam fails this test if a printer dialog or a message comes.
+    preview.findChild<QPushButton*>(QStringLiteral("btnPreviewPecati"))->click();
+    QCOMPARE(preview.result(), int(QDialog::Accepted));
+    QCOMPARE(pdfPages(printer.outputFileName()), 40);
+    QCOMPARE(rows.made->size(), 40);
+    QVERIFY(orvtest::ScriptedSeam::current().messages.isEmpty());
+}
+
+ORV_TEST(PrintPreviewTest)
+#include "tst_printpreview.moc"
