@@ -6,6 +6,8 @@
 
 #include <QPrinter>
 
+#include <memory>
+
 namespace book {
 
 using registers::HoursMinutes;
@@ -325,12 +327,13 @@ void drawPrintPage(platform::PrintDocument& document, const PrintJob& job, int i
 
 platform::PrintDocument makeDocument(const PrintJob& job)
 {
-    platform::PrintDocument document;
+    // A year's book runs to thousands of pages: each is drawn from the plan when it is painted,
+    // and the job (layout, header, plan and the reader of the rows) is all the document keeps.
+    auto shared = std::make_shared<const PrintJob>(job);
+    platform::PrintDocument document = platform::PrintDocument::madeOnDemand(
+        int(job.plan.pages.size()),
+        [shared](platform::PrintDocument& page, int index) { drawPrintPage(page, *shared, index); });
     document.setTitle(job.layout.heading);
-    for (int i = 0; i < job.plan.pages.size(); ++i) {
-        document.newPage();
-        drawPrintPage(document, job, i);
-    }
     return document;
 }
 

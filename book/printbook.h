@@ -148,7 +148,8 @@ void drawRow(platform::PrintDocument& document, const PrintJob& job, int row, in
 void drawPageFooter(platform::PrintDocument& document, const PrintJob& job,
                     const PlannedPage& page);
 
-// The document of a job: one page per planned page.
+// The document of a job: one page per planned page, each drawn when it is painted or read.
+// The rows the job reads must stay as they are while the document lives.
 platform::PrintDocument makeDocument(const PrintJob& job);
 
 // The print run: the printer dialog (set up for A4 landscape; the user may change it), the

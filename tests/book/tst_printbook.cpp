@@ -238,6 +238,7 @@ void PrintBookTest::pagination()
 
         const platform::PrintDocument document = book::makeDocument(job);
         QCOMPARE(document.pageCount(), perPage.size());
+        QVERIFY(document.isMadeOnDemand());
         // The last footer prints the grand total under regular work.
         const PrintPage& last = document.pages().last();
         const double rule = lineHeights(last).last();
