@@ -137,6 +137,7 @@ private Q_SLOTS:
     void freshInstall_data();
     void freshInstall();
     void shortcutUnticked();
+    void leftOverScriptRunAgainChangesNothing();
     void existingInstallationRefused_data();
     void existingInstallationRefused();
     void existingDatabaseKeptByteForByte();
@@ -377,6 +378,25 @@ void SetupTest::shortcutUnticked()
     QCOMPARE(installer::install(choice(folder, folder, false), places()).kind, InstallOutcome::Installed);
     checkInstalled(folder, folder);
     QVERIFY(!QFileInfo::exists(desktop()));
+}
+
+void SetupTest::leftOverScriptRunAgainChangesNothing()
+{
+    const QString folder = home() + "/Orvitane";
+    QCOMPARE(installer::install(choice(folder, folder, false), places()).kind, InstallOutcome::Installed);
+    {
+        const auto db = shell::openDatabase(folder + "/Orvitane.db");
+        QVERIFY(db);
+        QVERIFY(shell::MISCSQL1(db.get(), "INSERT INTO Korisnici (UserName, Password) VALUES ('a', 'b')"));
+        QVERIFY(shell::MISCSQL1(db.get(), "INSERT INTO Parametri (Naziv, Sediste) VALUES ('Фирма', 'Битола')"));
+    }
+    QProcess again;
+    again.start("/bin/sh", {work() + "/instalDb.sh"});
+    QVERIFY(again.waitForFinished(60000));
+    QCOMPARE(again.exitCode(), 0);
+    const auto db = shell::openDatabase(folder + "/Orvitane.db");
+    QCOMPARE(shell::SQL(db.get(), "SELECT UserName FROM Korisnici").rows, QList<QStringList>{{"a"}});
+    QCOMPARE(shell::SQL(db.get(), "SELECT Naziv FROM Parametri").rows, QList<QStringList>{{"Фирма"}});
 }
 
 void SetupTest::existingInstallationRefused_data()
