@@ -30,7 +30,7 @@ constexpr int kNameRole = Qt::UserRole + 1;
 QList<gridtoolbar::ListColumn> columns()
 {
     QList<gridtoolbar::ListColumn> list;
-    for (int i = 0; i < kReportColumns; ++i) {
+    for (int i = 0; i < kBookColumns; ++i) {
         gridtoolbar::ListColumn column;
         column.header = T.AHEADERSKNIGA.value(i);
         column.width = T.AWIDTHSKNIGA.value(i);
@@ -104,22 +104,9 @@ void addControls(gridtoolbar::ListWindow& window)
 
 } // namespace
 
-QString compactDate(const QDate& date)
-{
-    return date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
-}
-
 QString dottedDate(const QDate& date)
 {
     return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
-
-QString dottedFromCompact(const QString& compact)
-{
-    if (compact.size() != 8)
-        return compact;
-    return compact.mid(6, 2) + QLatin1Char('.') + compact.mid(4, 2) + QLatin1Char('.')
-           + compact.left(4);
 }
 
 BoundStatement reportStatement(const ReportFilter& filter)
@@ -148,7 +135,7 @@ BoundStatement reportStatement(const ReportFilter& filter)
 QStringList reportRow(const QStringList& stored)
 {
     QStringList row = stored;
-    while (row.size() < kReportColumns)
+    while (row.size() < kBookColumns)
         row.append(QString());
     row[kColDatum] = dottedFromCompact(row.at(kColDatum));
     long long hours = 0, minutes = 0;

@@ -2,6 +2,8 @@
 // The report by days (frmIzvPoDenovi): the book entries of a period, of one employee or of all,
 // in a read-only grid with their effective hours, printed as the book of working time for one
 // employee ("BR", with a running number) or for several ("SR", with a name column).
+#include "book/bookcolumns.h"
+#include "book/bookentry.h"
 #include "gridtoolbar/listwindow.h"
 
 #include <QDate>
@@ -24,14 +26,6 @@ struct ReportFilter {
     QString employeeId;   // empty: every employee
 };
 
-// The columns of the report rows, as the grid shows them (0-based).
-inline constexpr int kColDatum = 1;
-inline constexpr int kColVraboten = 2;
-inline constexpr int kColFirstCategory = 7;     // regular work, hours
-inline constexpr int kColVkCasovi = 17;
-inline constexpr int kColVkMinuti = 18;
-inline constexpr int kColKomentar = 19;
-inline constexpr int kReportColumns = 21;
 
 // The book entries of the filter, in date order and within a date by key, so that a print and
 // its running numbers never vary.
@@ -39,10 +33,6 @@ BoundStatement reportStatement(const ReportFilter& filter);
 // A result row of reportStatement as the report shows it: the dotted date, the categories as
 // whole numbers, the effective hours, underscores in place of the remark.
 QStringList reportRow(const QStringList& stored);
-
-// The compact date (yyyymmdd) of a date, and the dotted date of a compact one.
-QString compactDate(const QDate& date);
-QString dottedFromCompact(const QString& compact);
 
 // The employee combo's items: an empty first item, then "name-personal number" per employee.
 struct EmployeeChoice {
