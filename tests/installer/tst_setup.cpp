@@ -641,10 +641,10 @@ void SetupTest::confirmInstallsAndCloses()
     window->findChild<QPushButton*>("cmdConfirm")->click();
 
     auto& seam = orvtest::ScriptedSeam::current();
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Information);
-    QCOMPARE(seam.messages[0].title, QString("Успешна инсталација!"));
-    seam.messages.clear();
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, platform::MessageKind::Information);
+    QCOMPARE(shown[0].title, QString("Успешна инсталација!"));
     QVERIFY(!window->isVisible());
     checkInstalled(home() + "/Orvitane", home() + "/Orvitane");
     QVERIFY(QFileInfo(home() + "/Работна површина/Orvitane.desktop").isFile());
@@ -659,11 +659,11 @@ void SetupTest::confirmReportsAFailedStep()
     window->findChild<QPushButton*>("cmdConfirm")->click();
 
     auto& seam = orvtest::ScriptedSeam::current();
-    QCOMPARE(seam.messages.size(), 1);   // and no success box
-    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Stop);
-    QCOMPARE(seam.messages[0].title, QString("Грешка!!!"));
-    QVERIFY(seam.messages[0].text.contains("креирањето на базата на податоци"));
-    seam.messages.clear();
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);   // and no success box
+    QCOMPARE(shown[0].kind, platform::MessageKind::Stop);
+    QCOMPARE(shown[0].title, QString("Грешка!!!"));
+    QVERIFY(shown[0].text.contains("креирањето на базата на податоци"));
     QVERIFY(!window->isVisible());
     QVERIFY(!QFileInfo::exists(home() + "/Orvitane/Orvitane.db"));
     QVERIFY(!QFileInfo::exists(home() + "/Orvitane/Orvitane.mem"));
@@ -678,10 +678,10 @@ void SetupTest::confirmKeepsARefusedFolderText()
     window->findChild<QPushButton*>("cmdConfirm")->click();
 
     auto& seam = orvtest::ScriptedSeam::current();
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Plain);
-    QVERIFY(seam.messages[0].text.startsWith("Фолдер за базата на податоци:"));
-    seam.messages.clear();
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, platform::MessageKind::Plain);
+    QVERIFY(shown[0].text.startsWith("Фолдер за базата на податоци:"));
     QVERIFY(window->isVisible());
     QCOMPARE(window->focusWidget(), box);
     QCOMPARE(box->text(), QString("podatoci"));
