@@ -24,6 +24,7 @@ private Q_SLOTS:
     void failures();
     void constraintLeavesTableUnchanged_data();
     void constraintLeavesTableUnchanged();
+    void nullBoundAsNull();
     void failureAfterSomeRows();
     void noConnection();
     void quoteTravelsAsValue();
@@ -71,7 +72,27 @@ void DbTest::values()
     const shell::SqlResult result = SQL(fixture.db(), query);
     QVERIFY(result.ran);
     QCOMPARE(result.rows, rows);
+    // The rows read as bytes hold the same values.
+    QList<QStringList> fromBytes;
+    QVERIFY(shell::forEachRowUtf8(fixture.db(), query, {}, [&](std::span<const QByteArrayView> row) {
+        QStringList texts;
+        for (const QByteArrayView value : row)
+            texts << QString::fromUtf8(value);
+        fromBytes << texts;
+    }));
+    QCOMPARE(fromBytes, rows);
     QVERIFY(ScriptedSeam::current().messages.isEmpty());
+}
+
+// A null value is bound as NULL, not as an empty text, and an empty text stays a text.
+void DbTest::nullBoundAsNull()
+{
+    orvtest::TempDatabase fixture;
+    QVERIFY(shell::runScript(fixture.db(), "CREATE TABLE t (n INTEGER, a TEXT);"));
+    QVERIFY(MISCSQL1(fixture.db(), "INSERT INTO t (n, a) VALUES (?, ?)", {1, QVariant()}));
+    QVERIFY(MISCSQL1(fixture.db(), "INSERT INTO t (n, a) VALUES (?, ?)", {2, QString("")}));
+    const shell::SqlResult r = SQL(fixture.db(), "SELECT n, a IS NULL, typeof(a) FROM t ORDER BY n");
+    QCOMPARE(r.rows, (QList<QStringList>{{"1", "1", "null"}, {"2", "0", "text"}}));
 }
 
 void DbTest::failures_data()
