@@ -515,8 +515,11 @@ int ListState::searchPooled(const Column& col, const QString& wanted) const
     // exactly when its bytes do. The upper-cased bytes are made once, and only when upper-casing
     // changes something (a key column of digits needs none).
     if (!col.upperKnown) {
-        const QString all = QString::fromUtf8(QByteArrayView(col.pool.data(), qsizetype(col.pool.size())));
-        if (all.toUpper() != all) {
+        // Bytes below 0x80 other than a to z are their own upper case.
+        const bool plain = std::none_of(col.pool.begin(), col.pool.end(), [](char c) {
+            return std::uint8_t(c) >= 0x80 || (c >= 'a' && c <= 'z');
+        });
+        if (!plain) {
             col.upperEnds.reserve(col.ends.size());
             for (size_t i = 0; i < col.ends.size(); ++i) {
                 col.upperPool.append(QString::fromUtf8(col.pooledBytes(i)).toUpper().toStdString());
