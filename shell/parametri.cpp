@@ -3,7 +3,6 @@
 #include "platform/controls.h"
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
-#include "platform/seam.h"
 #include "platform/waitwindow.h"
 #include "platform/windows.h"
 #include "shell/appcontext.h"
@@ -136,8 +135,7 @@ void PARAMETRI()
         platform::addConfirmCancel(window, {100, 265, 100, 28}, {300, 265, 100, 28});
     QObject::connect(buttons.confirm, &QPushButton::clicked, &window, [&window] { PARAMETRISAVE(window); });
 
-    platform::centreOnScreen(&window);
-    platform::seam().runModal(window);
+    platform::runDialog(window);
 }
 
 void PARAMETRISAVE(QDialog& window)
