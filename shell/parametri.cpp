@@ -86,9 +86,11 @@ void PARAMETRIGETDATA()
         app().DB(), QStringLiteral("select Naziv, Adresa, Sediste, MaticenBroj, DanocenBroj  from Parametri"));
     if (!result.rows.isEmpty()) {
         const QStringList& row = result.rows.first();
-        takeIntoContext({row.value(0), row.value(1), row.value(2),
-                         row.value(3).left(kCompanyNumberLength),
-                         row.value(4).left(kCompanyNumberLength)});
+        // As the select names them.
+        constexpr int kNaziv = 0, kAdresa = 1, kSediste = 2, kMaticenBroj = 3, kDanocenBroj = 4;
+        takeIntoContext({row.value(kNaziv), row.value(kAdresa), row.value(kSediste),
+                         row.value(kMaticenBroj).left(kCompanyNumberLength),
+                         row.value(kDanocenBroj).left(kCompanyNumberLength)});
         return;
     }
     const CompanyData blank{QString(50, QLatin1Char(' ')), QString(50, QLatin1Char(' ')),
