@@ -138,7 +138,6 @@ private Q_SLOTS:
         QCOMPARE(seam.takeTexts(), QStringList{shell::T.CPORNITUEDENREDSELEKTIRAN});
         QVERIFY(seam.dialogNames.isEmpty());
 
-        seam.clear();
         answerDialog("vesna", "lozinka", "Весна", "1");
         w->addRow();
         QCOMPARE(w->selectedRows(), QList<int>{2});
