@@ -404,6 +404,10 @@ void GenKnigaWindowTest::saveWritesTheGrid()
     QCOMPARE(shown(*seam_), (QStringList{question(6), saved()}));
     QVERIFY(!genWindow());
     QCOMPARE(bookRows(*db_), written);
+    // Texts of any length and script go in as they stand, row after row through one statement.
+    QCOMPARE(shell::SQL(db_->db(), u"SELECT Pocetok, Pauza, Kraj FROM Kniga WHERE VraboteniID = 1 ORDER BY Datum"_s).rows,
+             (QList<QStringList>{{u"08:00"_s, u"30 мин"_s, u"16:00"_s}, {u"09:00"_s, u""_s, u"13:00"_s},
+                                 {u"00:00"_s, u""_s, u"00:00"_s}}));
 
     // A work row, a Saturday row from a blank schedule, and a zero row, every value as the
     // table declares it.
