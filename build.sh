@@ -50,7 +50,18 @@ test)
 bench)
     install_missing
     configure_and_build "$top/build-bench" Release
-    QT_QPA_PLATFORM=offscreen "$top/build-bench/bench/orvitane-bench"
+    bench="$top/build-bench/bench/orvitane-bench"
+    # One process per figure: a figure's peak memory and heap are its own, not what the one
+    # before it left. The floors register before their figures, so they print first.
+    mapfile -t names < <("$bench" --list)
+    failed=()
+    for name in "${names[@]}"; do
+        QT_QPA_PLATFORM=offscreen "$bench" "$name" </dev/null || failed+=("$name")
+    done
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "failed: ${failed[*]}" >&2
+        exit 1
+    fi
     ;;
 *)
     echo "usage: $0 run|test|bench" >&2

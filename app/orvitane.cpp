@@ -1,5 +1,6 @@
 // The program: the menu items get their windows, then start-up and the main loop.
 #include "book/genkniga.h"
+#include "book/kniga.h"
 #include "registers/datedays.h"
 #include "registers/korisnici.h"
 #include "registers/simpleforms.h"
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENURELIGII"), registers::RELIGIIZAEDNICI);
     shell::setMenuAction(QStringLiteral("CMENUVRABOTENI"), registers::VRABOTENI);
     shell::setMenuAction(QStringLiteral("CMENUGENKNIGA"), book::GENKNIGA);
+    shell::setMenuAction(QStringLiteral("CMENUKNIGA"), book::KNIGA);
     return shell::MAIN(argc, argv);
 }

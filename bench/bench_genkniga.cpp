@@ -1,15 +1,14 @@
-// The generation of a year for 1,000 employees (365,000 rows) on a real database file: the
+// The generation of a year for 1,000 employees (about 360,000 rows) on a real database file: the
 // preview through frmGenkniga, the save through its one transaction, each beside its floor,
 // and the naive forms (a day-kind query per employee and day, a statement prepared per row).
 // Every figure runs in a process of its own.
+#include "bench/benchdata.h"
 #include "bench/benchregistry.h"
 
 #include "book/bookentry.h"
 #include "book/daykind.h"
 #include "book/genkniga.h"
 #include "gridtoolbar/listwindow.h"
-#include "installer/dbscript.h"
-#include "platform/seam.h"
 #include "platform/uisettings.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
@@ -28,77 +27,23 @@
 
 namespace {
 
-constexpr int kEmployees = 1000;
-const QDate kFirst(2026, 1, 1), kLast(2026, 12, 31);
+const QDate kFirst(2020, 1, 1), kLast(2020, 12, 31);
 
-// Answers every box at once (Yes to the question), so that a save runs to its end unattended.
-class QuietSeam final : public platform::Seam {
-public:
-    bool message(platform::MessageKind, const QString&, const QString&) override { return true; }
-    int runModal(QDialog&) override { return 0; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(QWidget*, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-    void preview(QWidget*, const platform::PrintDocument&, QPrinter&) override {}
-    bool openUrl(const QUrl&) override { return false; }
-    void endProgram() override {}
-};
-
-// A database file as the installer leaves it, with 1,000 employees who go to work, the state
-// holidays of the year, three communities with their non-working days, and two employees in
-// three belonging to one of them.
+// The bench data of one year with its book taken out, so that the whole year can be generated
+// and saved: 1,000 employees (980 of them go to work), the year's holidays and community days.
 class BenchDatabase {
 public:
     BenchDatabase()
     {
-        shell::fillTexts(QStringLiteral("MK"), QStringLiteral("1.1"));
-        platform::setSeam(&seam_);
         path_ = dir_.filePath(QStringLiteral("Orvitane.db"));
-        installer::createDatabase(path_);
+        QFile::copy(orvbench::bookDatabase(1), path_);
+        QFile(path_).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         auto db = shell::openDatabase(path_);
-        shell::Transaction tx(db.get());
-        {
-            shell::PreparedStatement employee(db.get(), QStringLiteral(
-                "INSERT INTO Vraboteni (ID, Ime, Prezime, MaticenBroj, OdiNaRabota, PocetokPonPet, PauzaPonPet, "
-                "KrajPonPet, PocetokSab, PauzaSab, KrajSab) VALUES (?, ?, ?, ?, 1, ?, '30', ?, '08:00', '', '12:00')"));
-            const QStringList names{"Ана", "Борис", "Весна", "Горан", "Драган", "Ѓорѓи", "Елена", "Жаклина", "Зоран", "Ѕвездан"};
-            const QStringList surnames{"Петровски", "Јованова", "Николовски", "Трајковска", "Стојанов",
-                                       "Илиевска", "Ристески", "Марковиќ", "Џафери", "Љубенова"};
-            for (int e = 1; e <= kEmployees; ++e)
-                employee.run({e, names.at(e % 10), QString(surnames.at((e / 10) % 10) + QString::number(e / 100)),
-                              QStringLiteral("%1").arg(e, 13, 10, QLatin1Char('0')),
-                              e % 2 ? QStringLiteral("07:30") : QStringLiteral("08:00"),
-                              e % 2 ? QStringLiteral("15:30") : QStringLiteral("16:15")});
-            for (const char* d : {"01.01.2026", "02.01.2026", "07.01.2026", "20.04.2026", "01.05.2026",
-                                  "24.05.2026", "02.08.2026", "08.09.2026", "11.10.2026", "23.10.2026",
-                                  "08.12.2026"})
-                shell::MISCSQL1(db.get(), QStringLiteral("INSERT INTO DrzavniPraznici (Datum, Opis) VALUES (?, 'Празник')"),
-                                {QString::fromLatin1(d)});
-            shell::MISCSQL1(db.get(), QStringLiteral("INSERT INTO ReligiiZaednici (ID, Sifra, Opis, Status) VALUES "
-                                                     "(1, '01', 'Православна', 1), (2, '02', 'Исламска', 1), "
-                                                     "(3, '03', 'Католичка', 1)"));
-            const QList<QPair<int, const char*>> days{{1, "06.01.2026"}, {1, "19.01.2026"}, {1, "10.04.2026"},
-                                                      {2, "20.03.2026"}, {2, "27.05.2026"}, {3, "03.04.2026"},
-                                                      {3, "25.12.2026"}, {3, "01.11.2026"}};
-            for (const auto& [community, d] : days)
-                shell::MISCSQL1(db.get(), QStringLiteral("INSERT INTO NerabotniDenovi (Datum, ReligiiZaedniciID, Opis) "
-                                                         "VALUES (?, ?, 'Ден')"),
-                                {QString::fromLatin1(d), community});
-            shell::PreparedStatement member(db.get(), QStringLiteral(
-                "INSERT INTO VraboteniReligiiZaednici (VraboteniID, ReligiiZaedniciID) VALUES (?, ?)"));
-            for (int e = 1; e <= kEmployees; ++e)
-                if (e % 3)
-                    member.run({e, 1 + e % 3});
-        }
-        tx.commit();
+        shell::MISCSQL1(db.get(), QStringLiteral("DELETE FROM Kniga"));
+        shell::MISCSQL1(db.get(), QStringLiteral("VACUUM"));
     }
-    ~BenchDatabase()
-    {
-        shell::app().db.reset();
-        platform::setSeam(nullptr);
-    }
-    // A fresh copy of the file as made, for one writer.
+    ~BenchDatabase() { shell::app().db.reset(); }
+    // A fresh copy of the file, for one writer.
     QString copy(const QString& name) const
     {
         const QString target = dir_.filePath(name);
@@ -108,7 +53,7 @@ public:
     const QString& path() const { return path_; }
 
 private:
-    QuietSeam seam_;
+    orvbench::PrintingSeam seam_;
     QTemporaryDir dir_;
     QString path_;
 };
@@ -130,10 +75,10 @@ double queriesAlone(const QString& path)
     const QByteArray queries[] = {
         shell::T.STRSELECTVRA.toUtf8(),
         "SELECT Datum FROM DrzavniPraznici WHERE substr(Datum, 7, 4) || substr(Datum, 4, 2) || substr(Datum, 1, 2) "
-        "BETWEEN '20251231' AND '20261231'",
+        "BETWEEN '20191231' AND '20201231'",
         "SELECT vrz.VraboteniID, nd.Datum FROM NerabotniDenovi nd JOIN VraboteniReligiiZaednici vrz "
         "ON vrz.ReligiiZaedniciID = nd.ReligiiZaedniciID WHERE substr(nd.Datum, 7, 4) || substr(nd.Datum, 4, 2) "
-        "|| substr(nd.Datum, 1, 2) BETWEEN '20260101' AND '20261231'",
+        "|| substr(nd.Datum, 1, 2) BETWEEN '20200101' AND '20201231'",
     };
     const double ms = orvbench::timeMs([&] {
         for (const QByteArray& q : queries) {
@@ -152,7 +97,7 @@ double queriesAlone(const QString& path)
 void benchPreview()
 {
     BenchDatabase data;
-    shell::app().db = shell::openDatabase(data.path());
+    orvbench::openAsProgram(data.path());
     const double floor = queriesAlone(data.path());
     const double rowsAlone = orvbench::timeMs([&] {
         int rows = 0;
@@ -185,7 +130,7 @@ void benchPreview()
 void benchPreviewNaive()
 {
     BenchDatabase data;
-    shell::app().db = shell::openDatabase(data.path());
+    orvbench::openAsProgram(data.path());
     shell::Db* db = shell::app().DB();
     int rows = 0;
     const double naive = orvbench::timeMs([&] {
@@ -226,6 +171,8 @@ double insertAlone(const QString& path, const gridtoolbar::ListState& state)
     }
     sqlite3* handle = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    // The same database work as the program's: its connection enforces the foreign keys.
+    sqlite3_exec(handle, "PRAGMA foreign_keys = ON;", nullptr, nullptr, nullptr);
     const QByteArray insert = book::insertStatement().toUtf8();
     const double ms = orvbench::timeMs([&] {
         sqlite3_exec(handle, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
@@ -263,7 +210,7 @@ int countRows(const QString& path)
 void benchSave()
 {
     BenchDatabase data;
-    shell::app().db = shell::openDatabase(data.path());
+    orvbench::openAsProgram(data.path());
     const gridtoolbar::ListState state = previewState(shell::app().DB());
     shell::app().db.reset();
 
@@ -271,6 +218,7 @@ void benchSave()
     const QString programFile = data.copy(QStringLiteral("program.db"));
     const double floor = insertAlone(floorFile, state);
     auto db = shell::openDatabase(programFile);
+    shell::MISCSQL1(db.get(), QStringLiteral("PRAGMA foreign_keys = ON;"));
     book::SaveOutcome outcome{};
     const double save = orvbench::timeMs([&] {
         outcome = book::saveGenerated(db.get(), state, {kFirst, kLast, std::nullopt});
@@ -289,7 +237,7 @@ void benchSave()
 void benchSaveNaive()
 {
     BenchDatabase data;
-    shell::app().db = shell::openDatabase(data.path());
+    orvbench::openAsProgram(data.path());
     const gridtoolbar::ListState state = previewState(shell::app().DB());
     shell::app().db.reset();
 
@@ -297,6 +245,7 @@ void benchSaveNaive()
     const QString naiveFile = data.copy(QStringLiteral("naive.db"));
     const double floor = insertAlone(floorFile, state);
     auto db = shell::openDatabase(naiveFile);
+    shell::MISCSQL1(db.get(), QStringLiteral("PRAGMA foreign_keys = ON;"));
     const QString insert = book::insertStatement();
     const double naive = orvbench::timeMs([&] {
         shell::Transaction tx(db.get());

@@ -6,6 +6,7 @@
 // writes the rows in one transaction.
 #include "book/bookentry.h"
 #include "book/daykind.h"
+#include "book/kniga.h"   // the preview has the book grid's columns
 #include "registers/timefunc.h"
 
 #include <QDate>
@@ -20,19 +21,6 @@ namespace gridtoolbar { class ListState; }
 namespace shell { class Db; }
 
 namespace book {
-
-// The columns of a preview row, from 0: the book's grid column table.
-enum GenColumn {
-    kColId = 0, kColDatum, kColVraboten, kColSmena, kColPocetok, kColPauza, kColKraj,
-    kColRedovnaCasovi, kColRedovnaMinuti,
-    kColPrekuvremenaCasovi, kColPrekuvremenaMinuti,
-    kColPraznikCasovi, kColPraznikMinuti,
-    kColNokjnaCasovi, kColNokjnaMinuti,
-    kColNedelaCasovi, kColNedelaMinuti,
-    kColVkupnoCasovi, kColVkupnoMinuti,
-    kColKomentar, kColVraboteniId,
-    kGenColumns
-};
 
 // An employee as the generation needs him.
 struct GenEmployee {

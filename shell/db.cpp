@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -189,8 +190,8 @@ std::unique_ptr<Db> openDatabase(const QString& fileName, bool create)
     return std::make_unique<Db>(handle);
 }
 
-bool forEachRow(Db* db, const QString& statement, const QVariantList& values,
-             const std::function<void(const QStringList& row)>& sink)
+bool forEachRowUtf8(Db* db, const QString& statement, const QVariantList& values,
+                    const std::function<void(std::span<const QByteArrayView> row)>& sink)
 {
     if (!db) {
         platform::MsgStop(kNoConnection);
@@ -200,11 +201,12 @@ bool forEachRow(Db* db, const QString& statement, const QVariantList& values,
     if (!prepare(db, statement, values, f))
         return false;
     const int columns = sqlite3_column_count(f.stmt);
-    QList<bool> dates(columns);
+    std::vector<bool> dates(static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c)
-        dates[c] = isDateType(sqlite3_column_decltype(f.stmt, c));
+        dates[size_t(c)] = isDateType(sqlite3_column_decltype(f.stmt, c));
+    std::vector<QByteArray> dateBytes(static_cast<size_t>(columns));
 
-    QStringList row;
+    std::vector<QByteArrayView> row(static_cast<size_t>(columns));
     for (;;) {
         const int rc = sqlite3_step(f.stmt);
         if (rc == SQLITE_DONE)
@@ -213,15 +215,31 @@ bool forEachRow(Db* db, const QString& statement, const QVariantList& values,
             showFailure(QString::fromUtf8(sqlite3_errmsg(db->handle())), statement);
             return false;
         }
-        row.clear();
-        row.reserve(columns);
         for (int c = 0; c < columns; ++c) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(f.stmt, c));
-            QString value = text ? QString::fromUtf8(text, sqlite3_column_bytes(f.stmt, c)) : QString();
-            row.append(dates[c] ? dateValue(value) : value);
+            const QByteArrayView bytes(text, text ? sqlite3_column_bytes(f.stmt, c) : 0);
+            if (dates[size_t(c)]) {
+                dateBytes[size_t(c)] = dateValue(QString::fromUtf8(bytes)).toUtf8();
+                row[size_t(c)] = dateBytes[size_t(c)];
+            } else {
+                row[size_t(c)] = bytes;
+            }
         }
         sink(row);
     }
+}
+
+bool forEachRow(Db* db, const QString& statement, const QVariantList& values,
+             const std::function<void(const QStringList& row)>& sink)
+{
+    QStringList texts;
+    return forEachRowUtf8(db, statement, values, [&](std::span<const QByteArrayView> row) {
+        texts.clear();
+        texts.reserve(qsizetype(row.size()));
+        for (const QByteArrayView value : row)
+            texts.append(QString::fromUtf8(value));
+        sink(texts);
+    });
 }
 
 SqlResult SQL(Db* db, const QString& statement, const QVariantList& values)

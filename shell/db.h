@@ -3,6 +3,7 @@
 // a bound parameter; every failure is shown to the user here, so callers only decide whether
 // to go on.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -51,6 +53,13 @@ SqlResult SQL(Db* db, const QString& statement, const QVariantList& values = {})
 // rows, which the caller drops.
 bool forEachRow(Db* db, const QString& statement, const QVariantList& values,
              const std::function<void(const QStringList& row)>& sink);
+
+// The same, handing each row as the UTF-8 bytes of its values, one view per column, without
+// making a string of them (NULL as no bytes; a date column's dotted date). The views hold only
+// while the sink runs. For the long lists, whose values repeat: the sink looks the bytes up
+// among the values it already holds.
+bool forEachRowUtf8(Db* db, const QString& statement, const QVariantList& values,
+                    const std::function<void(std::span<const QByteArrayView> row)>& sink);
 
 // Executes any other statement to its end; false (after the stop box) when it failed.
 bool MISCSQL1(Db* db, const QString& statement, const QVariantList& values = {});

@@ -1,8 +1,8 @@
 #include "shell/parametri.h"
 
 #include "platform/controls.h"
+#include "platform/dialogkit.h"
 #include "platform/messages.h"
-#include "platform/seam.h"
 #include "platform/waitwindow.h"
 #include "platform/windows.h"
 #include "shell/appcontext.h"
@@ -66,15 +66,13 @@ QLineEdit* addRow(QDialog& window, const char* label, const char* box, int row, 
                   int labelHeight, int boxWidth, const QString& caption, const QString& toolTip,
                   const QString& value)
 {
-    QLabel* l = platform::addLabel(&window, QLatin1String(label), caption,
-                                   {30, row, labelWidth, labelHeight});
+    QLineEdit* b = platform::addTextBox(&window, QLatin1String(box), {230, row, boxWidth, 24},
+                                        toolTip, caption);
+    QLabel* l = platform::addLabelFor(b, {QLatin1String(label), caption, {30, row, labelWidth, labelHeight}});
     // The first line of a label stands level with the text inside its box.
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setContentsMargins(0, 4, 0, 0);
-    QLineEdit* b = platform::addTextBox(&window, QLatin1String(box), {230, row, boxWidth, 24},
-                                        toolTip, caption);
-    l->setBuddy(b);
     b->setText(value);
     b->setCursorPosition(0);
     return b;
@@ -88,9 +86,11 @@ void PARAMETRIGETDATA()
         app().DB(), QStringLiteral("select Naziv, Adresa, Sediste, MaticenBroj, DanocenBroj  from Parametri"));
     if (!result.rows.isEmpty()) {
         const QStringList& row = result.rows.first();
-        takeIntoContext({row.value(0), row.value(1), row.value(2),
-                         row.value(3).left(kCompanyNumberLength),
-                         row.value(4).left(kCompanyNumberLength)});
+        // As the select names them.
+        constexpr int kNaziv = 0, kAdresa = 1, kSediste = 2, kMaticenBroj = 3, kDanocenBroj = 4;
+        takeIntoContext({row.value(kNaziv), row.value(kAdresa), row.value(kSediste),
+                         row.value(kMaticenBroj).left(kCompanyNumberLength),
+                         row.value(kDanocenBroj).left(kCompanyNumberLength)});
         return;
     }
     const CompanyData blank{QString(50, QLatin1Char(' ')), QString(50, QLatin1Char(' ')),
@@ -133,17 +133,11 @@ void PARAMETRI()
            T.CVALUELBLEDB, T.CTOOLTIPFIRMAEDB, c.MDANOCENBROJ)
         ->setMaxLength(kCompanyNumberLength);
 
-    QPushButton* confirm = platform::addButton(&window, QStringLiteral("cmdConfirm"),
-                                               T.CCAPTIONPOTVRDI, QStringLiteral("img16OK"),
-                                               {100, 265, 100, 28}, T.CTOOLTIPPOTVRDI);
-    QObject::connect(confirm, &QPushButton::clicked, &window, [&window] { PARAMETRISAVE(window); });
-    QPushButton* cancel = platform::addButton(&window, QStringLiteral("cmdCancel"),
-                                              T.CCAPTIONOTKAZI, QStringLiteral("img16Cancel"),
-                                              {300, 265, 100, 28}, T.CTOOLTIPOTKAZI);
-    QObject::connect(cancel, &QPushButton::clicked, &window, &QDialog::reject);
+    const platform::ConfirmCancel buttons =
+        platform::addConfirmCancel(window, {100, 265, 100, 28}, {300, 265, 100, 28});
+    QObject::connect(buttons.confirm, &QPushButton::clicked, &window, [&window] { PARAMETRISAVE(window); });
 
-    platform::centreOnScreen(&window);
-    platform::seam().runModal(window);
+    platform::runDialog(window);
 }
 
 void PARAMETRISAVE(QDialog& window)
@@ -155,6 +149,7 @@ void PARAMETRISAVE(QDialog& window)
                            boxText(window, "txtParametriDanocenBroj")};
     if (data.naziv.trimmed().isEmpty()) {
         platform::MsgBox(T.CPORPRAZENOPISILISEDISTE);
+        platform::focusAtFault(platform::control<QLineEdit>(&window, QStringLiteral("txtParametriNaziv")));
         return;
     }
     if (!writeCompanyData(app().DB(), data))

@@ -172,10 +172,10 @@ void VraboteniChangeTest::addingStartsFromDefaults()
         QCOMPARE(weekly(d), QStringLiteral("40:0"));
         QCOMPARE(weekly(d, QStringLiteral("2")), QStringLiteral("0:0"));
         QVERIFY(!find(d, "txtVkupnoCasovi")->isEnabled());
-        // Escape does not close it: only its two buttons do.
+        // Escape is Cancel, as in every dialog.
         QTest::keyClick(&d, Qt::Key_Escape);
-        QVERIFY(d.isVisible());
-        click(d, "cmdCancel");
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.isVisible());
     });
     EmployeeDefaults defaults;
     QVERIFY(!registers::openEmployeeDialog(nullptr, true, {}, defaults));
@@ -422,7 +422,7 @@ void VraboteniChangeTest::removeMemberships()
     const std::optional<int> got = registers::removeMemberships(list, selected);
     QStringList keys;
     for (const auto& m : list)
-        keys.append(m.religiiZaedniciId);
+        keys.append(m.communityId);
     QCOMPARE(keys, left);
     QCOMPARE(got.value_or(-1), next);
     QCOMPARE(seam.messages.size(), 1);
