@@ -4,9 +4,9 @@
 // the preview holds one row: a work row from the first shift's schedule, or a zero row on a
 // Sunday, a state holiday or a non-working day of one of the employee's communities. Save
 // writes the rows in one transaction.
-#include "book/bookcolumns.h"
 #include "book/bookentry.h"
 #include "book/daykind.h"
+#include "book/kniga.h"   // the preview has the book grid's columns
 #include "registers/timefunc.h"
 
 #include <QDate>
@@ -21,7 +21,6 @@ namespace gridtoolbar { class ListState; }
 namespace shell { class Db; }
 
 namespace book {
-
 
 // An employee as the generation needs him.
 struct GenEmployee {

@@ -7,6 +7,8 @@
 #include "shell/db.h"
 #include "shell/texts.h"
 
+#include <QHash>
+
 using shell::T;
 
 namespace book {
@@ -44,8 +46,8 @@ QStringList workRow(const GenEmployee& e, const QString& start, const QString& p
     row[kColPauza] = pause;
     row[kColKraj] = end;
     // Only regular work is generated; its span is the whole of the effective hours.
-    row[kColRedovnaCasovi] = hours;
-    row[kColRedovnaMinuti] = minutes;
+    row[kColFirstCategory] = hours;
+    row[kColFirstCategory + 1] = minutes;
     row[kColVkCasovi] = hours;
     row[kColVkMinuti] = minutes;
     row[kColKomentar] = QString();
@@ -72,6 +74,21 @@ RowTemplates templatesOf(const GenEmployee& e)
     return t;
 }
 
+// The stored form of a preview date. The generator wrote it as "dd.mm.yyyy", so its characters
+// are moved rather than read through a calendar: a year of rows would spend most of its save
+// parsing dates.
+QString compactFromDotted(const QString& dotted)
+{
+    const QStringView d(dotted);
+    if (d.size() == 10 && d[2] == u'.' && d[5] == u'.') {
+        QString compact;
+        compact.reserve(8);
+        compact.append(d.mid(6, 4)).append(d.mid(3, 2)).append(d.mid(0, 2));
+        return compact;
+    }
+    return compactDate(platform::textToDate(dotted));
+}
+
 } // namespace
 
 GenEmployee genEmployeeFromRow(const QStringList& row)
@@ -94,23 +111,41 @@ void generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days,
 {
     if (!first.isValid() || !last.isValid() || first > last)
         return;
-    // Those who do not go to work get no row on any day.
-    QList<const GenEmployee*> goers;
+    // Those who do not go to work get no row on any day. The others fall into groups by their
+    // community days, which are all that sets one employee's day kinds apart from another's;
+    // the day kind is asked once a day for each group, not once for each employee.
     QList<RowTemplates> templates;
+    QList<int> groupOf;
+    QList<qint64> groupEmployee;   // the employee each group asks the day kind for
+    QHash<QString, int> groups;
     for (const GenEmployee& e : employees) {
         if (!e.goesToWork)
             continue;
-        goers.append(&e);
         templates.append(templatesOf(e));
+        QStringList own;
+        const auto found = days.communityDays.constFind(e.id);
+        if (found != days.communityDays.constEnd())
+            own = QStringList(found->cbegin(), found->cend());
+        own.sort();
+        const QString key = own.join(u' ');
+        auto group = groups.constFind(key);
+        if (group == groups.constEnd()) {
+            group = groups.insert(key, int(groupEmployee.size()));
+            groupEmployee.append(e.id);
+        }
+        groupOf.append(*group);
     }
-    if (goers.isEmpty())
+    if (templates.isEmpty())
         return;
+    QList<DayKind> kinds(groupEmployee.size());
     QStringList row;
     for (QDate day = first; day <= last; day = day.addDays(1)) {
         const QString dotted = platform::dateToText(day);
-        for (qsizetype i = 0; i < goers.size(); ++i) {
+        for (qsizetype g = 0; g < groupEmployee.size(); ++g)
+            kinds[g] = dayKindIn(days, day, groupEmployee.at(g));
+        for (qsizetype i = 0; i < templates.size(); ++i) {
             const RowTemplates& t = templates.at(i);
-            switch (dayKindIn(days, day, goers.at(i)->id)) {
+            switch (kinds.at(groupOf.at(i))) {
             case DayKind::StateHoliday:
             case DayKind::Sunday:
             case DayKind::CommunityDay:
@@ -163,17 +198,18 @@ bool readPreview(shell::Db* db, const GenPeriod& period, const PreviewSink& sink
 BookEntry previewEntry(const gridtoolbar::ListState& rows, int row)
 {
     BookEntry entry;
-    entry.datum = compactDate(platform::textToDate(rows.cell(row, kColDatum)));
-    entry.vraboteniId = rows.cell(row, kColVraboteniId).trimmed().toLongLong();
+    entry.datum = compactFromDotted(rows.cell(row, kColDatum));
+    // toInt and toLongLong skip the blanks of the right-aligned numbers themselves.
+    entry.vraboteniId = rows.cell(row, kColVraboteniId).toLongLong();
     // A zero row belongs to no shift and is stored with an empty one.
     const QString& smena = rows.cell(row, kColSmena);
-    entry.smena = smena.isEmpty() ? std::nullopt : std::optional<int>(smena.trimmed().toInt());
+    entry.smena = smena.isEmpty() ? std::nullopt : std::optional<int>(smena.toInt());
     entry.pocetok = rows.cell(row, kColPocetok);
     entry.pauza = rows.cell(row, kColPauza);
     entry.kraj = rows.cell(row, kColKraj);
     for (int c = 0; c < kCategoryCount; ++c)
-        entry.categories[size_t(c)] = {rows.cell(row, kColRedovnaCasovi + 2 * c).trimmed().toInt(),
-                                       rows.cell(row, kColRedovnaMinuti + 2 * c).trimmed().toInt()};
+        entry.categories[size_t(c)] = {rows.cell(row, kColFirstCategory + 2 * c).toInt(),
+                                       rows.cell(row, kColFirstCategory + 2 * c + 1).toInt()};
     entry.komentar = rows.cell(row, kColKomentar);
     return entry;
 }

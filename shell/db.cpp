@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #include <sqlite3.h>
 
@@ -72,13 +73,28 @@ bool compile(Db* db, const QString& statement, Finalizer& f)
 }
 
 // Binds the values of a prepared statement in order. On error shows the box and gives false.
-bool bindValues(Db* db, sqlite3_stmt* stmt, const QString& statement, const QVariantList& values)
+// With a scratch buffer the texts are encoded into it and bound without a copy, so a statement
+// run again and again allocates nothing per value; the buffer must outlive the statement's step.
+bool bindValues(Db* db, sqlite3_stmt* stmt, const QString& statement, const QVariantList& values,
+                QByteArray* scratch = nullptr)
 {
     const int parameters = sqlite3_bind_parameter_count(stmt);
     if (parameters != values.size()) {
         showFailure(QStringLiteral("%1 values given for %2 parameters").arg(values.size()).arg(parameters),
                     statement);
         return false;
+    }
+    char* next = nullptr;
+    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    if (scratch) {
+        // Three bytes of UTF-8 at most for each UTF-16 unit; sized once, so no pointer moves.
+        qsizetype needed = 0;
+        for (const QVariant& v : values)
+            if (v.typeId() == QMetaType::QString)
+                needed += 3 * static_cast<const QString*>(v.constData())->size();
+        if (scratch->size() < needed)
+            scratch->resize(needed);
+        next = scratch->data();
     }
     for (int i = 0; i < values.size(); ++i) {
         const QVariant& v = values.at(i);
@@ -101,6 +117,10 @@ bool bindValues(Db* db, sqlite3_stmt* stmt, const QString& statement, const QVar
         default:
             if (v.isNull()) {
                 rc = sqlite3_bind_null(stmt, i + 1);
+            } else if (next && v.typeId() == QMetaType::QString) {
+                char* start = next;
+                next = toUtf8.appendToBuffer(next, *static_cast<const QString*>(v.constData()));
+                rc = sqlite3_bind_text(stmt, i + 1, start, int(next - start), SQLITE_STATIC);
             } else {
                 const QByteArray bytes = v.toString().toUtf8();
                 rc = sqlite3_bind_text(stmt, i + 1, bytes.constData(), int(bytes.size()),
@@ -351,11 +371,9 @@ bool PreparedStatement::run(const QVariantList& values)
 {
     if (!stmt_)
         return false;
-    // Reset first: a run that failed half-way leaves the statement stepped, and the next run
-    // must start from the beginning with none of the old values.
-    sqlite3_reset(stmt_);
-    sqlite3_clear_bindings(stmt_);
-    if (!bindValues(db_, stmt_, statement_, values))
+    // Every run binds every parameter anew (bindValues insists on the count), and the step
+    // below always ends in a reset, so the run starts from a clean statement.
+    if (!bindValues(db_, stmt_, statement_, values, &scratch_))
         return false;
     int rc;
     while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {

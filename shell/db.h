@@ -2,6 +2,7 @@
 // Database access: the only place that runs statements through SQLite. Every value travels as
 // a bound parameter; every failure is shown to the user here, so callers only decide whether
 // to go on.
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -112,6 +113,7 @@ private:
     Db* db_;
     QString statement_;
     sqlite3_stmt* stmt_ = nullptr;
+    QByteArray scratch_;   // the texts of the run in UTF-8, bound without a copy
 };
 
 // Turns SQLite's secure_delete on for as long as it lives, so that a rewritten secret leaves

@@ -86,6 +86,7 @@ private Q_SLOTS:
     void initTestCase() { orvtest::prepareContext(); }
     void periodRows_data();
     void periodRows();
+    void communityDaysApart();
     void spansOfTheSchedule_data();
     void spansOfTheSchedule();
     void employeeFromSelectRow();
@@ -153,6 +154,28 @@ void GenKnigaTest::periodRows()
          book::generatePeriod(employees, daysOf(holidays, communityDays), first, last))
         got << describe(row, employees);
     QCOMPARE(got, expected);
+}
+
+// Employees with the same community days share their day kinds; one more or one fewer such
+// day sets an employee apart, whatever the order they come in.
+void GenKnigaTest::communityDaysApart()
+{
+    const registers::ShiftWeek week{u"08:00"_s, u""_s, u"16:00"_s, u"08:00"_s, u""_s, u"12:00"_s};
+    QList<GenEmployee> employees;
+    for (qint64 id = 1; id <= 5; ++id)
+        employees.append({id, u"Вработен "_s + QString::number(id), true, week});
+    book::PeriodDays days;
+    days.communityDays[1] = {u"07.03.2025"_s};
+    days.communityDays[2] = {u"07.03.2025"_s, u"10.03.2025"_s};
+    days.communityDays[3] = {u"07.03.2025"_s};
+    days.communityDays[5] = {u"10.03.2025"_s, u"07.03.2025"_s};
+    QStringList got;
+    for (const QStringList& row : book::generatePeriod(employees, days, day(7), day(10)))
+        if (row.at(book::kColDatum) != u"08.03.2025"_s && row.at(book::kColDatum) != u"09.03.2025"_s)
+            got << row.at(book::kColDatum).left(2) + u' ' + row.at(book::kColVraboteniId) + u' '
+                       + (row.at(book::kColSmena).isEmpty() ? u"Z"_s : u"W"_s);
+    QCOMPARE(got, (QStringList{u"07 1 Z"_s, u"07 2 Z"_s, u"07 3 Z"_s, u"07 4 W"_s, u"07 5 Z"_s,
+                               u"10 1 W"_s, u"10 2 Z"_s, u"10 3 W"_s, u"10 4 W"_s, u"10 5 Z"_s}));
 }
 
 void GenKnigaTest::spansOfTheSchedule_data()

@@ -404,6 +404,10 @@ void GenKnigaWindowTest::saveWritesTheGrid()
     QCOMPARE(shown(*seam_), (QStringList{question(6), saved()}));
     QVERIFY(!genWindow());
     QCOMPARE(bookRows(*db_), written);
+    // Texts of any length and script go in as they stand, row after row through one statement.
+    QCOMPARE(shell::SQL(db_->db(), u"SELECT Pocetok, Pauza, Kraj FROM Kniga WHERE VraboteniID = 1 ORDER BY Datum"_s).rows,
+             (QList<QStringList>{{u"08:00"_s, u"30 мин"_s, u"16:00"_s}, {u"09:00"_s, u""_s, u"13:00"_s},
+                                 {u"00:00"_s, u""_s, u"00:00"_s}}));
 
     // A work row, a Saturday row from a blank schedule, and a zero row, every value as the
     // table declares it.
@@ -570,29 +574,23 @@ void GenKnigaWindowTest::failedBeginRollsBackNothingElse()
 // An open book window shows what a successful save wrote.
 void GenKnigaWindowTest::openBookReloads()
 {
-    auto loads = std::make_shared<int>(0);
-    gridtoolbar::ListWindowDef def;
-    def.window = u"frmKniga"_s;
-    def.grid = u"grdKniga"_s;
-    def.columns = {{u"ID"_s, 0}, {u"Датум"_s, 100}};
-    def.load = [loads](gridtoolbar::ListWindow&) {
-        ++*loads;
-        return shell::SQL(shell::app().DB(), u"SELECT ID, Datum FROM Kniga"_s).rows;
-    };
-    gridtoolbar::ListWindow* kniga = gridtoolbar::openListWindow(def, nullptr);
-    QCOMPARE(*loads, 1);
+    book::KNIGA();
+    gridtoolbar::ListWindow* kniga = gridtoolbar::findListWindow(u"frmKniga"_s);
+    QVERIFY(kniga);
+    QCOMPARE(kniga->state().rowCount(), 0);
 
     book::GENKNIGA();
     setPeriod(day(7), day(9));
     seam_->answers.enqueue(false);
     clickSave();
-    QCOMPARE(*loads, 1);   // nothing written, nothing to show
+    QCOMPARE(kniga->state().rowCount(), 0);
 
     book::GENKNIGA();
     setPeriod(day(7), day(9));
     clickSave();
-    QCOMPARE(*loads, 2);
     QCOMPARE(kniga->state().rowCount(), 6);
+    QCOMPARE(kniga->state().cell(0, book::kColDatum), u"07.03.2025"_s);
+    QCOMPARE(shown(*seam_), (QStringList{question(6), question(6), saved()}));
 }
 
 void GenKnigaWindowTest::cancelCloses()
