@@ -299,10 +299,11 @@ void ListWindowTest::selectionCheck()
     select(selected);
     QTest::mouseClick(window->control<QPushButton>(button), Qt::LeftButton);
     auto& seam = ScriptedSeam::current();
-    QCOMPARE(seam.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(orvtest::textsOf(shown), message.isEmpty() ? QStringList{} : QStringList{message});
     if (!message.isEmpty()) {
-        QCOMPARE(seam.messages.first().kind, platform::MessageKind::Information);
-        QCOMPARE(seam.messages.first().title, QStringLiteral("Грешка!!!"));
+        QCOMPARE(shown.first().kind, platform::MessageKind::Information);
+        QCOMPARE(shown.first().title, QStringLiteral("Грешка!!!"));
     }
     QCOMPARE(calls.edits, edits);
     QCOMPARE(calls.adds, adds);
@@ -384,9 +385,10 @@ void ListWindowTest::guardedDelete()
     select(selected);
     seam.answers.enqueue(yes);
     QTest::mouseClick(window->control<QPushButton>("btnIzbrisi"), Qt::LeftButton);
-    QCOMPARE(seam.messages.first().kind, platform::MessageKind::Question);
-    QCOMPARE(seam.messages.first().text, question);
-    QCOMPARE(int(std::count_if(seam.messages.begin(), seam.messages.end(),
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.first().kind, platform::MessageKind::Question);
+    QCOMPARE(shown.first().text, question);
+    QCOMPARE(int(std::count_if(shown.begin(), shown.end(),
                                [](const orvtest::Message& m) { return m.kind == platform::MessageKind::Stop; })),
              stops);
     QCOMPARE(orvtest::gridKeys(grid()), left);
@@ -401,21 +403,20 @@ void ListWindowTest::referenceCheckFirst()
     auto& seam = ScriptedSeam::current();
     select({1, 3});   // keys 2 and 4; the second is referred to
     window->deleteRows();
-    QCOMPARE(seam.texts(), QStringList{"Упатен запис"});
-    QCOMPARE(seam.messages.first().title, QStringLiteral("Грешка!!!"));
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(orvtest::textsOf(shown), QStringList{"Упатен запис"});
+    QCOMPARE(shown.first().title, QStringLiteral("Грешка!!!"));
     QCOMPARE(db->count("Probna"), 5);
     QCOMPARE(gridtoolbar::PROVERIPREDBRISENJE("ProbnaRef", grid(), "ProbnaID; DROP TABLE Probna", "x"), false);
     // None referred to: the guarded delete asks.
-    seam.clear();
     select({0});
     seam.answers.enqueue(false);
     window->deleteRows();
-    QCOMPARE(seam.texts(), QStringList{"Дали навистина сакате да го избришете записот Јана ?"});
+    QCOMPARE(seam.takeTexts(), QStringList{"Дали навистина сакате да го избришете записот Јана ?"});
     // No row selected at all: the delete itself refuses.
-    seam.clear();
     grid()->clearSelection();
     QCOMPARE(gridtoolbar::TABLEDELETE("Probna", grid()), std::nullopt);
-    QCOMPARE(seam.texts(), QStringList{"Ниту еден ред не е селектиран!"});
+    QCOMPARE(seam.takeTexts(), QStringList{"Ниту еден ред не е селектиран!"});
 }
 
 // Types text as key presses (QTest::keyClicks takes ASCII only).

@@ -166,15 +166,16 @@ void VraboteniTest::saveRules()
     const bool saved = registers::saveEmployee(db.db(), e, {}, adding);
     QCOMPARE(saved, refusal == SaveRefusal::None);
     QCOMPARE(db.count(QStringLiteral("Vraboteni")), before + (saved && adding ? 1 : 0));
+    const QList<orvtest::Message> shown = seam.takeMessages();
     if (saved) {
-        QVERIFY(seam.messages.isEmpty());
+        QVERIFY(shown.isEmpty());
         return;
     }
-    QCOMPARE(seam.messages.size(), 1);
-    const orvtest::Message shown = seam.messages.first();
+    QCOMPARE(shown.size(), 1);
+    const orvtest::Message& message = shown.first();
     const bool plain = refusal == SaveRefusal::BlankPersonalNumber || refusal == SaveRefusal::BlankName;
-    QCOMPARE(shown.kind, plain ? platform::MessageKind::Plain : platform::MessageKind::Information);
-    QCOMPARE(shown.title, plain ? QString() : T.CPORGRESKA);
+    QCOMPARE(message.kind, plain ? platform::MessageKind::Plain : platform::MessageKind::Information);
+    QCOMPARE(message.title, plain ? QString() : T.CPORGRESKA);
 }
 
 void VraboteniTest::newEmployeeWithTwoMemberships()
@@ -271,8 +272,9 @@ void VraboteniTest::failedWriteLeavesNothing()
     const Employee before = e;
 
     QVERIFY(!registers::saveEmployee(db.db(), e, members, adding));
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages.first().kind, platform::MessageKind::Stop);
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().kind, platform::MessageKind::Stop);
     QCOMPARE(e.id, before.id);
     QCOMPARE(db.count(QStringLiteral("Vraboteni")), 2);
     QCOMPARE(memberKeys(db, QStringLiteral("12")), QStringList{"1"});
@@ -280,7 +282,6 @@ void VraboteniTest::failedWriteLeavesNothing()
     QCOMPARE(shell::SQL(db.db(), QStringLiteral("SELECT Ime FROM Vraboteni WHERE ID = 12")).rows.value(0).value(0),
              QStringLiteral("Ана"));
     // The connection is usable again: no transaction was left open.
-    seam.clear();
     QVERIFY(registers::saveEmployee(db.db(), e, {}, adding));
     QVERIFY(seam.messages.isEmpty());
 }
@@ -423,7 +424,8 @@ void VraboteniTest::photoRefused()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     QCOMPARE(registers::copyPhoto(work.filePath(relative)), QString());
-    QCOMPARE(orvtest::ScriptedSeam::current().texts(), QStringList{message});
+    const QList<orvtest::Message> shown = orvtest::ScriptedSeam::current().takeMessages();
+    QCOMPARE(orvtest::textsOf(shown), QStringList{message});
     QVERIFY(QDir(QStringLiteral("Photos")).entryList(QDir::Files).isEmpty());
 }
 

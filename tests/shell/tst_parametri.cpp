@@ -84,6 +84,7 @@ private Q_SLOTS:
     void windowOpensOnce();
 
     void aboutOkButton();
+    void aboutOpensOnOk();
     void linkDecision_data();
     void linkDecision();
     void linksOpenThroughDesktop();
@@ -159,13 +160,14 @@ void ParametriTest::confirm()
     const QStringList expected = saved ? typed : kStored;
     QCOMPARE(storedRows(db), QStringList(expected.join('|')));
     QCOMPARE(context(), expected);
+    const QList<orvtest::Message> shown = seam.takeMessages();
     if (saved) {
-        QVERIFY(seam.messages.isEmpty());
+        QVERIFY(shown.isEmpty());
     } else {
-        QCOMPARE(seam.messages.size(), 1);
-        QCOMPARE(seam.messages[0].kind, platform::MessageKind::Plain);
-        QCOMPARE(seam.messages[0].title, QString());
-        QCOMPARE(seam.messages[0].text, T.CPORPRAZENOPISILISEDISTE);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].kind, platform::MessageKind::Plain);
+        QCOMPARE(shown[0].title, QString());
+        QCOMPARE(shown[0].text, T.CPORPRAZENOPISILISEDISTE);
     }
 }
 
@@ -180,9 +182,10 @@ void ParametriTest::failedWriteKeepsContextAndWindow()
 
     auto& seam = orvtest::ScriptedSeam::current();
     QVERIFY(!confirmWith({"Нова фирма", "", "Охрид", "", ""}));
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Stop);
-    QVERIFY(seam.messages[0].text.contains("zaklucen"));
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, platform::MessageKind::Stop);
+    QVERIFY(shown[0].text.contains("zaklucen"));
     QCOMPARE(context(), kStored);
     QCOMPARE(storedRows(db), QStringList(kStored.join('|')));
 }
@@ -262,6 +265,36 @@ void ParametriTest::aboutOkButton()
     QCOMPARE(resized, QPoint(700 / 2 - 50, 300 - 95));
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(title.endsWith("1.1"));
+}
+
+// The next control that Tab reaches after a given one.
+static QWidget* nextByTab(QWidget* from)
+{
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(from->window()) && w->isEnabled())
+            return w;
+    return from;
+}
+
+void ParametriTest::aboutOpensOnOk()
+{
+    orvtest::prepareContext();
+    auto& seam = orvtest::ScriptedSeam::current();
+    QStringList byTab;
+    int result = -1;
+    seam.dialogs.enqueue([&](QDialog& window) {
+        QWidget* focused = window.focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), QStringLiteral("btnOK"));
+        for (QWidget* w = nextByTab(focused); w != focused && byTab.size() < 5; w = nextByTab(w))
+            byTab << w->objectName();
+        QTest::keyClick(focused, Qt::Key_Return);
+        result = window.result();
+    });
+    shell::ZAPROGRAMATA();
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(byTab, (QStringList{"lblZaProgramataWebLink", "lblZaProgramataEMailLink"}));
+    QVERIFY(seam.opened.isEmpty());   // Enter closed the window and opened no link
 }
 
 void ParametriTest::linkDecision_data()

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 using orvtest::ScriptedSeam;
@@ -49,7 +50,7 @@ private Q_SLOTS:
     void missingSettingsFile()
     {
         QVERIFY(!shell::startUp());
-        const auto& m = ScriptedSeam::current().messages;
+        const QList<orvtest::Message> m = ScriptedSeam::current().takeMessages();
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].text, QString("The file Orvitane.mem is missing!!!"));
         QCOMPARE(m[0].kind, platform::MessageKind::Plain);
@@ -87,7 +88,8 @@ private Q_SLOTS:
         QDir().mkpath("db");
         writeSettings("db");
         QVERIFY(!shell::startUp());
-        QCOMPARE(ScriptedSeam::current().texts(), QStringList{shell::T.CPORNEMOZEOTVORIBAZA});
+        const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+        QCOMPARE(orvtest::textsOf(shown), QStringList{shell::T.CPORNEMOZEOTVORIBAZA});
         QVERIFY(!QFile::exists("db/Orvitane.db"));
     }
 
@@ -99,9 +101,10 @@ private Q_SLOTS:
         junk.write(QByteArray(4096, 'x'));
         junk.close();
         QVERIFY(!shell::startUp());
-        QCOMPARE(ScriptedSeam::current().texts(),
+        const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+        QCOMPARE(orvtest::textsOf(shown),
                  (QStringList{"Database Connection Error!", shell::T.CPORNEMOZEOTVORIBAZA}));
-        QCOMPARE(ScriptedSeam::current().messages[0].kind, platform::MessageKind::Stop);
+        QCOMPARE(shown[0].kind, platform::MessageKind::Stop);
     }
 
     void damagedSettingsFile()
@@ -111,7 +114,8 @@ private Q_SLOTS:
         mem.write(shell::textRecord("ZVAR6", "MK"));   // no database folder
         mem.close();
         QVERIFY(!shell::startUp());
-        QCOMPARE(ScriptedSeam::current().texts(), QStringList{"The file Orvitane.mem has no record ZVAR16!!!"});
+        const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+        QCOMPARE(orvtest::textsOf(shown), QStringList{"The file Orvitane.mem has no record ZVAR16!!!"});
     }
 
     void startReachesTheLogin()
@@ -123,14 +127,14 @@ private Q_SLOTS:
         ScriptedSeam::current().dialogs.enqueue([&](QDialog& d) {
             maximised = shell::frmMain() && shell::frmMain()->isMaximized() && shell::frmMain()->isVisible();
             QCOMPARE(d.objectName(), QString("frmLogon"));
-            d.reject();   // its close box: no menu, the program goes on
+            d.findChild<QPushButton*>("btnOK")->click();   // no users yet: enters without one
         });
         shell::openMainWindow();
         QVERIFY(maximised);
         QCOMPARE(ScriptedSeam::current().endings, 0);
         QCOMPARE(shell::frmMain()->windowTitle(), shell::T.CTITMAIN);
         QCOMPARE(shell::frmMain()->statusText(), shell::T.CMAINSTATUSITEM);
-        QVERIFY(!shell::frmMain()->menuBar()->findChild<QMenu*>("CMENUPODATOCI"));
+        QVERIFY(shell::frmMain()->menuBar()->findChild<QMenu*>("CMENUPODATOCI"));
         shell::frmMain()->close();
         QCOMPARE(ScriptedSeam::current().endings, 1);   // the close box asks nothing
     }

@@ -82,7 +82,8 @@ void UsersTest::rules()
 
     QCOMPARE(int(shell::KORISNICISAVE(input)), outcome);
     QCOMPARE(db.count("Korisnici"), rows);
-    const QStringList texts = ScriptedSeam::current().texts();
+    const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+    const QStringList texts = orvtest::textsOf(shown);
     QCOMPARE(texts, message.isEmpty() ? QStringList{} : QStringList{message});
     if (outcome == int(UserSave::Saved) && input.isNew) {
         const auto stored = shell::SQL(db.db(), "SELECT Password, Opis, Nivo FROM Korisnici ORDER BY ID DESC LIMIT 1");
@@ -118,8 +119,9 @@ void UsersTest::levelOneMayNotSave()
     shell::app().CUSERNIVO = "1";
     QCOMPARE(shell::KORISNICISAVE({true, "", "vesna", "v", "", "1"}), UserSave::Refused);
     QCOMPARE(db.count("Korisnici"), 0);
-    QCOMPARE(ScriptedSeam::current().messages.size(), 1);
-    QCOMPARE(ScriptedSeam::current().messages[0].title, shell::T.CPORGRESKA);
+    const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, shell::T.CPORGRESKA);
 }
 
 ORV_TEST(UsersTest)
