@@ -197,13 +197,13 @@ void BookEntryTest::oneEntryPerEmployeeAndDay()
     QVERIFY(!book::insertEntry(db.db(), entry(u"20240305"_s, 1, secondShift)));
     QCOMPARE(seam.messages.size(), 1);
     QVERIFY(seam.messages.first().text.contains(u"UNIQUE"_s));
-    seam.messages.clear();
+    seam.takeMessages();
     // Another employee that day, and an employee that does not exist.
     QVERIFY(book::insertEntry(db.db(), entry(u"20240305"_s, 2, secondShift)));
     QVERIFY(!book::insertEntry(db.db(), entry(u"20240305"_s, 7)));
     QCOMPARE(seam.messages.size(), 1);
     QVERIFY(seam.messages.first().text.contains(u"FOREIGN KEY"_s));
-    seam.messages.clear();
+    seam.takeMessages();
     QCOMPARE(db.count(u"Kniga"_s), 2);
 }
 

@@ -192,10 +192,10 @@ void DayKindTest::failedQueryIsReportedOnce()
     QCOMPARE(seam.messages.size(), 1);
     QCOMPARE(seam.messages.first().kind, platform::MessageKind::Stop);
     QVERIFY(seam.messages.first().text.contains(u"no such table"_s));
-    seam.messages.clear();
+    seam.takeMessages();
     QVERIFY(!book::readPeriodDays(db.db(), date, date.addDays(30)));
     QCOMPARE(seam.messages.size(), 1);
-    seam.messages.clear();
+    seam.takeMessages();
 }
 
 void DayKindTest::labels_data()

@@ -329,7 +329,7 @@ void KnigaTest::secondShiftWithoutSchedule()
     QVERIFY(open);
     QCOMPARE(focus, u"txtKnigaPocetok"_s);
     QCOMPARE(seam.texts(), QStringList{T.CPORNEVALIDENPOCETOK});
-    seam.messages.clear();
+    seam.takeMessages();
     QVERIFY(seam.dialogs.isEmpty());
 }
 
@@ -390,7 +390,7 @@ void KnigaTest::refusedSaveKeepsEverythingTyped()
     QCOMPARE(focus, u"txtKnigaRedovnaRabotaCasovi"_s);
     QCOMPARE(seam.texts(), QStringList{T.CPORNESESLAGAATCASOVITE});
     QCOMPARE(seam.messages.first().title, T.CPORGRESKA);
-    seam.messages.clear();
+    seam.takeMessages();
     QCOMPARE(shell::SQL(db.db(), u"SELECT RedovnaRabotaCasovi, RedovnaRabotaMinuti FROM Kniga WHERE ID = 3"_s).rows,
              (QList<QStringList>{{u"7"_s, u"60"_s}}));
     QVERIFY(seam.dialogs.isEmpty());
@@ -421,7 +421,7 @@ void KnigaTest::failedSaveKeepsTheDialogOpen()
     QCOMPARE(seam.messages.size(), 1);
     QCOMPARE(seam.messages.first().kind, platform::MessageKind::Stop);
     QVERIFY(seam.messages.first().text.startsWith(u"database or disk is full Query is : INSERT INTO Kniga"_s));
-    seam.messages.clear();
+    seam.takeMessages();
     QCOMPARE(db.count(u"Kniga"_s), 2);
     QCOMPARE(bookWindow()->state().rowCount(), 2);
     QVERIFY(seam.dialogs.isEmpty());
@@ -465,7 +465,7 @@ void KnigaTest::editUnchangedAndMoved()
     QVERIFY(open);
     QCOMPARE(focus, u"txtKnigaDatum"_s);
     QCOMPARE(seam.texts(), QStringList{T.CPORRABOTNIKNADENVEKJEPOSTOI});
-    seam.messages.clear();
+    seam.takeMessages();
     QCOMPARE(shell::SQL(db.db(), u"SELECT * FROM Kniga ORDER BY ID"_s).rows, before);
     QVERIFY(seam.dialogs.isEmpty());
 }
@@ -510,7 +510,7 @@ void KnigaTest::nobodyGoesToWork()
     QCOMPARE(seam.texts(), QStringList{T.CPORPRAZNAVRABOTENI});
     QCOMPARE(seam.messages.first().title, T.CPORGRESKA);
     QVERIFY(seam.dialogNames.isEmpty());
-    seam.messages.clear();
+    seam.takeMessages();
     // Editing still offers everyone.
     int offered = 0;
     seam.dialogs.enqueue([&](QDialog& d) {
@@ -543,7 +543,7 @@ void KnigaTest::dayKindUnread()
     // The one failure at the opening of the dialog, once.
     QCOMPARE(seam.messages.size(), 1);
     QCOMPARE(seam.messages.first().kind, platform::MessageKind::Stop);
-    seam.messages.clear();
+    seam.takeMessages();
 }
 
 void KnigaTest::emptyBookRefusesEdit()
@@ -556,7 +556,7 @@ void KnigaTest::emptyBookRefusesEdit()
     click(*bookWindow(), u"btnIzmeni"_s);
     QCOMPARE(seam.texts(), QStringList{T.CPORNEPOSTOINITUEDENRED});
     QVERIFY(seam.dialogNames.isEmpty());
-    seam.messages.clear();
+    seam.takeMessages();
 }
 
 void KnigaTest::deleteReloads()
@@ -573,7 +573,7 @@ void KnigaTest::deleteReloads()
     QCOMPARE(seam.messages.size(), 1);
     QCOMPARE(seam.messages.first().kind, platform::MessageKind::Question);
     QVERIFY(seam.messages.first().text.contains(u"05.03.2024"_s));
-    seam.messages.clear();
+    seam.takeMessages();
     QCOMPARE(db.count(u"Kniga"_s), 1);
     QCOMPARE(window->state().rowCount(), 1);
     QCOMPARE(window->row(0).value(book::kColId), u"2"_s);

@@ -129,7 +129,7 @@ void KnigaSaveTest::checks()
         QCOMPARE(seam.messages.first().kind, platform::MessageKind::Information);
         QCOMPARE(seam.messages.first().title, T.CPORGRESKA);
         QCOMPARE(seam.messages.first().text, message);
-        seam.messages.clear();
+        seam.takeMessages();
         QVERIFY(outcome.key.isEmpty());
         QCOMPARE(shell::SQL(db.db(), u"SELECT * FROM Kniga ORDER BY ID"_s).rows, before);
         return;
@@ -160,7 +160,7 @@ void KnigaSaveTest::failedDuplicateQueryRefuses()
     // The database access showed why; nothing else is said and nothing is written.
     QCOMPARE(seam.messages.size(), 1);
     QCOMPARE(seam.messages.first().kind, platform::MessageKind::Stop);
-    seam.messages.clear();
+    seam.takeMessages();
     QCOMPARE(db.count(u"KnigaElsewhere"_s), 0);
 }
 

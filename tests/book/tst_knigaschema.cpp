@@ -90,7 +90,7 @@ void KnigaSchemaTest::failedUpgradeLeavesTheBookAsItWas()
     QVERIFY(!book::AZURTABELAKNIGA(db.db()));
     QCOMPARE(seam.messages.size(), 1);
     QCOMPARE(seam.messages.first().kind, platform::MessageKind::Stop);
-    seam.messages.clear();
+    seam.takeMessages();
     QCOMPARE(columns(db), oldColumns);
     QCOMPARE(rows(db), oldRows);
     QVERIFY(shell::SQL(db.db(), u"SELECT 1"_s).ran);   // no transaction left open
