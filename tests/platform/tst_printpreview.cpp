@@ -168,13 +168,13 @@ int inkWidth(const QImage& image)
 void PrintPreviewTest::textsGrowWithTheZoom()
 {
     PrintDocument doc;
-    doc.text(20, 20, QStringLiteral("КНИГА НА РАБОТНОТО ВРЕМЕ"), QStringLiteral("Arial"), 20, true);
+    doc.text(20, 20, QStringLiteral("КНИГА НА"), QStringLiteral("Arial"), 20, true);
     QPrinter printer;
     platform::presetA4(printer);
     PrintPreview preview(doc, printer);
     preview.resize(900, 700);
     preview.show();
-    const double mmWidth = PrintDocument::textWidth(QStringLiteral("КНИГА НА РАБОТНОТО ВРЕМЕ"),
+    const double mmWidth = PrintDocument::textWidth(QStringLiteral("КНИГА НА"),
                                                     QStringLiteral("Arial"), 20, true);
     for (double zoom : {0.5, 1.0, 2.0}) {
         preview.view()->setZoom(zoom);
