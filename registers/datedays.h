@@ -77,14 +77,6 @@ DateDaySave saveDateDay(const DateDaysKind& kind, const DateDay& day);
 inline DateDaySave DRZAVNIPRAZNICISAVE(const DateDay& day) { return saveDateDay(stateHolidays(), day); }
 inline DateDaySave NERABOTNIDENOVISAVE(const DateDay& day) { return saveDateDay(nonWorkingDays(), day); }
 
-// The communities a non-working day may name, active or not, in the order the database gives.
-// ran is false when the query failed (its error was shown).
-struct Communities {
-    QList<QStringList> rows;   // ID, Sifra, Opis
-    bool ran = false;
-};
-Communities readCommunities();
-
 // The modal edit dialog over parent, for a new row or for a row of the list (its values as the
 // list shows them). Non-working days without any community are refused before it opens. Gives
 // the key of the row saved, or nullopt when nothing was saved.

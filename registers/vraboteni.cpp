@@ -20,7 +20,7 @@ namespace registers {
 
 namespace {
 
-constexpr int kTickColumn = 9;   // OdiNaRabota among the items of STRSELECTVRA
+constexpr int kTickColumn = kVraOdiNaRabota;
 
 QList<gridtoolbar::ListColumn> columns()
 {
@@ -32,7 +32,7 @@ QList<gridtoolbar::ListColumn> columns()
         c.alignment = Qt::AlignLeft;
         if (i == 0)
             c.kind = gridtoolbar::ColumnKind::Number;
-        else if (i == 5)
+        else if (i == kVraDatumNaRadjanje)
             c.kind = gridtoolbar::ColumnKind::Date;
         list.append(c);
     }

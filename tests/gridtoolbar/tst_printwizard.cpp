@@ -784,10 +784,11 @@ void PrintWizardTest::wizardWithoutAPrinterShowsNoPreview()
     gridtoolbar::PRINTGRID(&w.window, w.grid);
     QCOMPARE(result, 1);
     QCOMPARE(seam.previews, 0);
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages.first().kind, platform::MessageKind::Stop);
-    QCOMPARE(seam.messages.first().title, shell::T.CPORGRESKA);
-    QCOMPARE(seam.messages.first().text, shell::T.CPORNEMAPECATAR);
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().kind, platform::MessageKind::Stop);
+    QCOMPARE(shown.first().title, shell::T.CPORGRESKA);
+    QCOMPARE(shown.first().text, shell::T.CPORNEMAPECATAR);
 }
 
 void PrintWizardTest::wizardRefusesAPrintWithoutColumns()
@@ -803,8 +804,9 @@ void PrintWizardTest::wizardRefusesAPrintWithoutColumns()
     });
     gridtoolbar::PRINTGRID(&w.window, w.grid);
     QCOMPARE(seam.previews, 0);
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages.first().kind, platform::MessageKind::Information);
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().kind, platform::MessageKind::Information);
     QVERIFY(!QFile::exists(QStringLiteral("reports.cfg")));
 }
 

@@ -172,8 +172,9 @@ private Q_SLOTS:
         usersWindow()->addRow();
         QVERIFY(!closed);
         QCOMPARE(kept, QString("vesna|"));
-        QCOMPARE(ScriptedSeam::current().messages.size(), 1);
-        QVERIFY(ScriptedSeam::current().messages[0].text.startsWith("locked"));
+        const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.startsWith("locked"));
     }
 
     void deleteOneAndSeveral()
@@ -203,7 +204,8 @@ private Q_SLOTS:
         shell::app().CUSERNIVO = "1";
         registers::KORISNICI();
         QVERIFY(!usersWindow());
-        QCOMPARE(ScriptedSeam::current().messages.size(), 1);
+        const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+        QCOMPARE(shown.size(), 1);
 
         // A window left open from an administrator's session still refuses the delete.
         shell::app().CUSERNIVO = "0";
@@ -212,6 +214,7 @@ private Q_SLOTS:
         usersWindow()->selectRow(0);
         usersWindow()->deleteRows();
         QCOMPARE(db.count("Korisnici"), 1);
+        QCOMPARE(ScriptedSeam::current().takeTexts(), orvtest::textsOf(shown));
     }
 };
 

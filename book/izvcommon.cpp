@@ -1,0 +1,128 @@
+#include "book/izvcommon.h"
+
+#include "book/izvpodenovi.h"
+#include "platform/controls.h"
+#include "registers/daysdatebox.h"
+#include "shell/appcontext.h"
+#include "shell/texts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace book {
+
+namespace {
+
+void makeBold(QWidget* widget)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+registers::DaysDateBox* addPicker(gridtoolbar::ListWindow& window, const QString& name,
+                                  platform::Box at, const QString& toolTip, const QString& label)
+{
+    auto* picker = new registers::DaysDateBox(&window);
+    picker->setObjectName(name);
+    picker->setGeometry(at.col, at.row, at.width, at.height);
+    picker->setToolTip(toolTip);
+    picker->setAccessibleName(platform::accessibleFromLabel(label));
+    picker->setValue(QDate::currentDate());
+    return picker;
+}
+
+} // namespace
+
+void addPeriodPickers(gridtoolbar::ListWindow& window, const PeriodNames& names)
+{
+    using shell::T;
+    platform::addLabel(&window, names.labelFrom, T.CVALUELBLDATUMOD, {30, 10, 100, 40});
+    auto* from = addPicker(window, names.pickerFrom, {130, 10, 120, 20}, T.CTOOLTIPDATUMOD,
+                           T.CVALUELBLDATUMOD);
+    platform::addLabel(&window, names.labelTo, T.CVALUELBLDO, {300, 10, 40, 20});
+    auto* to = addPicker(window, names.pickerTo, {350, 10, 120, 20}, T.CTOOLTIPDATUMDO,
+                         T.CVALUELBLDO);
+    // Wired once both hold today, so that setting them up loads nothing.
+    QPointer<gridtoolbar::ListWindow> self(&window);
+    const auto reload = [self] { if (self) self->reload(); };
+    QObject::connect(from, &QDateEdit::dateChanged, &window, reload);
+    QObject::connect(to, &QDateEdit::dateChanged, &window, reload);
+}
+
+QDate pickedDate(const gridtoolbar::ListWindow& window, const QString& picker)
+{
+    auto* box = window.control<registers::DaysDateBox>(picker);
+    return box ? box->value() : QDate();
+}
+
+void addRowCount(gridtoolbar::ListWindow& window, const QString& caption)
+{
+    QLabel* label = platform::addLabel(&window, QStringLiteral("lblVkupnoVir"), caption,
+                                       {170, 0, 115, 24});
+    makeBold(label);
+    QLineEdit* count = platform::addTextBox(&window, QStringLiteral("txtVkupnoVir"),
+                                            {285, 0, 90, 24}, QString(), caption);
+    count->setReadOnly(true);
+    count->setAlignment(Qt::AlignRight);
+    count->setFocusPolicy(Qt::NoFocus);
+    makeBold(count);
+}
+
+QString groupedCount(int count)
+{
+    QString digits = QString::number(count);
+    for (qsizetype at = digits.size() - 3; at > (digits.startsWith(QLatin1Char('-')) ? 1 : 0);
+         at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return digits;
+}
+
+void placeRowCount(gridtoolbar::ListWindow& window, int H)
+{
+    const int B = H - 50;
+    if (auto* label = window.control<QLabel>(QStringLiteral("lblVkupnoVir")))
+        label->move(170, B - 35);
+    if (auto* count = window.control<QLineEdit>(QStringLiteral("txtVkupnoVir"))) {
+        count->move(285, B - 37);
+        count->setText(groupedCount(window.state().rowCount()));
+    }
+}
+
+QPushButton* addReportButton(gridtoolbar::ListWindow& window, const QString& name,
+                             const QString& caption, const QString& image, int width,
+                             const QString& toolTip)
+{
+    return platform::addButton(&window, name, caption, image, {0, 0, width, 35}, toolTip);
+}
+
+void addCancelButton(gridtoolbar::ListWindow& window)
+{
+    using shell::T;
+    QPushButton* cancel = addReportButton(window, QStringLiteral("btnCancel"), T.CCAPTIONOTKAZI,
+                                          QStringLiteral("img24Cancel"), 100, T.CTOOLTIPOTKAZI);
+    QObject::connect(cancel, &QPushButton::clicked, &window, &QWidget::close);
+}
+
+void placeButton(gridtoolbar::ListWindow& window, const QString& name, int column, int H)
+{
+    if (auto* button = window.control<QPushButton>(name))
+        button->move(column, H - 50 - 30);
+}
+
+PrintRows gridRows(const gridtoolbar::ListWindow& window)
+{
+    const gridtoolbar::ListState* state = &window.state();
+    // The print runs inside the button's action, while the window and its rows stand still.
+    return {state->rowCount(), [state](int row, int cell) { return state->cell(row, cell); }};
+}
+
+PrintHeader periodHeader(const QDate& from, const QDate& to)
+{
+    const shell::AppContext& context = shell::app();
+    return {context.MNAZIV, context.MSEDISTE, QString(), dottedDate(from), dottedDate(to)};
+}
+
+} // namespace book

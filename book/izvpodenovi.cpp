@@ -1,0 +1,241 @@
+#include "book/izvpodenovi.h"
+
+#include "book/izvcommon.h"
+#include "book/printbook.h"
+#include "platform/controls.h"
+#include "platform/messages.h"
+#include "registers/timefunc.h"
+#include "shell/appcontext.h"
+#include "shell/db.h"
+#include "shell/mainwindow.h"
+#include "shell/texts.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace book {
+
+using shell::T;
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmIzvPoDenovi");
+const QString kCombo = QStringLiteral("cbIzvPoDenoviVraboteniOpis");
+const QString kFrom = QStringLiteral("txtIzvPoDenoviDatum1");
+const QString kTo = QStringLiteral("txtIzvPoDenoviDatum2");
+constexpr int kIdRole = Qt::UserRole;
+constexpr int kNameRole = Qt::UserRole + 1;
+
+QList<gridtoolbar::ListColumn> columns()
+{
+    QList<gridtoolbar::ListColumn> list;
+    for (int i = 0; i < kReportColumns; ++i) {
+        gridtoolbar::ListColumn column;
+        column.header = T.AHEADERSKNIGA.value(i);
+        column.width = T.AWIDTHSKNIGA.value(i);
+        // No alignment table: every column left-aligned; the kinds only order a header click.
+        if (i == kColDatum)
+            column.kind = gridtoolbar::ColumnKind::Date;
+        else if (i == 0 || i == 3 || (i >= kColFirstCategory && i <= kColVkMinuti) || i == 20)
+            column.kind = gridtoolbar::ColumnKind::Number;
+        list.append(column);
+    }
+    return list;
+}
+
+// The whole number a stored category value stands for: its leading digits, 0 when none.
+long long storedNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const long long value = trimmed.toLongLong(&ok);
+    if (ok)
+        return value;
+    long long read = 0;
+    qsizetype i = 0;
+    const bool negative = trimmed.startsWith(QLatin1Char('-'));
+    if (negative)
+        i = 1;
+    for (; i < trimmed.size() && trimmed.at(i).isDigit() && read < (1LL << 50); ++i)
+        read = read * 10 + trimmed.at(i).digitValue();
+    return negative ? -read : read;
+}
+
+ReportFilter chosenFilter(const gridtoolbar::ListWindow& window)
+{
+    ReportFilter filter{pickedDate(window, kFrom), pickedDate(window, kTo), {}};
+    if (auto* combo = window.control<QComboBox>(kCombo); combo && combo->currentIndex() > 0)
+        filter.employeeId = combo->currentData(kIdRole).toString();
+    return filter;
+}
+
+void addControls(gridtoolbar::ListWindow& window)
+{
+    addPeriodPickers(window, {QStringLiteral("lblIzvPoDenoviKnigaDatum1"), kFrom,
+                              QStringLiteral("lblIzvPoDenoviDatum2"), kTo});
+    platform::addLabel(&window, QStringLiteral("lblIzvPoDenoviVraboteniOpis"),
+                       T.CVALUELBLVRABOTENI, {600, 10, 200, 20});
+    QComboBox* combo = platform::addComboBox(&window, kCombo, {800, 10, 300, 20},
+                                             T.CTOOLTIPVRABOTENI, T.CVALUELBLVRABOTENI);
+    combo->addItem(QString());
+    for (const EmployeeChoice& choice : employeeChoices()) {
+        combo->addItem(choice.item, choice.id);
+        combo->setItemData(combo->count() - 1, choice.name, kNameRole);
+    }
+    combo->setCurrentIndex(-1);
+
+    addRowCount(window, T.CVALUEVKUPNOSTAVKIKNIGA);
+    QPointer<gridtoolbar::ListWindow> self(&window);
+    QPushButton* br = addReportButton(window, QStringLiteral("btnPecatiKnigaBR"),
+                                      T.CCAPTIONPECATIKNIGABR, QStringLiteral("img24Print"), 180,
+                                      T.CTOOLTIPPECATIKNIGABR);
+    QObject::connect(br, &QPushButton::clicked, &window,
+                     [self] { if (self) PRINTKNIGA(*self, QStringLiteral("BR")); });
+    QPushButton* sr = addReportButton(window, QStringLiteral("btnPecatiKnigaSR"),
+                                      T.CCAPTIONPECATIKNIGASR, QStringLiteral("img24Print"), 105,
+                                      T.CTOOLTIPPECATIKNIGASR);
+    QObject::connect(sr, &QPushButton::clicked, &window,
+                     [self] { if (self) PRINTKNIGA(*self, QStringLiteral("SR")); });
+    addCancelButton(window);
+    QObject::connect(combo, &QComboBox::currentIndexChanged, &window,
+                     [self] { if (self) self->reload(); });
+}
+
+} // namespace
+
+QString compactDate(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+QString dottedDate(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QString dottedFromCompact(const QString& compact)
+{
+    if (compact.size() != 8)
+        return compact;
+    return compact.mid(6, 2) + QLatin1Char('.') + compact.mid(4, 2) + QLatin1Char('.')
+           + compact.left(4);
+}
+
+BoundStatement reportStatement(const ReportFilter& filter)
+{
+    BoundStatement statement{T.STRKNIGA, {}};
+    QStringList conditions;
+    const auto condition = [&](bool present, const QString& text, const QVariant& value) {
+        if (!present) {
+            conditions << QStringLiteral("1 = 1");
+            return;
+        }
+        conditions << text;
+        statement.values << value;
+    };
+    condition(filter.from.isValid(), QStringLiteral("k.Datum >= ?"), compactDate(filter.from));
+    condition(filter.to.isValid(), QStringLiteral("k.Datum <= ?"), compactDate(filter.to));
+    bool isNumber = false;
+    const qlonglong id = filter.employeeId.toLongLong(&isNumber);
+    condition(!filter.employeeId.isEmpty(), QStringLiteral("k.VraboteniID = ?"),
+              isNumber ? QVariant(id) : QVariant(filter.employeeId));
+    statement.text += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "))
+                      + QStringLiteral(" ORDER BY k.Datum, k.ID");
+    return statement;
+}
+
+QStringList reportRow(const QStringList& stored)
+{
+    QStringList row = stored;
+    while (row.size() < kReportColumns)
+        row.append(QString());
+    row[kColDatum] = dottedFromCompact(row.at(kColDatum));
+    long long hours = 0, minutes = 0;
+    for (int i = kColFirstCategory; i < kColVkCasovi; ++i) {
+        const long long value = storedNumber(row.at(i));
+        row[i] = QString::number(value);
+        ((i - kColFirstCategory) % 2 == 0 ? hours : minutes) += value;
+    }
+    const registers::HoursMinutes total = registers::KONVERTHHMM(int(hours), int(minutes));
+    row[kColVkCasovi] = QString::number(total.hours);
+    row[kColVkMinuti] = QString::number(total.minutes);
+    // The stored remark is neither shown nor printed: a line to write on stands in its place.
+    row[kColKomentar] = QString(20, QLatin1Char('_'));
+    return row;
+}
+
+QList<EmployeeChoice> employeeChoices()
+{
+    QList<EmployeeChoice> choices;
+    const shell::SqlResult result = shell::SQL(
+        shell::app().DB(),
+        QStringLiteral("select ID, Prezime || ' ' || Ime, MaticenBroj from Vraboteni order by Prezime, Ime"));
+    for (const QStringList& row : result.rows) {
+        const QString name = row.value(1);
+        choices.append({row.value(0), name,
+                        name.trimmed() + QLatin1Char('-') + row.value(2).trimmed()});
+    }
+    return choices;
+}
+
+gridtoolbar::ListWindowDef izvPoDenoviWindow()
+{
+    gridtoolbar::ListWindowDef def;
+    def.window = kWindow;
+    def.grid = QStringLiteral("grdIzvPoDenovi");
+    def.title = T.CTITIZVPODENOVI;
+    def.size = {1450, 600};
+    def.columns = columns();
+    def.loadRows = [](gridtoolbar::ListWindow& window, const gridtoolbar::RowSink& sink) {
+        const BoundStatement statement = reportStatement(chosenFilter(window));
+        shell::forEachRow(shell::app().DB(), statement.text, statement.values,
+                          [&sink](const QStringList& row) { sink(reportRow(row)); });
+    };
+    def.statusBar = false;
+    def.gridTop = 80;
+    def.gridBottom = 180;
+    def.addControls = addControls;
+    def.resize = IZVPODENOVIFORMRESIZE;
+    return def;
+}
+
+void IZVPODENOVI()
+{
+    gridtoolbar::openListWindow(izvPoDenoviWindow(), shell::frmMain());
+}
+
+void IZVPODENOVIGETDATA(gridtoolbar::ListWindow& window)
+{
+    window.reload();
+}
+
+void IZVPODENOVIFORMRESIZE(gridtoolbar::ListWindow& window, int, int H)
+{
+    placeRowCount(window, H);
+    placeButton(window, QStringLiteral("btnPecatiKnigaBR"), 660, H);
+    placeButton(window, QStringLiteral("btnPecatiKnigaSR"), 870, H);
+    placeButton(window, QStringLiteral("btnCancel"), 1010, H);
+}
+
+void PRINTKNIGA(gridtoolbar::ListWindow& window, const QString& variant)
+{
+    const bool byEmployee = variant == QLatin1String("BR");
+    auto* combo = window.control<QComboBox>(kCombo);
+    const bool chosen = combo && combo->currentIndex() > 0
+                        && !combo->currentData(kIdRole).toString().isEmpty();
+    // The one-employee book needs an employee: told by the key, since a name may be empty.
+    if (byEmployee && !chosen) {
+        platform::MsgBox(T.CPORNEEIZBRANVRABOTEN);
+        return;
+    }
+    PrintJob job;
+    job.layout = byEmployee ? bookLayoutBR() : bookLayoutSR();
+    job.header = periodHeader(pickedDate(window, kFrom), pickedDate(window, kTo));
+    if (chosen)
+        job.header.employee = combo->currentData(kNameRole).toString();
+    job.rows = gridRows(window);
+    runPrint(&window, std::move(job));
+}
+
+} // namespace book

@@ -1,0 +1,69 @@
+#pragma once
+// The report by days (frmIzvPoDenovi): the book entries of a period, of one employee or of all,
+// in a read-only grid with their effective hours, printed as the book of working time for one
+// employee ("BR", with a running number) or for several ("SR", with a name column).
+#include "gridtoolbar/listwindow.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace book {
+
+// A statement with its values, bound in order.
+struct BoundStatement {
+    QString text;
+    QVariantList values;
+};
+
+// What the report reads: a missing date or no employee selects every entry on that side.
+struct ReportFilter {
+    QDate from;
+    QDate to;
+    QString employeeId;   // empty: every employee
+};
+
+// The columns of the report rows, as the grid shows them (0-based).
+inline constexpr int kColDatum = 1;
+inline constexpr int kColVraboten = 2;
+inline constexpr int kColFirstCategory = 7;     // regular work, hours
+inline constexpr int kColVkCasovi = 17;
+inline constexpr int kColVkMinuti = 18;
+inline constexpr int kColKomentar = 19;
+inline constexpr int kReportColumns = 21;
+
+// The book entries of the filter, in date order and within a date by key, so that a print and
+// its running numbers never vary.
+BoundStatement reportStatement(const ReportFilter& filter);
+// A result row of reportStatement as the report shows it: the dotted date, the categories as
+// whole numbers, the effective hours, underscores in place of the remark.
+QStringList reportRow(const QStringList& stored);
+
+// The compact date (yyyymmdd) of a date, and the dotted date of a compact one.
+QString compactDate(const QDate& date);
+QString dottedFromCompact(const QString& compact);
+
+// The employee combo's items: an empty first item, then "name-personal number" per employee.
+struct EmployeeChoice {
+    QString id;
+    QString name;   // surname first
+    QString item;
+};
+QList<EmployeeChoice> employeeChoices();
+
+gridtoolbar::ListWindowDef izvPoDenoviWindow();
+
+// Opens the report window from the menu; an open one is left as it is.
+void IZVPODENOVI();
+// Reloads the rows from the pickers and the combo.
+void IZVPODENOVIGETDATA(gridtoolbar::ListWindow& window);
+// Places the controls for the window's size.
+void IZVPODENOVIFORMRESIZE(gridtoolbar::ListWindow& window, int W, int H);
+// Prints the book from the rows in the grid's order, variant "BR" or "SR".
+void PRINTKNIGA(gridtoolbar::ListWindow& window, const QString& variant);
+
+// The period as the page header shows it: dotted dates, empty for a picker without a date.
+QString dottedDate(const QDate& date);
+
+} // namespace book

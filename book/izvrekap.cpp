@@ -1,0 +1,144 @@
+#include "book/izvrekap.h"
+
+#include "book/izvcommon.h"
+#include "book/printbook.h"
+#include "registers/timefunc.h"
+#include "shell/appcontext.h"
+#include "shell/db.h"
+#include "shell/mainwindow.h"
+#include "shell/texts.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+namespace book {
+
+using shell::T;
+
+namespace {
+
+const QString kFrom = QStringLiteral("txtIzvRekapDatum1");
+const QString kTo = QStringLiteral("txtIzvRekapDatum2");
+
+QList<gridtoolbar::ListColumn> columns()
+{
+    QList<gridtoolbar::ListColumn> list;
+    for (int i = 0; i < kRekapColumns; ++i) {
+        gridtoolbar::ListColumn column;
+        column.header = T.AHEADERSREKAP.value(i);
+        column.width = T.AWIDTHSREKAP.value(i);
+        if (i > 0)
+            column.kind = gridtoolbar::ColumnKind::Number;
+        list.append(column);
+    }
+    return list;
+}
+
+void addControls(gridtoolbar::ListWindow& window)
+{
+    addPeriodPickers(window, {QStringLiteral("lblIzvRekapDatum1"), kFrom,
+                              QStringLiteral("lblIzvRekapDatum2"), kTo});
+    addRowCount(window, T.CVALUEVKUPNOSTAVKIREKAP);
+    QPointer<gridtoolbar::ListWindow> self(&window);
+    QPushButton* print = addReportButton(window, QStringLiteral("btnPecatiRekap"),
+                                         T.CCAPTIONPECATI, QStringLiteral("img24Print"), 180,
+                                         T.CTOOLTIPPECATI);
+    QObject::connect(print, &QPushButton::clicked, &window,
+                     [self] { if (self) PRINTREKAP(*self); });
+    addCancelButton(window);
+}
+
+} // namespace
+
+BoundStatement rekapStatement(const QDate& from, const QDate& to)
+{
+    BoundStatement statement{T.STRREKAP, {}};
+    QStringList conditions;
+    if (from.isValid()) {
+        conditions << QStringLiteral("k.Datum >= ?");
+        statement.values << compactDate(from);
+    } else {
+        conditions << QStringLiteral("1 = 1");
+    }
+    if (to.isValid()) {
+        conditions << QStringLiteral("k.Datum <= ?");
+        statement.values << compactDate(to);
+    } else {
+        conditions << QStringLiteral("1 = 1");
+    }
+    statement.text += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "))
+                      + QStringLiteral(" GROUP BY k.VraboteniID ORDER BY k.VraboteniID");
+    return statement;
+}
+
+QStringList rekapRow(const QStringList& stored)
+{
+    QStringList row = stored;
+    while (row.size() < kRekapColumns)
+        row.append(QString());
+    long long hours = 0, minutes = 0;
+    for (int i = 1; i < kRekapVkCasovi; ++i) {
+        bool ok = false;
+        long long value = row.at(i).trimmed().toLongLong(&ok);
+        if (!ok)   // a sum over values that are no whole numbers: SQLite's real, cut
+            value = static_cast<long long>(row.at(i).trimmed().toDouble());
+        row[i] = QString::number(value);
+        ((i - 1) % 2 == 0 ? hours : minutes) += value;
+    }
+    const registers::HoursMinutes total = registers::KONVERTHHMM(int(hours), int(minutes));
+    row[kRekapVkCasovi] = QString::number(total.hours);
+    row[kRekapVkMinuti] = QString::number(total.minutes);
+    return row;
+}
+
+gridtoolbar::ListWindowDef izvRekapWindow()
+{
+    gridtoolbar::ListWindowDef def;
+    def.window = QStringLiteral("frmIzvRekap");
+    def.grid = QStringLiteral("grdIzvRekap");
+    def.title = T.CTITIZVREKAP;
+    def.size = {1080, 600};
+    def.columns = columns();
+    def.load = [](gridtoolbar::ListWindow& window) {
+        const BoundStatement statement =
+            rekapStatement(pickedDate(window, kFrom), pickedDate(window, kTo));
+        QList<QStringList> rows = shell::SQL(shell::app().DB(), statement.text, statement.values).rows;
+        for (QStringList& row : rows)
+            row = rekapRow(row);
+        return rows;
+    };
+    def.statusBar = false;
+    def.gridTop = 80;
+    def.gridBottom = 180;
+    def.addControls = addControls;
+    def.resize = IZVREKAPFORMRESIZE;
+    return def;
+}
+
+void IZVREKAP()
+{
+    gridtoolbar::openListWindow(izvRekapWindow(), shell::frmMain());
+}
+
+void IZVREKAPGETDATA(gridtoolbar::ListWindow& window)
+{
+    window.reload();
+}
+
+void IZVREKAPFORMRESIZE(gridtoolbar::ListWindow& window, int, int H)
+{
+    placeRowCount(window, H);
+    placeButton(window, QStringLiteral("btnPecatiRekap"), 590, H);
+    placeButton(window, QStringLiteral("btnCancel"), 800, H);
+}
+
+void PRINTREKAP(gridtoolbar::ListWindow& window)
+{
+    PrintJob job;
+    job.layout = rekapLayout();
+    job.header = periodHeader(pickedDate(window, kFrom), pickedDate(window, kTo));
+    job.rows = gridRows(window);
+    runPrint(&window, std::move(job));
+}
+
+} // namespace book
