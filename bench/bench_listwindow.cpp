@@ -2,6 +2,7 @@
 // 21 columns, in a real database file that SQLite makes once under the bench's build folder
 // (bench-data/kniga-5y.db). Each figure runs in a process of its own (./build.sh bench):
 //   listwindow-floor   the book's SELECT stepped by SQLite alone, every value read, nothing kept
+//   listwindow-reader  the same through the database access and the loader, nothing kept
 //   listwindow-load    the five years loaded into a list window through loadRows, as bytes
 //   listwindow-texts   the same load with a string made per value (the text sink), to compare
 //   listwindow-sort    header clicks on a year (the first 365 days) and on the five years
@@ -25,6 +26,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -40,6 +42,29 @@ double residentMb()
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
+}
+
+// Wall and processor time of one call, in ms: on a machine busy with other work the second
+// tells this process's own cost.
+struct Times {
+    double wall = 0;
+    double cpu = 0;
+};
+
+double cpuNowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+Times timed(const std::function<void()>& work)
+{
+    const double cpu = cpuNowMs();
+    Times t;
+    t.wall = orvbench::timeMs(work);
+    t.cpu = cpuNowMs() - cpu;
+    return t;
 }
 
 // Prints what the database access would show; the bench has no one to answer a box.
@@ -198,7 +223,8 @@ gridtoolbar::ListWindowDef bookWindow(const QString& condition)
     for (qsizetype c = 0; c < texts.AHEADERSKNIGA.size(); ++c) {
         gridtoolbar::ListColumn column{texts.AHEADERSKNIGA.at(c), texts.AWIDTHSKNIGA.value(c)};
         column.alignment = texts.AJUSTKNIGA.value(c) ? Qt::AlignRight : Qt::AlignLeft;
-        column.kind = c == 1 ? ColumnKind::Date : (c >= 7 && c <= 18) ? ColumnKind::Number : ColumnKind::Text;
+        const bool number = c == 0 || (c >= 7 && c <= 18) || c == 20;   // the keys and the hours
+        column.kind = c == 1 ? ColumnKind::Date : number ? ColumnKind::Number : ColumnKind::Text;
         def.columns.append(column);
     }
     def.change = [](gridtoolbar::ListWindow&, std::optional<int>) { return std::optional<QString>(); };
@@ -215,7 +241,7 @@ gridtoolbar::ListWindowDef bookWindow(const QString& condition)
 
 struct Opened {
     gridtoolbar::ListWindow* window = nullptr;
-    double ms = 0;
+    Times time;
     double heldMb = 0;
 };
 
@@ -223,7 +249,7 @@ Opened openBook(const gridtoolbar::ListWindowDef& def)
 {
     Opened opened;
     const double before = residentMb();
-    opened.ms = orvbench::timeMs([&] {
+    opened.time = timed([&] {
         opened.window = gridtoolbar::openListWindow(def, nullptr);
         QApplication::processEvents();
     });
@@ -237,9 +263,10 @@ void printLoad(const char* what, const Opened& opened)
     double perRow = 0;
     for (int c = 0; c < state.columnCount(); ++c)
         perRow += state.bytesPerCell(c);
-    std::printf("  %s: %d rows in %.0f ms (goal < 3000), held %.0f MB, cells %.1f bytes a row, "
-                "peak of the process %.0f MB (goal < 300)\n",
-                what, state.rowCount(), opened.ms, opened.heldMb, perRow + 4, orvbench::peakMemoryMb());
+    std::printf("  %s: %d rows in %.0f ms (goal < 3000; processor %.0f ms), held %.0f MB, cells "
+                "%.1f bytes a row, peak of the process %.0f MB (goal < 300)\n",
+                what, state.rowCount(), opened.time.wall, opened.time.cpu, opened.heldMb, perRow + 4,
+                orvbench::peakMemoryMb());
 }
 
 void benchFloor()
@@ -247,9 +274,10 @@ void benchFloor()
     const QString file = bookFile();
     const double before = residentMb();
     long long rows = 0, bytes = 0;
-    const double ms = orvbench::timeMs([&] {
+    const Times t = timed([&] {
         sqlite3* db = nullptr;
-        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        // Opened as the program opens its database, one thread and no locking per call.
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_stmt* stmt = nullptr;
         const QByteArray sql = bookSelect().toUtf8();
         sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);
@@ -265,9 +293,30 @@ void benchFloor()
         sqlite3_close(db);
     });
     std::printf("  floor: the book's SELECT stepped by SQLite alone, every value read: %lld rows "
-                "(%.0f MB of text) in %.0f ms, held %.0f MB, peak %.0f MB\n",
-                rows, double(bytes) / (1024.0 * 1024.0), ms, residentMb() - before,
+                "(%.0f MB of text) in %.0f ms (processor %.0f ms), held %.0f MB, peak %.0f MB\n",
+                rows, double(bytes) / (1024.0 * 1024.0), t.wall, t.cpu, residentMb() - before,
                 orvbench::peakMemoryMb());
+}
+
+// Between the floor and the load: the database access and the book's loader, into a sink
+// that keeps nothing, so that the load's own cost reads apart from the reading's.
+void benchReader()
+{
+    PrintingSeam seam;
+    platform::setSeam(&seam);
+    auto db = shell::openDatabase(bookFile());
+    long long rows = 0;
+    const gridtoolbar::RowSink sink(gridtoolbar::RowSink::TextRow(),
+                                    [&rows](gridtoolbar::Utf8Cells) { ++rows; });
+    BookLoader loader;
+    const Times t = timed([&] {
+        shell::forEachRowUtf8(db.get(), bookSelect(), {},
+                              [&](std::span<const QByteArrayView> row) { loader(row, sink); });
+    });
+    std::printf("  reader: the same SELECT through the database access and the book's loader, "
+                "nothing kept: %lld rows in %.0f ms (processor %.0f ms), peak %.0f MB\n",
+                rows, t.wall, t.cpu, orvbench::peakMemoryMb());
+    platform::setSeam(nullptr);
 }
 
 void benchLoad()
@@ -277,8 +326,9 @@ void benchLoad()
     bookFile();
     const Opened opened = openBook(bookWindow(QString()));
     printLoad("five years into the list window, bytes to the sink", opened);
-    const double reload = orvbench::timeMs([&] { opened.window->reload(); });
-    std::printf("  its reload: %.0f ms, peak %.0f MB\n", reload, orvbench::peakMemoryMb());
+    const Times reload = timed([&] { opened.window->reload(); });
+    std::printf("  its reload: %.0f ms (processor %.0f ms), peak %.0f MB\n", reload.wall, reload.cpu,
+                orvbench::peakMemoryMb());
     delete opened.window;
     platform::setSeam(nullptr);
 }
@@ -368,6 +418,7 @@ void benchSearch()
 
 // The floor first, so that the figures after it read as ratios of it.
 ORV_BENCH("listwindow-floor", benchFloor)
+ORV_BENCH("listwindow-reader", benchReader)
 ORV_BENCH("listwindow-load", benchLoad)
 ORV_BENCH("listwindow-texts", benchLoadTexts)
 ORV_BENCH("listwindow-sort", benchSort)

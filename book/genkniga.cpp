@@ -51,7 +51,7 @@ QList<gridtoolbar::ListColumn> columns()
         c.alignment = T.AJUSTKNIGA.value(i) == 1 ? Qt::AlignRight : Qt::AlignLeft;
         if (i == kColDatum)
             c.kind = ColumnKind::Date;
-        else if (i == kColId || i == kColVraboteniId || (i >= kColRedovnaCasovi && i <= kColVkupnoMinuti))
+        else if (i == kColId || i == kColVraboteniId || (i >= kColRedovnaCasovi && i <= kColVkMinuti))
             c.kind = ColumnKind::Number;
         list.append(c);
     }

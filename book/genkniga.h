@@ -4,6 +4,7 @@
 // the preview holds one row: a work row from the first shift's schedule, or a zero row on a
 // Sunday, a state holiday or a non-working day of one of the employee's communities. Save
 // writes the rows in one transaction.
+#include "book/bookcolumns.h"
 #include "book/bookentry.h"
 #include "book/daykind.h"
 #include "registers/timefunc.h"
@@ -21,18 +22,6 @@ namespace shell { class Db; }
 
 namespace book {
 
-// The columns of a preview row, from 0: the book's grid column table.
-enum GenColumn {
-    kColId = 0, kColDatum, kColVraboten, kColSmena, kColPocetok, kColPauza, kColKraj,
-    kColRedovnaCasovi, kColRedovnaMinuti,
-    kColPrekuvremenaCasovi, kColPrekuvremenaMinuti,
-    kColPraznikCasovi, kColPraznikMinuti,
-    kColNokjnaCasovi, kColNokjnaMinuti,
-    kColNedelaCasovi, kColNedelaMinuti,
-    kColVkupnoCasovi, kColVkupnoMinuti,
-    kColKomentar, kColVraboteniId,
-    kGenColumns
-};
 
 // An employee as the generation needs him.
 struct GenEmployee {

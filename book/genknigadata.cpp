@@ -36,7 +36,7 @@ QStringList workRow(const GenEmployee& e, const QString& start, const QString& p
     const QString zero = QStringLiteral("0");
     const registers::HoursMinutes span = registers::KRAJMINUSPOCETOK(start, end);
     const QString hours = twoPlaces(span.hours), minutes = twoPlaces(span.minutes);
-    QStringList row(kGenColumns, zero);
+    QStringList row(kBookColumns, zero);
     row[kColDatum] = QString();
     row[kColVraboten] = e.name;
     row[kColSmena] = QStringLiteral("1");
@@ -46,8 +46,8 @@ QStringList workRow(const GenEmployee& e, const QString& start, const QString& p
     // Only regular work is generated; its span is the whole of the effective hours.
     row[kColRedovnaCasovi] = hours;
     row[kColRedovnaMinuti] = minutes;
-    row[kColVkupnoCasovi] = hours;
-    row[kColVkupnoMinuti] = minutes;
+    row[kColVkCasovi] = hours;
+    row[kColVkMinuti] = minutes;
     row[kColKomentar] = QString();
     row[kColVraboteniId] = QString::number(e.id);
     return row;
@@ -60,7 +60,7 @@ RowTemplates templatesOf(const GenEmployee& e)
     t.weekday = workRow(e, s.pocetokPonPet, s.pauzaPonPet, s.krajPonPet);
     t.saturday = workRow(e, s.pocetokSab, s.pauzaSab, s.krajSab);
     const QString midnight = QStringLiteral("00:00");
-    t.zero = QStringList(kGenColumns, QStringLiteral("0"));
+    t.zero = QStringList(kBookColumns, QStringLiteral("0"));
     t.zero[kColDatum] = QString();
     t.zero[kColVraboten] = e.name;
     t.zero[kColSmena] = QString();   // a zero row belongs to no shift

@@ -30,7 +30,7 @@ constexpr int kNameRole = Qt::UserRole + 1;
 QList<gridtoolbar::ListColumn> columns()
 {
     QList<gridtoolbar::ListColumn> list;
-    for (int i = 0; i < kReportColumns; ++i) {
+    for (int i = 0; i < kBookColumns; ++i) {
         gridtoolbar::ListColumn column;
         column.header = T.AHEADERSKNIGA.value(i);
         column.width = T.AWIDTHSKNIGA.value(i);
@@ -135,7 +135,7 @@ BoundStatement reportStatement(const ReportFilter& filter)
 QStringList reportRow(const QStringList& stored)
 {
     QStringList row = stored;
-    while (row.size() < kReportColumns)
+    while (row.size() < kBookColumns)
         row.append(QString());
     row[kColDatum] = dottedFromCompact(row.at(kColDatum));
     long long hours = 0, minutes = 0;

@@ -2,6 +2,7 @@
 // The report by days (frmIzvPoDenovi): the book entries of a period, of one employee or of all,
 // in a read-only grid with their effective hours, printed as the book of working time for one
 // employee ("BR", with a running number) or for several ("SR", with a name column).
+#include "book/bookcolumns.h"
 #include "book/bookentry.h"
 #include "gridtoolbar/listwindow.h"
 
@@ -25,14 +26,6 @@ struct ReportFilter {
     QString employeeId;   // empty: every employee
 };
 
-// The columns of the report rows, as the grid shows them (0-based).
-inline constexpr int kColDatum = 1;
-inline constexpr int kColVraboten = 2;
-inline constexpr int kColFirstCategory = 7;     // regular work, hours
-inline constexpr int kColVkCasovi = 17;
-inline constexpr int kColVkMinuti = 18;
-inline constexpr int kColKomentar = 19;
-inline constexpr int kReportColumns = 21;
 
 // The book entries of the filter, in date order and within a date by key, so that a print and
 // its running numbers never vary.

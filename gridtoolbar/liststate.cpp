@@ -3,6 +3,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <numeric>
 #include <string_view>
@@ -36,6 +37,36 @@ std::vector<std::uint32_t> rankByKeys(const std::vector<Key>& keys)
 std::string_view viewOf(QByteArrayView bytes)
 {
     return {bytes.data(), size_t(bytes.size())};
+}
+
+// FNV-1a: the cells are short (a date, a time, a name), where it is as good as any and cheap.
+std::uint64_t hashOf(QByteArrayView bytes)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : bytes) {
+        h ^= std::uint8_t(c);
+        h *= 1099511628211ull;
+    }
+    return h ^ (h >> 29);
+}
+
+// A number's key straight from its bytes where they are plain (a key column of digits); any
+// other form is read as the text it is.
+NumberKey numberKeyOf(QByteArrayView bytes)
+{
+    const char* begin = bytes.data();
+    const char* end = begin + bytes.size();
+    while (begin < end && *begin == ' ')
+        ++begin;
+    while (end > begin && end[-1] == ' ')
+        --end;
+    double value = 0;
+    if (begin < end && *begin != '+') {
+        const auto [ptr, ec] = std::from_chars(begin, end, value);
+        if (ec == std::errc() && ptr == end)
+            return NumberKey{true, value};
+    }
+    return numberSortKey(QString::fromUtf8(bytes));
 }
 
 } // namespace
@@ -227,8 +258,8 @@ void ListState::beginRows()
         col.pooled = false;
         col.pool = {};
         col.ends = {};
-        col.seen.clear();
-        col.bytesOf.clear();
+        col.slots = {};
+        col.bytesOf = {};
         col.rank = {};
         col.upper.clear();
         col.upperPool = {};
@@ -276,19 +307,40 @@ void ListState::appendCell(Column& col, QByteArrayView bytes, const QString* tex
         }
     }
     // The bytes are looked up as they are; a string is made only for a value not seen before.
-    const auto it = col.seen.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
-    if (it != col.seen.cend()) {
-        col.cells.push(*it);
-        return;
+    if (col.slots.empty())
+        growSlots(col);
+    const size_t mask = col.slots.size() - 1;
+    size_t slot = size_t(hashOf(bytes)) & mask;
+    while (const std::uint32_t held = col.slots[slot]) {
+        if (col.bytesOf[held - 1] == bytes) {
+            col.cells.push(held - 1);
+            return;
+        }
+        slot = (slot + 1) & mask;
     }
     const auto index = std::uint32_t(col.values.size());
-    QByteArray own = bytes.toByteArray();
-    col.seen.insert(own, index);
-    col.bytesOf.push_back(std::move(own));
+    col.slots[slot] = index + 1;
+    col.bytesOf.push_back(bytes.toByteArray());
     col.values.append(text ? *text : QString::fromUtf8(bytes));
     col.cells.push(index);
-    if (col.seen.size() > kDistinctProbe && col.seen.size() * 2 > qsizetype(col.cells.size()))
+    if (col.bytesOf.size() > size_t(kDistinctProbe) && col.bytesOf.size() * 2 > col.cells.size())
         toPool(col);
+    else if (col.bytesOf.size() * 2 > col.slots.size())
+        growSlots(col);
+}
+
+void ListState::growSlots(Column& col)
+{
+    // At most half the slots are taken, so a look-up finds a free slot soon.
+    std::vector<std::uint32_t> slots(std::max<size_t>(16, col.slots.size() * 2), 0);
+    const size_t mask = slots.size() - 1;
+    for (size_t i = 0; i < col.bytesOf.size(); ++i) {
+        size_t slot = size_t(hashOf(col.bytesOf[i])) & mask;
+        while (slots[slot])
+            slot = (slot + 1) & mask;
+        slots[slot] = std::uint32_t(i + 1);
+    }
+    col.slots.swap(slots);
 }
 
 void ListState::toPool(Column& col)
@@ -303,14 +355,14 @@ void ListState::toPool(Column& col)
     }
     col.cells.clear();
     col.values.clear();
-    col.seen.clear();
-    col.bytesOf.clear();
+    col.slots = {};
+    col.bytesOf = {};
 }
 
 void ListState::endRows()
 {
     for (Column& col : columns_) {
-        col.seen = {};
+        col.slots = {};
         col.bytesOf = {};
         col.cells.shrink();
         col.pool.shrink_to_fit();
@@ -413,7 +465,7 @@ const std::vector<std::uint32_t>& ListState::ranks(const Column& col) const
     case ColumnKind::Number: {
         std::vector<NumberKey> keys(n);
         for (size_t i = 0; i < n; ++i)
-            keys[i] = numberSortKey(col.text(i));
+            keys[i] = col.pooled ? numberKeyOf(col.pooledBytes(i)) : numberSortKey(col.values.at(qsizetype(i)));
         col.rank = rankByKeys(keys);
         break;
     }
@@ -463,8 +515,11 @@ int ListState::searchPooled(const Column& col, const QString& wanted) const
     // exactly when its bytes do. The upper-cased bytes are made once, and only when upper-casing
     // changes something (a key column of digits needs none).
     if (!col.upperKnown) {
-        const QString all = QString::fromUtf8(QByteArrayView(col.pool.data(), qsizetype(col.pool.size())));
-        if (all.toUpper() != all) {
+        // Bytes below 0x80 other than a to z are their own upper case.
+        const bool plain = std::none_of(col.pool.begin(), col.pool.end(), [](char c) {
+            return std::uint8_t(c) >= 0x80 || (c >= 'a' && c <= 'z');
+        });
+        if (!plain) {
             col.upperEnds.reserve(col.ends.size());
             for (size_t i = 0; i < col.ends.size(); ++i) {
                 col.upperPool.append(QString::fromUtf8(col.pooledBytes(i)).toUpper().toStdString());

@@ -14,7 +14,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -183,9 +182,10 @@ private:
         std::string pool;
         std::vector<std::uint64_t> ends;   // by load index: where its bytes end in pool
 
-        // While a load runs: each distinct value's bytes and index.
-        QHash<QByteArray, std::uint32_t> seen;
+        // While a load runs: each distinct value's bytes, and an open-addressed table of
+        // their indexes (plus one; 0 is a free slot) by the hash of the bytes.
         std::vector<QByteArray> bytesOf;   // by value
+        std::vector<std::uint32_t> slots;
 
         // Worked out when first needed and kept until the next load, by value (by load index
         // when pooled):
@@ -205,6 +205,7 @@ private:
     };
 
     void appendCell(Column& col, QByteArrayView bytes, const QString* text);
+    static void growSlots(Column& col);
     void toPool(Column& col);
     void applySort(int column, SortOrder order);
     const std::vector<std::uint32_t>& ranks(const Column& column) const;

@@ -3,7 +3,8 @@
 
 namespace installer {
 
-// The text of dbskripta.sql, as built into the programs.
+// The text of dbskripta.sql, built into the installer's library: the tests make their
+// databases from it in the process, without running sqlite3.
 QString databaseScript();
 
 // Makes a new database file holding every table of the system, empty. False (with the

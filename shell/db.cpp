@@ -153,7 +153,9 @@ std::unique_ptr<Db> openDatabase(const QString& fileName, bool create)
     if (info.isDir() || (!create && (!info.exists() || info.size() == 0)))
         return nullptr;
     sqlite3* handle = nullptr;
-    int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // One thread uses the connection, so SQLite need not lock it on every call: reading a long
+    // list takes a value from it 38 million times.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(fileName.toUtf8().constData(), &handle, flags, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(handle);
         return nullptr;

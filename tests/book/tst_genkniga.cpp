@@ -51,7 +51,7 @@ QString describe(const QStringList& row, const QList<GenEmployee>& employees)
     for (const GenEmployee& candidate : employees)
         if (candidate.id == id)
             e = &candidate;
-    if (!e || row.size() != book::kGenColumns || row.at(book::kColId) != u"0"_s
+    if (!e || row.size() != book::kBookColumns || row.at(book::kColId) != u"0"_s
         || row.at(book::kColVraboten) != e->name || !row.at(book::kColKomentar).isEmpty())
         return u"bad row "_s + row.join(u'|');
     QString kind;

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void keyColumnOfALongList();
     void findRowInAKeyColumn_data();
     void findRowInAKeyColumn();
+    void searchInAKeyColumn_data();
+    void searchInAKeyColumn();
     void cellsWidenWithTheirValues();
     void bytesAndTextsAreOneValue();
 };
@@ -288,6 +290,36 @@ void ListStateTest::findRowInAKeyColumn()
     // No row above the one found holds the value.
     for (int r = 0; r < row; ++r)
         QVERIFY(list.cell(r, 0) != value);
+}
+
+// A column of names, each new, past the probe: the search upper-cases the kept bytes as it
+// does the values of any column.
+void ListStateTest::searchInAKeyColumn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("found");
+    // Odd keys are "шишко", even ones "ана", sorted descending as text: "шишко 999", "шишко 997",
+    // ... "ана 0"; "ко 49" begins no name but stands inside "шишко 49..".
+    QTest::newRow("prefix, either case") << "АНА 12" << "ана 1298";
+    QTest::newRow("prefix: the first shown") << "ШИШ" << "шишко 999";
+    QTest::newRow("only inside") << "КО 49" << "шишко 4999";
+    QTest::newRow("nowhere") << "ѕ" << "";
+}
+
+void ListStateTest::searchInAKeyColumn()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, found);
+    ListState list({"ID", "Name"}, {ColumnKind::Number, ColumnKind::Text});
+    QList<QStringList> rows;
+    for (int i = 0; i < 5000; ++i)
+        rows.append({QString::number(i), (i % 2 ? "шишко " : "ана ") + QString::number(i)});
+    list.setRows(rows);
+    QCOMPARE_GT(list.bytesPerCell(1), 4.0);
+    list.sortByClick(1);
+    list.sortByClick(1);
+    const int row = list.search(text);
+    QCOMPARE(row >= 0 ? list.cell(row, 1) : QString(), found);
 }
 
 // The index of a cell widens as its column's distinct values pass 256 and 65,536; every cell

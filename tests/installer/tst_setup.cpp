@@ -137,6 +137,7 @@ private Q_SLOTS:
     void freshInstall_data();
     void freshInstall();
     void shortcutUnticked();
+    void leftOverScriptRunAgainChangesNothing();
     void existingInstallationRefused_data();
     void existingInstallationRefused();
     void existingDatabaseKeptByteForByte();
@@ -377,6 +378,25 @@ void SetupTest::shortcutUnticked()
     QCOMPARE(installer::install(choice(folder, folder, false), places()).kind, InstallOutcome::Installed);
     checkInstalled(folder, folder);
     QVERIFY(!QFileInfo::exists(desktop()));
+}
+
+void SetupTest::leftOverScriptRunAgainChangesNothing()
+{
+    const QString folder = home() + "/Orvitane";
+    QCOMPARE(installer::install(choice(folder, folder, false), places()).kind, InstallOutcome::Installed);
+    {
+        const auto db = shell::openDatabase(folder + "/Orvitane.db");
+        QVERIFY(db);
+        QVERIFY(shell::MISCSQL1(db.get(), "INSERT INTO Korisnici (UserName, Password) VALUES ('a', 'b')"));
+        QVERIFY(shell::MISCSQL1(db.get(), "INSERT INTO Parametri (Naziv, Sediste) VALUES ('Фирма', 'Битола')"));
+    }
+    QProcess again;
+    again.start("/bin/sh", {work() + "/instalDb.sh"});
+    QVERIFY(again.waitForFinished(60000));
+    QCOMPARE(again.exitCode(), 0);
+    const auto db = shell::openDatabase(folder + "/Orvitane.db");
+    QCOMPARE(shell::SQL(db.get(), "SELECT UserName FROM Korisnici").rows, QList<QStringList>{{"a"}});
+    QCOMPARE(shell::SQL(db.get(), "SELECT Naziv FROM Parametri").rows, QList<QStringList>{{"Фирма"}});
 }
 
 void SetupTest::existingInstallationRefused_data()
@@ -621,10 +641,10 @@ void SetupTest::confirmInstallsAndCloses()
     window->findChild<QPushButton*>("cmdConfirm")->click();
 
     auto& seam = orvtest::ScriptedSeam::current();
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Information);
-    QCOMPARE(seam.messages[0].title, QString("Успешна инсталација!"));
-    seam.messages.clear();
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, platform::MessageKind::Information);
+    QCOMPARE(shown[0].title, QString("Успешна инсталација!"));
     QVERIFY(!window->isVisible());
     checkInstalled(home() + "/Orvitane", home() + "/Orvitane");
     QVERIFY(QFileInfo(home() + "/Работна површина/Orvitane.desktop").isFile());
@@ -639,11 +659,11 @@ void SetupTest::confirmReportsAFailedStep()
     window->findChild<QPushButton*>("cmdConfirm")->click();
 
     auto& seam = orvtest::ScriptedSeam::current();
-    QCOMPARE(seam.messages.size(), 1);   // and no success box
-    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Stop);
-    QCOMPARE(seam.messages[0].title, QString("Грешка!!!"));
-    QVERIFY(seam.messages[0].text.contains("креирањето на базата на податоци"));
-    seam.messages.clear();
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);   // and no success box
+    QCOMPARE(shown[0].kind, platform::MessageKind::Stop);
+    QCOMPARE(shown[0].title, QString("Грешка!!!"));
+    QVERIFY(shown[0].text.contains("креирањето на базата на податоци"));
     QVERIFY(!window->isVisible());
     QVERIFY(!QFileInfo::exists(home() + "/Orvitane/Orvitane.db"));
     QVERIFY(!QFileInfo::exists(home() + "/Orvitane/Orvitane.mem"));
@@ -658,10 +678,10 @@ void SetupTest::confirmKeepsARefusedFolderText()
     window->findChild<QPushButton*>("cmdConfirm")->click();
 
     auto& seam = orvtest::ScriptedSeam::current();
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Plain);
-    QVERIFY(seam.messages[0].text.startsWith("Фолдер за базата на податоци:"));
-    seam.messages.clear();
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, platform::MessageKind::Plain);
+    QVERIFY(shown[0].text.startsWith("Фолдер за базата на податоци:"));
     QVERIFY(window->isVisible());
     QCOMPARE(window->focusWidget(), box);
     QCOMPARE(box->text(), QString("podatoci"));

@@ -310,7 +310,7 @@ void DialogsTest::refusalFocusesTheBoxAtFault()
         button(d, "cmdCancel")->click();
     });
     QVERIFY(stayedOpen);
-    QCOMPARE(ScriptedSeam::current().texts(), QStringList{message});
+    QCOMPARE(ScriptedSeam::current().takeTexts(), QStringList{message});
     QCOMPARE(focused, atFault);
     // Everything typed is still there, the box at fault too.
     QCOMPARE(kept, typed);

@@ -135,7 +135,7 @@ private Q_SLOTS:
 
         w->grid()->clearSelection();
         w->editRow();
-        QCOMPARE(seam.texts(), QStringList{shell::T.CPORNITUEDENREDSELEKTIRAN});
+        QCOMPARE(seam.takeTexts(), QStringList{shell::T.CPORNITUEDENREDSELEKTIRAN});
         QVERIFY(seam.dialogNames.isEmpty());
 
         seam.clear();

@@ -73,6 +73,15 @@ void DbTest::values()
     const shell::SqlResult result = SQL(fixture.db(), query);
     QVERIFY(result.ran);
     QCOMPARE(result.rows, rows);
+    // The rows read as bytes hold the same values.
+    QList<QStringList> fromBytes;
+    QVERIFY(shell::forEachRowUtf8(fixture.db(), query, {}, [&](std::span<const QByteArrayView> row) {
+        QStringList texts;
+        for (const QByteArrayView value : row)
+            texts << QString::fromUtf8(value);
+        fromBytes << texts;
+    }));
+    QCOMPARE(fromBytes, rows);
     QVERIFY(ScriptedSeam::current().messages.isEmpty());
 }
 
