@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPrinter>
@@ -117,6 +118,9 @@ public:
 
 void benchFirstPage()
 {
+    // The wizard keeps its layout in the current folder: a folder of the bench's own.
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
     QWidget window;
     QTableView* grid = bookGrid(window);
     const double listMb = residentMb();
@@ -148,6 +152,7 @@ void benchPdf()
     std::printf("  the list of %d rows x 21 in the grid: %.0f MB resident\n", kEmployees * kDays,
                 listMb);
     QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
     BenchSeam seam;
     seam.pdf = dir.filePath(QStringLiteral("kniga.pdf"));
     platform::setSeam(&seam);

@@ -20,9 +20,12 @@ constexpr double mmPerPoint = 25.4 / 72.0;
 // A cell prints on its one line, or wraps at its spaces: tabs and line ends are spaces.
 QString cellText(QString text)
 {
-    for (QChar& ch : text)
-        if (ch == QLatin1Char('\t') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
-            ch = QLatin1Char(' ');
+    // Most cells hold none: the text is shared, not copied, unless one must go.
+    const auto breaks = [](QChar ch) {
+        return ch == QLatin1Char('\t') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n');
+    };
+    if (std::any_of(text.cbegin(), text.cend(), breaks))
+        std::replace_if(text.begin(), text.end(), breaks, QLatin1Char(' '));
     return text.trimmed();
 }
 
