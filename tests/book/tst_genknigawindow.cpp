@@ -86,11 +86,11 @@ QStringList preview()
     return rows.isEmpty() ? QStringList{} : rows;
 }
 
-// The messages as "kind|title|text".
-QStringList shown(const ScriptedSeam& seam)
+// The messages as "kind|title|text", taken off the seam.
+QStringList shown(ScriptedSeam& seam)
 {
     QStringList list;
-    for (const orvtest::Message& m : seam.messages) {
+    for (const orvtest::Message& m : seam.takeMessages()) {
         const char* kind = m.kind == MessageKind::Information ? "info"
                            : m.kind == MessageKind::Stop      ? "stop"
                            : m.kind == MessageKind::Plain     ? "plain"
@@ -272,6 +272,7 @@ void GenKnigaWindowTest::upkeepGivesOlderBookItsShift()
     book::GENKNIGA();
     QVERIFY(shell::tableColumns(db_->db(), u"Kniga"_s).contains(u"Smena"_s));
     setPeriod(day(7), day(9));
+    seam_->answers.enqueue(true);
     clickSave();
     QCOMPARE(shown(*seam_), (QStringList{question(6), saved()}));
     QCOMPARE(db_->count(u"Kniga"_s), 6);
@@ -368,10 +369,10 @@ void GenKnigaWindowTest::dayKindFailureGivesNoRows()
     QCOMPARE(genWindow()->state().rowCount(), 0);
     QCOMPARE(count(), u"0"_s);
     // One message for the rebuild, not one per day or employee.
-    QCOMPARE(seam_->messages.size(), 1);
-    QCOMPARE(seam_->messages.first().kind, MessageKind::Stop);
-    QVERIFY2(seam_->messages.first().text.contains(u"DrzavniPraznici"_s), qPrintable(seam_->messages.first().text));
-    seam_->messages.clear();
+    const QList<orvtest::Message> rebuilt = seam_->takeMessages();
+    QCOMPARE(rebuilt.size(), 1);
+    QCOMPARE(rebuilt.first().kind, MessageKind::Stop);
+    QVERIFY2(rebuilt.first().text.contains(u"DrzavniPraznici"_s), qPrintable(rebuilt.first().text));
     clickSave();
     QCOMPARE(shown(*seam_), QStringList{refusal(T.CPORNEMANITUEDNASTAVKA)});
     QCOMPARE(db_->count(u"Kniga"_s), 0);
@@ -400,6 +401,7 @@ void GenKnigaWindowTest::saveWritesTheGrid()
     setPeriod(day(7), day(9));
     if (sortColumn >= 0)
         gridtoolbar::MA_SORTCOLUMN(genWindow()->grid(), sortColumn);
+    seam_->answers.enqueue(true);
     clickSave();
     QCOMPARE(shown(*seam_), (QStringList{question(6), saved()}));
     QVERIFY(!genWindow());
@@ -467,6 +469,8 @@ void GenKnigaWindowTest::saveRefusals()
     control<QComboBox>("cbGenknigavOpis")->setCurrentIndex(employee);
     control<QDateEdit>("txtGenknigaDatum2")->setDate(day(9));
     control<QDateEdit>("txtGenknigaDatum1")->setDate(first);
+    if (written > 0)   // the run goes on to its question, and the user says Yes
+        seam_->answers.enqueue(true);
     clickSave();
     QCOMPARE(shown(*seam_), messages);
     QCOMPARE(db_->count(u"Kniga"_s), before + written);
@@ -489,10 +493,11 @@ void GenKnigaWindowTest::repeatedRunRefused()
 {
     book::GENKNIGA();
     setPeriod(day(7), day(9));
+    seam_->answers.enqueue(true);
     clickSave();
     QCOMPARE(db_->count(u"Kniga"_s), 6);
     settle();
-    seam_->messages.clear();
+    seam_->takeMessages();
     book::GENKNIGA();
     setPeriod(day(9), day(12));   // overlaps the written period on its first day
     clickSave();
@@ -509,6 +514,7 @@ void GenKnigaWindowTest::failedInsertLeavesNothing()
               "BEGIN SELECT RAISE(ABORT, 'третиот ред е одбиен'); END"_s);
     book::GENKNIGA();
     setPeriod(day(7), day(9));
+    seam_->answers.enqueue(true);
     clickSave();
     QCOMPARE(shown(*seam_), (QStringList{question(6), u"stop||третиот ред е одбиен Query is : "_s + book::insertStatement(),
                                          failed()}));
@@ -517,7 +523,8 @@ void GenKnigaWindowTest::failedInsertLeavesNothing()
     QCOMPARE(genWindow()->state().rowCount(), 6);
 
     db_->exec(u"DROP TRIGGER stopThird"_s);
-    seam_->messages.clear();
+    seam_->takeMessages();
+    seam_->answers.enqueue(true);
     clickSave();
     QCOMPARE(shown(*seam_), (QStringList{question(6), saved()}));
     QCOMPARE(db_->count(u"Kniga"_s), 6);
@@ -534,6 +541,7 @@ void GenKnigaWindowTest::failedCommitLeavesNothing()
 
     book::GENKNIGA();
     setPeriod(day(7), day(9));
+    seam_->answers.enqueue(true);
     clickSave();
     const QStringList messages = shown(*seam_);
     QCOMPARE(messages.size(), 3);
@@ -559,6 +567,7 @@ void GenKnigaWindowTest::failedBeginRollsBackNothingElse()
     setPeriod(day(7), day(9));
     db_->exec(u"BEGIN"_s);
     addEntry(*db_, u"20250101"_s, 1);
+    seam_->answers.enqueue(true);
     clickSave();
     const QStringList messages = shown(*seam_);
     QCOMPARE(messages.size(), 3);
@@ -587,6 +596,7 @@ void GenKnigaWindowTest::openBookReloads()
 
     book::GENKNIGA();
     setPeriod(day(7), day(9));
+    seam_->answers.enqueue(true);
     clickSave();
     QCOMPARE(kniga->state().rowCount(), 6);
     QCOMPARE(kniga->state().cell(0, book::kColDatum), u"07.03.2025"_s);
