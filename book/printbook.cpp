@@ -8,6 +8,10 @@
 
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace book {
 
 using registers::HoursMinutes;
@@ -340,6 +344,25 @@ platform::PrintDocument makeDocument(const PrintJob& job)
     return document;
 }
 
+namespace {
+
+// Painting a page of a long print allocates and frees the same large buffers thousands of times
+// over. Left to its defaults, glibc hands each back to the system and takes it anew, and a year's
+// book spends more time in page faults than in painting; kept in the heap, they are reused.
+void keepLargeBuffers()
+{
+#ifdef __GLIBC__
+    static const bool kept = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)kept;
+#endif
+}
+
+} // namespace
+
 void runPrint(QWidget* parent, PrintJob job)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -348,6 +371,7 @@ void runPrint(QWidget* parent, PrintJob job)
         platform::MsgStop(T.CPORNEMAPECATAR, T.CPORGRESKA);
         return;
     }
+    keepLargeBuffers();
     job.plan = planPrint(job.layout, job.rows);
     const platform::PrintDocument document = makeDocument(job);
     platform::seam().preview(parent, document, printer);
