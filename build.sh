@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# ./build.sh run    build the program, prepare ./run (settings file and empty database) and start it there
+# ./build.sh run    build the program, install it into ./run through the installer's steps and start it there
 # ./build.sh test   build with sanitizers and run every test through CTest
 # ./build.sh bench  build optimised and print the benchmark figures
 set -euo pipefail
@@ -8,7 +8,7 @@ top=$(pwd)
 
 packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libsodium-dev libxlsxwriter-dev
           sqlite3 python3 python3-openpyxl xvfb xauth fonts-dejavu-core fonts-liberation2
-          poppler-utils)
+          poppler-utils xdg-user-dirs qt6-l10n-tools qt6-tools-dev)
 
 install_missing() {
     local missing=()
@@ -34,10 +34,17 @@ run)
     install_missing
     configure_and_build "$top/build" RelWithDebInfo
     mkdir -p "$top/run"
-    [ -f "$top/run/Orvitane.mem" ] && [ -f "$top/run/Orvitane.db" ] \
-        || "$top/build/app/orvitane-prepare" "$top/run"
+    if [ -f "$top/run/Orvitane.mem" ] && [ -f "$top/run/Orvitane.db" ]; then
+        # An installed folder keeps its data; only the program is the one just built.
+        cp --remove-destination "$top/build/app/Orvitane" "$top/run/Orvitane"
+    else
+        # A folder without its settings file or its database is installed afresh by the
+        # installer's own steps; a database already there stays as it is.
+        rm -f "$top/run/Orvitane.mem" "$top/run/Orvitane"
+        "$top/build/app/orvitane-prepare" "$top/run"
+    fi
     cd "$top/run"
-    exec "$top/build/app/Orvitane"
+    exec ./Orvitane
     ;;
 test)
     install_missing
@@ -51,7 +58,18 @@ test)
 bench)
     install_missing
     configure_and_build "$top/build-bench" Release
-    QT_QPA_PLATFORM=offscreen "$top/build-bench/bench/orvitane-bench"
+    bench="$top/build-bench/bench/orvitane-bench"
+    # One process per figure: a figure's peak memory and heap are its own, not what the one
+    # before it left. The floors register before their figures, so they print first.
+    mapfile -t names < <("$bench" --list)
+    failed=()
+    for name in "${names[@]}"; do
+        QT_QPA_PLATFORM=offscreen "$bench" "$name" </dev/null || failed+=("$name")
+    done
+    if [ ${#failed[@]} -gt 0 ]; then
+        echo "failed: ${failed[*]}" >&2
+        exit 1
+    fi
     ;;
 *)
     echo "usage: $0 run|test|bench" >&2

@@ -1,4 +1,6 @@
 // The program: the menu items get their windows, then start-up and the main loop.
+#include "book/kniga.h"
+#include "book/genkniga.h"
 #include "book/izvpodenovi.h"
 #include "book/izvrekap.h"
 #include "registers/datedays.h"
@@ -15,6 +17,8 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUNERABOTNIDENOVI"), registers::NERABOTNIDENOVI);
     shell::setMenuAction(QStringLiteral("CMENURELIGII"), registers::RELIGIIZAEDNICI);
     shell::setMenuAction(QStringLiteral("CMENUVRABOTENI"), registers::VRABOTENI);
+    shell::setMenuAction(QStringLiteral("CMENUKNIGA"), book::KNIGA);
+    shell::setMenuAction(QStringLiteral("CMENUGENKNIGA"), book::GENKNIGA);
     shell::setMenuAction(QStringLiteral("CMENUIZVPODENOVI"), book::IZVPODENOVI);
     shell::setMenuAction(QStringLiteral("CMENUIZVREKAP"), book::IZVREKAP);
     return shell::MAIN(argc, argv);

@@ -1,21 +1,36 @@
-// A list window holding the book of a year for 1,000 employees: 365,000 rows of 21 columns.
-// Loads it into the list state and the grid, sorts it by one header click, searches one
-// keystroke, and prints the time of each and the memory the process needed.
+// The list window over a book of five years for 1,000 employees: 1,826,000 rows of the book's
+// 21 columns, in a real database file that SQLite makes once under the bench's build folder
+// (bench-data/kniga-5y.db). Each figure runs in a process of its own (./build.sh bench):
+//   listwindow-floor   the book's SELECT stepped by SQLite alone, every value read, nothing kept
+//   listwindow-load    the five years loaded into a list window through loadRows, as bytes
+//   listwindow-texts   the same load with a string made per value (the text sink), to compare
+//   listwindow-sort    header clicks on a year (the first 365 days) and on the five years
+//   listwindow-search  search keystrokes on the five years sorted by name
 #include "bench/benchregistry.h"
 
 #include "gridtoolbar/listwindow.h"
+#include "platform/seam.h"
+#include "shell/db.h"
+#include "shell/texts.h"
 
 #include <QApplication>
-#include <QDate>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTableView>
 
+#include <sqlite3.h>
+
+#include <array>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-constexpr int kEmployees = 1000;
-constexpr int kDays = 365;
+// The file's book: 1,000 employees, every day from 2020-01-01 to 2024-12-31 (1,826 days).
+constexpr int kYearDays = 366;     // 2020 is a leap year
+const char* const kFirstDayOfSecondYear = "20210101";
 
 // The resident memory of the process now, in MB.
 double residentMb()
@@ -27,128 +42,333 @@ double residentMb()
     return fields.size() > 1 ? fields.at(1).toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
 }
 
-// Every value a fresh string, as the database access gives them: nothing shared between rows.
-QString fresh(const QString& text)
+// Prints what the database access would show; the bench has no one to answer a box.
+class PrintingSeam final : public platform::Seam {
+public:
+    bool message(platform::MessageKind, const QString&, const QString& text) override
+    {
+        std::fprintf(stderr, "   message: %s\n", qPrintable(text));
+        return true;
+    }
+    int runModal(QDialog&) override { return 0; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString folderName(QWidget*, const QString&, const QString&) override { return {}; }
+    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
+    void preview(QWidget*, const platform::PrintDocument&, QPrinter&) override {}
+    bool openUrl(const QUrl&) override { return true; }
+    void endProgram() override {}
+};
+
+bool exec(sqlite3* db, const char* sql)
 {
-    return QString::fromUtf8(text.toUtf8());
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK)
+        return true;
+    std::fprintf(stderr, "bench data: %s\n", error ? error : "?");
+    sqlite3_free(error);
+    return false;
 }
 
-// Row i of the book: the days run date-major, 1,000 employees a day.
-class BookRows {
+// The employees and five years of their days, every day of every employee: shifts, times and
+// hours as a firm's book holds them, a remark now and then.
+const char* const kMakeBook = R"sql(
+CREATE TABLE Vraboteni (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, Ime TEXT, Prezime TEXT);
+CREATE TABLE Kniga (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, Datum CHAR(8), Pocetok TEXT,
+  Pauza TEXT, Kraj TEXT, Smena INTEGER, RedovnaRabotaCasovi INTEGER, RedovnaRabotaMinuti INTEGER,
+  PrekuvremenaRabotaCasovi INTEGER, PrekuvremenaRabotaMinuti INTEGER, RabotaNaPraznikCasovi INTEGER,
+  RabotaNaPraznikMinuti INTEGER, NokjnaRabotaCasovi INTEGER, NokjnaRabotaMinuti INTEGER,
+  RabotaVoNedelaCasovi INTEGER, RabotaVoNedelaMinuti INTEGER, Komentar TEXT,
+  VraboteniID INTEGER NOT NULL, FOREIGN KEY(VraboteniID) REFERENCES Vraboteni(ID));
+CREATE TEMP TABLE FirstNames (n INTEGER, t TEXT);
+INSERT INTO FirstNames VALUES (0,'Ана'),(1,'Борис'),(2,'Весна'),(3,'Горан'),(4,'Драган'),
+  (5,'Ѓорѓи'),(6,'Елена'),(7,'Жаклина'),(8,'Зоран'),(9,'Ѕвездан');
+CREATE TEMP TABLE LastNames (n INTEGER, t TEXT);
+INSERT INTO LastNames VALUES (0,'Петровски'),(1,'Јованова'),(2,'Николовски'),(3,'Трајковска'),
+  (4,'Стојанов'),(5,'Илиевска'),(6,'Ристески'),(7,'Марковиќ'),(8,'Џафери'),(9,'Љубенова');
+WITH RECURSIVE e(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM e WHERE id < 1000)
+INSERT INTO Vraboteni (ID, Ime, Prezime)
+  SELECT id, f.t, l.t || (id / 100) FROM e JOIN FirstNames f ON f.n = id % 10
+  JOIN LastNames l ON l.n = (id / 10) % 10;
+WITH RECURSIVE d(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM d WHERE n < 1825),
+  e(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM e WHERE id < 1000),
+  x AS (SELECT n, id, strftime('%Y%m%d', '2020-01-01', '+' || n || ' days') AS day,
+               CAST(strftime('%w', '2020-01-01', '+' || n || ' days') AS INTEGER) AS wd,
+               (n * 7 + id * 13) % 10 AS v FROM d, e)
+INSERT INTO Kniga (Datum, Pocetok, Pauza, Kraj, Smena, RedovnaRabotaCasovi, RedovnaRabotaMinuti,
+  PrekuvremenaRabotaCasovi, PrekuvremenaRabotaMinuti, RabotaNaPraznikCasovi, RabotaNaPraznikMinuti,
+  NokjnaRabotaCasovi, NokjnaRabotaMinuti, RabotaVoNedelaCasovi, RabotaVoNedelaMinuti, Komentar,
+  VraboteniID)
+SELECT day,
+  CASE WHEN id % 5 = 0 THEN '22:00' WHEN v < 3 THEN '07:30' ELSE '08:00' END, '30',
+  CASE WHEN id % 5 = 0 THEN '06:00' WHEN v < 3 THEN '16:15' ELSE '16:00' END,
+  CASE WHEN id % 5 = 0 THEN 2 ELSE 1 END,
+  CASE WHEN wd = 0 THEN 0 WHEN id % 5 = 0 THEN 6 ELSE 8 END,
+  CASE WHEN v < 3 AND id % 5 <> 0 THEN 45 ELSE 0 END,
+  CASE WHEN v = 9 THEN 1 ELSE 0 END, CASE WHEN v = 9 THEN 30 ELSE 0 END,
+  0, 0,
+  CASE WHEN id % 5 = 0 AND wd <> 0 THEN 2 ELSE 0 END, 0,
+  CASE WHEN wd = 0 THEN 8 ELSE 0 END, 0,
+  CASE WHEN (n + id) % 97 = 0 THEN 'боледување' WHEN (n + id) % 89 = 0 THEN 'службен пат'
+       ELSE NULL END,
+  id
+FROM x ORDER BY n, id;
+CREATE UNIQUE INDEX Kniga1 ON Kniga (Datum, VraboteniID);
+)sql";
+
+// The book's file, made by SQLite once and kept for the next runs.
+QString bookFile()
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-data");
+    const QString file = folder + QStringLiteral("/kniga-5y.db");
+    if (QFile::exists(file))
+        return file;
+    QDir().mkpath(folder);
+    const QString partial = file + QStringLiteral(".part");
+    QFile::remove(partial);
+    std::printf("   making %s once ...\n", qPrintable(QDir::cleanPath(file)));
+    std::fflush(stdout);
+    sqlite3* db = nullptr;
+    bool made = sqlite3_open(partial.toUtf8().constData(), &db) == SQLITE_OK
+                && exec(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN;")
+                && exec(db, kMakeBook) && exec(db, "COMMIT;");
+    sqlite3_close(db);
+    if (!made || !QFile::rename(partial, file)) {
+        std::fprintf(stderr, "bench data: could not make %s\n", qPrintable(file));
+        std::exit(1);
+    }
+    return file;
+}
+
+QString bookSelect()
+{
+    return shell::macedonianTexts(QString()).STRKNIGA;
+}
+
+// The book's loader: the compact date shown dotted, the ten category numbers as digits ("0"
+// for none), and the effective hours (the five pairs summed, every 60 minutes an hour). Every
+// cell goes on as bytes: only a value the list state has not seen becomes a string.
+class BookLoader {
 public:
-    int count() const { return kEmployees * kDays; }
-    QStringList row(int i) const
+    void operator()(std::span<const QByteArrayView> row, const gridtoolbar::RowSink& sink)
     {
-        const int d = i / kEmployees, e = i % kEmployees;
-        const QString date = QDate(2016, 1, 1).addDays(d).toString(QStringLiteral("dd.MM.yyyy"));
-        const QString name = firstNames_.at(e % 10) + QLatin1Char(' ') + lastNames_.at((e / 10) % 10)
-                             + QString::number(e / 100);
-        const int hours = 6 + (e + d) % 3;
-        return {fresh(QString::number(i + 1)), fresh(date), fresh(name), fresh("1"), fresh("08:00"),
-                fresh(""), fresh("16:00"), fresh(QString::number(hours)), fresh("0"),
-                fresh(QString::number(8 - hours)), fresh("0"), fresh("0"), fresh("0"), fresh("0"),
-                fresh("0"), fresh("0"), fresh("0"), fresh("8"), fresh("0"), fresh(""),
-                fresh(QString::number(e + 1))};
+        std::array<QByteArrayView, 21> cells{};
+        for (size_t c = 0; c < cells.size() && c < row.size(); ++c)
+            cells[c] = row[c];
+        const QByteArrayView datum = row[1];
+        if (datum.size() == 8) {
+            const char dotted[10] = {datum[6], datum[7], '.', datum[4], datum[5], '.',
+                                     datum[0], datum[1], datum[2], datum[3]};
+            std::copy(dotted, dotted + 10, date_.begin());
+            cells[1] = QByteArrayView(date_.data(), 10);
+        }
+        int hours = 0, minutes = 0;
+        for (size_t c = 7; c <= 16; ++c) {
+            int value = 0;
+            std::from_chars(row[c].data(), row[c].data() + row[c].size(), value);
+            (c % 2 ? hours : minutes) += value;
+            if (row[c].isEmpty())
+                cells[c] = "0";
+        }
+        hours += minutes / 60;
+        minutes %= 60;
+        cells[17] = digits(hours, hours_);
+        cells[18] = digits(minutes, minutes_);
+        sink.utf8(cells);
     }
 
 private:
-    const QStringList firstNames_{"Ана", "Борис", "Весна", "Горан", "Драган", "Ѓорѓи", "Елена", "Жаклина",
-                                  "Зоран", "Ѕвездан"};
-    const QStringList lastNames_{"Петровски", "Јованова", "Николовски", "Трајковска", "Стојанов",
-                                 "Илиевска", "Ристески", "Марковиќ", "Џафери", "Љубенова"};
+    static QByteArrayView digits(int value, std::array<char, 12>& buffer)
+    {
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+        return QByteArrayView(buffer.data(), end - buffer.data());
+    }
+    std::array<char, 10> date_{};
+    std::array<char, 12> hours_{}, minutes_{};
 };
 
-gridtoolbar::ListWindowDef bookWindow()
+gridtoolbar::ListWindowDef bookWindow(const QString& condition)
 {
     using gridtoolbar::ColumnKind;
+    const shell::Texts texts = shell::macedonianTexts(QString());
     gridtoolbar::ListWindowDef def;
-    def.window = QStringLiteral("frmBench");
-    def.grid = QStringLiteral("grdBench");
+    def.window = QStringLiteral("frmKniga");
+    def.grid = QStringLiteral("grdKniga");
     def.size = {1380, 600};
-    const QStringList headers{"ID", "Датум", "Вработен", "Смена", "Почеток", "Пауза", "Крај",
-                              "Ред ч", "Ред м", "Прек ч", "Прек м", "Праз ч", "Праз м", "Ноќ ч",
-                              "Ноќ м", "Нед ч", "Нед м", "Вк ч", "Вк м", "Коментар", "VraboteniID"};
-    for (qsizetype c = 0; c < headers.size(); ++c) {
-        gridtoolbar::ListColumn column{headers.at(c), c == 0 || c == 20 ? 0 : 60};
+    for (qsizetype c = 0; c < texts.AHEADERSKNIGA.size(); ++c) {
+        gridtoolbar::ListColumn column{texts.AHEADERSKNIGA.at(c), texts.AWIDTHSKNIGA.value(c)};
+        column.alignment = texts.AJUSTKNIGA.value(c) ? Qt::AlignRight : Qt::AlignLeft;
         column.kind = c == 1 ? ColumnKind::Date : (c >= 7 && c <= 18) ? ColumnKind::Number : ColumnKind::Text;
         def.columns.append(column);
     }
-    def.change = [](gridtoolbar::ListWindow&, bool) {};
+    def.change = [](gridtoolbar::ListWindow&, std::optional<int>) { return std::optional<QString>(); };
     def.deleteFrom = QStringLiteral("Kniga");
+    const QString select = bookSelect() + condition;
+    def.loadRows = [select](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
+        auto db = shell::openDatabase(bookFile());
+        BookLoader loader;
+        shell::forEachRowUtf8(db.get(), select, {},
+                              [&](std::span<const QByteArrayView> row) { loader(row, sink); });
+    };
     return def;
 }
 
-void sortAndSearch(QTableView* grid)
+struct Opened {
+    gridtoolbar::ListWindow* window = nullptr;
+    double ms = 0;
+    double heldMb = 0;
+};
+
+Opened openBook(const gridtoolbar::ListWindowDef& def)
+{
+    Opened opened;
+    const double before = residentMb();
+    opened.ms = orvbench::timeMs([&] {
+        opened.window = gridtoolbar::openListWindow(def, nullptr);
+        QApplication::processEvents();
+    });
+    opened.heldMb = residentMb() - before;
+    return opened;
+}
+
+void printLoad(const char* what, const Opened& opened)
+{
+    const gridtoolbar::ListState& state = opened.window->state();
+    double perRow = 0;
+    for (int c = 0; c < state.columnCount(); ++c)
+        perRow += state.bytesPerCell(c);
+    std::printf("  %s: %d rows in %.0f ms (goal < 3000), held %.0f MB, cells %.1f bytes a row, "
+                "peak of the process %.0f MB (goal < 300)\n",
+                what, state.rowCount(), opened.ms, opened.heldMb, perRow + 4, orvbench::peakMemoryMb());
+}
+
+void benchFloor()
+{
+    const QString file = bookFile();
+    const double before = residentMb();
+    long long rows = 0, bytes = 0;
+    const double ms = orvbench::timeMs([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray sql = bookSelect().toUtf8();
+        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);
+        const int columns = sqlite3_column_count(stmt);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < columns; ++c) {
+                sqlite3_column_text(stmt, c);
+                bytes += sqlite3_column_bytes(stmt, c);
+            }
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+    });
+    std::printf("  floor: the book's SELECT stepped by SQLite alone, every value read: %lld rows "
+                "(%.0f MB of text) in %.0f ms, held %.0f MB, peak %.0f MB\n",
+                rows, double(bytes) / (1024.0 * 1024.0), ms, residentMb() - before,
+                orvbench::peakMemoryMb());
+}
+
+void benchLoad()
+{
+    PrintingSeam seam;
+    platform::setSeam(&seam);
+    bookFile();
+    const Opened opened = openBook(bookWindow(QString()));
+    printLoad("five years into the list window, bytes to the sink", opened);
+    const double reload = orvbench::timeMs([&] { opened.window->reload(); });
+    std::printf("  its reload: %.0f ms, peak %.0f MB\n", reload, orvbench::peakMemoryMb());
+    delete opened.window;
+    platform::setSeam(nullptr);
+}
+
+void benchLoadTexts()
+{
+    PrintingSeam seam;
+    platform::setSeam(&seam);
+    bookFile();
+    gridtoolbar::ListWindowDef def = bookWindow(QString());
+    const QString select = bookSelect();
+    // The same rows with a fresh string per value, as forEachRow gives them.
+    def.loadRows = [select](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
+        auto db = shell::openDatabase(bookFile());
+        shell::forEachRow(db.get(), select, {}, [&](const QStringList& row) {
+            QStringList cells = row;
+            cells[1] = cells[1].mid(6, 2) + u'.' + cells[1].mid(4, 2) + u'.' + cells[1].left(4);
+            sink(cells);
+        });
+    };
+    const Opened opened = openBook(def);
+    printLoad("five years into the list window, a string per value", opened);
+    delete opened.window;
+    platform::setSeam(nullptr);
+}
+
+void clicks(QTableView* grid, const char* book)
 {
     gridtoolbar::selectRow(grid, 200000);
     struct Click { const char* what; int column; };
     for (const Click click : {Click{"by name (text)", 2}, Click{"by date", 1}, Click{"by hours (number)", 7},
-                              Click{"by name again (descending)", 2}}) {
+                              Click{"by arrival (text)", 4}, Click{"by name again (descending)", 2},
+                              Click{"by key (number, every value new)", 0}}) {
         const double ms = orvbench::timeMs([&] {
             gridtoolbar::MA_SORTCOLUMN(grid, click.column);
             QApplication::processEvents();
         });
-        std::printf("  header click %s: %.0f ms (goal < 300)\n", click.what, ms);
+        std::printf("  %s: header click %s: %.0f ms (goal < 300)\n", book, click.what, ms);
     }
-    gridtoolbar::MA_SORTCOLUMN(grid, 2);   // none, then ascending by name
-    gridtoolbar::MA_SORTCOLUMN(grid, 2);
-    for (const char* text : {"Ѕ", "Ѕв", "Џафери", "zzz"}) {
+}
+
+void benchSort()
+{
+    PrintingSeam seam;
+    platform::setSeam(&seam);
+    bookFile();
+    const QString year = QStringLiteral(" WHERE k.Datum < '%1'").arg(QLatin1String(kFirstDayOfSecondYear));
+    Opened opened = openBook(bookWindow(year));
+    std::printf("  a year: %d rows (%d days)\n", opened.window->state().rowCount(), kYearDays);
+    clicks(opened.window->grid(), "a year");
+    delete opened.window;
+    opened = openBook(bookWindow(QString()));
+    clicks(opened.window->grid(), "five years");
+    std::printf("  peak of the process %.0f MB\n", orvbench::peakMemoryMb());
+    delete opened.window;
+    platform::setSeam(nullptr);
+}
+
+void benchSearch()
+{
+    PrintingSeam seam;
+    platform::setSeam(&seam);
+    bookFile();
+    const Opened opened = openBook(bookWindow(QString()));
+    QTableView* grid = opened.window->grid();
+    gridtoolbar::MA_SORTCOLUMN(grid, 2);   // by name, ascending
+    for (const char* text : {"Ѕ", "Ѕв", "Ѕвездан Џ", "џафери", "ски7", "zzz"}) {
         const double ms = orvbench::timeMs([&] {
             gridtoolbar::MA_SEARCH(grid, QString::fromUtf8(text));
             QApplication::processEvents();
         });
-        std::printf("  search keystroke \"%s\": %.1f ms (goal < 50)\n", text, ms);
+        std::printf("  five years by name: search keystroke \"%s\": %.1f ms (goal < 50)\n", text, ms);
     }
-}
-
-void benchListWindow()
-{
-    const BookRows book;
-    const double start = residentMb();
-    const double reading = orvbench::timeMs([&] {
-        for (int i = 0; i < book.count(); ++i)
-            book.row(i);
-    });
-    std::printf("reading %d rows x 21 alone (a fresh string per value): %.0f ms\n", book.count(), reading);
-
-    // The rows handed over one by one, as the book's loader does.
-    gridtoolbar::ListWindowDef def = bookWindow();
-    def.loadRows = [&book](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
-        for (int i = 0; i < book.count(); ++i)
-            sink(book.row(i));
-    };
-    gridtoolbar::ListWindow* window = nullptr;
-    const double load = orvbench::timeMs([&] {
-        window = gridtoolbar::openListWindow(def, nullptr);
-        QApplication::processEvents();
-    });
-    std::printf("rows one by one:\n");
-    std::printf("  load into list state and grid: %.0f ms with the reading, %.0f ms without (goal < 1000)\n",
-                load, load - reading);
-    std::printf("  memory held after the load: %.0f MB\n", residentMb() - start);
-    sortAndSearch(window->grid());
-    std::printf("  peak memory of the process: %.0f MB (goal < 300)\n", orvbench::peakMemoryMb());
-    delete window;
-    QApplication::processEvents();
-
-    // The rows as one list, as the database access gives a query's result.
-    QList<QStringList> rows;
-    rows.reserve(book.count());
-    for (int i = 0; i < book.count(); ++i)
-        rows.append(book.row(i));
-    std::printf("rows as one list:\n");
-    std::printf("  the list alone: %.0f MB\n", residentMb() - start);
-    def = bookWindow();
-    def.load = [&rows](gridtoolbar::ListWindow&) { return std::move(rows); };
-    const double listLoad = orvbench::timeMs([&] {
-        window = gridtoolbar::openListWindow(def, nullptr);
-        QApplication::processEvents();
-    });
-    std::printf("  load into list state and grid: %.0f ms (goal < 1000)\n", listLoad);
-    std::printf("  peak memory of the process: %.0f MB (goal < 300)\n", orvbench::peakMemoryMb());
-    delete window;
+    gridtoolbar::MA_SORTCOLUMN(grid, 0);   // by key, whose values are all new
+    for (const char* text : {"18", "1825999", "x"}) {
+        const double ms = orvbench::timeMs([&] {
+            gridtoolbar::MA_SEARCH(grid, QString::fromUtf8(text));
+            QApplication::processEvents();
+        });
+        std::printf("  five years by key: search keystroke \"%s\": %.1f ms (goal < 50)\n", text, ms);
+    }
+    delete opened.window;
+    platform::setSeam(nullptr);
 }
 
 } // namespace
 
-ORV_BENCH("listwindow", benchListWindow)
+// The floor first, so that the figures after it read as ratios of it.
+ORV_BENCH("listwindow-floor", benchFloor)
+ORV_BENCH("listwindow-load", benchLoad)
+ORV_BENCH("listwindow-texts", benchLoadTexts)
+ORV_BENCH("listwindow-sort", benchSort)
+ORV_BENCH("listwindow-search", benchSearch)

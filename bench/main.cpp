@@ -1,4 +1,7 @@
-// orvitane-bench [name]: runs every benchmark (or the one named) and prints its figures.
+// orvitane-bench --list: prints the name of every figure, one a line, in the order they run.
+// orvitane-bench name: runs that figure alone and prints it. ./build.sh bench starts one
+// process per name, so that no figure's time or memory carries what another left behind.
+// orvitane-bench without a name runs them all in this one process (for a quick look only).
 #include "bench/benchregistry.h"
 
 #include <QApplication>
@@ -46,13 +49,25 @@ double peakMemoryMb()
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
+        for (const auto& entry : orvbench::entries())
+            std::printf("%s\n", entry.name);
+        return 0;
+    }
     QApplication app(argc, argv);
+    bool found = argc < 2;
     for (const auto& entry : orvbench::entries()) {
         if (argc > 1 && std::strcmp(argv[1], entry.name) != 0)
             continue;
+        found = true;
         std::printf("== %s\n", entry.name);
         std::fflush(stdout);
         entry.run();
+        std::fflush(stdout);
+    }
+    if (!found) {
+        std::fprintf(stderr, "no figure named %s (--list names them)\n", argv[1]);
+        return 2;
     }
     return 0;
 }

@@ -62,7 +62,7 @@ struct GridPrintJob {
 };
 
 // The smallest size a table is made to fit at; a table still too wide wraps its cells there.
-inline constexpr double minReadableSize = 7;
+inline constexpr double minReadableSize = 6;
 
 // The measures of the printed grid, in mm.
 struct GridPrintMetrics {
@@ -83,10 +83,15 @@ inline const QString gridPrintFace = QStringLiteral("Arial");
 // Room between a column's edge and its text, on either side (mm).
 inline constexpr double gridCellPad = 1.0;
 
-// The widest text of each printed column, its header (bold) included, at the chosen size (mm).
-QList<double> widestTexts(const GridPrintJob& job);
+// The widest text and the widest word of each printed column, its header (bold) included, at
+// the chosen size (mm): what a column needs on one line, and the least it needs when it wraps.
+struct GridPrintWidths {
+    QList<double> text;
+    QList<double> word;
+};
+GridPrintWidths measureColumns(const GridPrintJob& job);
 GridPrintMetrics gridPrintMetrics(const GridPrintJob& job);
-GridPrintMetrics gridPrintMetrics(const GridPrintJob& job, const QList<double>& widest);
+GridPrintMetrics gridPrintMetrics(const GridPrintJob& job, const GridPrintWidths& widest);
 // The lines a cell's text takes in a column of width mm (one when it fits or is empty).
 QStringList wrapCell(const QString& text, double size, bool bold, double width);
 
@@ -94,7 +99,8 @@ QStringList wrapCell(const QString& text, double size, bool bold, double width);
 // order, and the page number "Страна n од N" at the foot. No rows still give one page. Each
 // column is as wide as its widest text; a table wider than the sheet is printed smaller until
 // it fits, down to minReadableSize, and then wraps its cells; a narrower one spreads across the
-// sheet. The pages are made as they are painted, and the print can be laid out again for
+// sheet. Wrapped columns keep their widest word whole where the sheet has room for every
+// column's. The pages are made as they are painted, and the print can be laid out again for
 // another sheet.
 platform::PrintDocument paginateGrid(const GridPrintJob& job);
 

@@ -20,9 +20,12 @@ constexpr double mmPerPoint = 25.4 / 72.0;
 // A cell prints on its one line, or wraps at its spaces: tabs and line ends are spaces.
 QString cellText(QString text)
 {
-    for (QChar& ch : text)
-        if (ch == QLatin1Char('\t') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
-            ch = QLatin1Char(' ');
+    // Most cells hold none: the text is shared, not copied, unless one must go.
+    const auto breaks = [](QChar ch) {
+        return ch == QLatin1Char('\t') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n');
+    };
+    if (std::any_of(text.cbegin(), text.cend(), breaks))
+        std::replace_if(text.begin(), text.end(), breaks, QLatin1Char(' '));
     return text.trimmed();
 }
 
@@ -33,23 +36,47 @@ class TextMeter {
 public:
     TextMeter(double size, bool bold) : size_(size), bold_(bold), advance_(tableSize, -1.0) {}
 
-    double width(const QString& text)
+    double width(const QString& text) { return measure(text, nullptr); }
+
+    // The text's width, and the widest of its words (parts between spaces) in word.
+    double measure(const QString& text, double* word)
     {
         double sum = 0;
+        double part = 0;
+        double widestPart = 0;
         for (const QChar ch : text) {
             const char16_t code = ch.unicode();
             if (code >= tableSize)
-                return platform::PrintDocument::textWidth(text, gridPrintFace, size_, bold_);
+                return measureWhole(text, word);
+            if (code == u' ') {
+                widestPart = std::max(widestPart, part);
+                part = 0;
+            }
             double& advance = advance_[code];
             if (advance < 0)
                 advance = platform::PrintDocument::textWidth(QString(ch), gridPrintFace, size_,
                                                              bold_);
             sum += advance;
+            if (code != u' ')
+                part += advance;
         }
+        if (word)
+            *word = std::max(widestPart, part);
         return sum;
     }
 
 private:
+    double measureWhole(const QString& text, double* word) const
+    {
+        if (word) {
+            *word = 0;
+            for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                *word = std::max(*word, platform::PrintDocument::textWidth(part, gridPrintFace,
+                                                                           size_, bold_));
+        }
+        return platform::PrintDocument::textWidth(text, gridPrintFace, size_, bold_);
+    }
+
     static constexpr char16_t tableSize = 0x0530;   // Latin, Greek and Cyrillic
     double size_;
     bool bold_;
@@ -84,34 +111,22 @@ QString cellOf(const GridPrintJob& job, qsizetype row, qsizetype column)
     return cellText(column < cells.size() ? cells.at(column) : QString());
 }
 
-// The width of every column from the widths its texts need: all it needs when the table fits,
-// the slack shared out so the table spans the sheet; when it does not fit even at the smallest
-// size, the narrow columns keep their need and the wide ones share the rest alike.
-QList<double> columnWidths(const QList<double>& needs, double usable, bool wrapped)
+// Shares room out among columns that want more than they hold: those that want little get all
+// they want, the others the same share of what is left.
+QList<double> shareOut(const QList<double>& wants, double room)
 {
-    const qsizetype n = needs.size();
-    QList<double> widths = needs;
-    if (n == 0)
-        return widths;
-    double total = 0;
-    for (double w : needs)
-        total += w;
-    if (!wrapped) {
-        const double extra = std::max(0.0, usable - total) / double(n);
-        for (double& w : widths)
-            w += extra;
-        return widths;
-    }
+    const qsizetype n = wants.size();
+    QList<double> given(n, 0);
     QList<bool> settled(n, false);
-    double remaining = usable;
     qsizetype open = n;
     for (bool moved = true; moved && open > 0;) {
         moved = false;
-        const double share = remaining / double(open);
+        const double share = room / double(open);
         for (qsizetype c = 0; c < n; ++c) {
-            if (!settled.at(c) && needs.at(c) <= share) {
+            if (!settled.at(c) && wants.at(c) <= share) {
                 settled[c] = true;
-                remaining -= needs.at(c);
+                given[c] = wants.at(c);
+                room -= wants.at(c);
                 --open;
                 moved = true;
             }
@@ -119,7 +134,42 @@ QList<double> columnWidths(const QList<double>& needs, double usable, bool wrapp
     }
     for (qsizetype c = 0; c < n; ++c)
         if (!settled.at(c))
-            widths[c] = remaining / double(open);
+            given[c] = std::max(0.0, room / double(open));
+    return given;
+}
+
+// The width of every column: all its widest text needs when the table fits, widened alike so
+// that the table spans the sheet. When it does not fit even at the smallest size, every
+// column gets its widest word and the rest is shared out towards its widest text; only when the
+// words alone are too wide do they break, each column then sharing the sheet alike.
+QList<double> columnWidths(const QList<double>& needs, const QList<double>& leasts, double usable,
+                           bool wrapped)
+{
+    const qsizetype n = needs.size();
+    QList<double> widths = needs;
+    if (n == 0)
+        return widths;
+    double total = 0;
+    double least = 0;
+    for (qsizetype c = 0; c < n; ++c) {
+        total += needs.at(c);
+        least += leasts.at(c);
+    }
+    if (!wrapped) {
+        // In proportion, so that a column of short codes stays narrow beside one of names.
+        const double scale = total > 0 && usable > total ? usable / total : 1.0;
+        for (double& w : widths)
+            w *= scale;
+        return widths;
+    }
+    if (least > usable)
+        return shareOut(needs, usable);
+    QList<double> wants;
+    for (qsizetype c = 0; c < n; ++c)
+        wants << std::max(0.0, needs.at(c) - leasts.at(c));
+    const QList<double> extra = shareOut(wants, usable - least);
+    for (qsizetype c = 0; c < n; ++c)
+        widths[c] = leasts.at(c) + extra.at(c);
     return widths;
 }
 
@@ -132,11 +182,8 @@ int linesOf(const QString& text, double size, bool bold, double room)
 
 struct Plan {
     GridPrintJob job;
-    QList<double> widest;
     GridPrintMetrics m;
 };
-
-platform::PrintDocument paginate(const GridPrintJob& job, const QList<double>& widest);
 
 void makePage(const Plan& plan, platform::PrintDocument& doc, int page)
 {
@@ -205,9 +252,9 @@ QPageLayout sheetOf(QSizeF paper)
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-platform::PrintDocument paginate(const GridPrintJob& job, const QList<double>& widest)
+platform::PrintDocument paginate(const GridPrintJob& job, const GridPrintWidths& widest)
 {
-    auto plan = std::make_shared<Plan>(Plan{job, widest, gridPrintMetrics(job, widest)});
+    auto plan = std::make_shared<Plan>(Plan{job, gridPrintMetrics(job, widest)});
     platform::PrintDocument doc = platform::PrintDocument::madeOnDemand(
         int(plan->m.pageStarts.size()),
         [plan](platform::PrintDocument& page, int index) { makePage(*plan, page, index); });
@@ -256,26 +303,28 @@ QStringList wrapCell(const QString& text, double size, bool bold, double width)
     return lines;
 }
 
-QList<double> widestTexts(const GridPrintJob& job)
+GridPrintWidths measureColumns(const GridPrintJob& job)
 {
     const double size = chosenSize(job);
     const qsizetype columns = job.headers.size();
     TextMeter& plain = meter(size, false);
     TextMeter& bold = meter(size, true);
-    QList<double> widest(columns, 0);
+    GridPrintWidths widest{QList<double>(columns, 0), QList<double>(columns, 0)};
     QStringList text(columns);
     QList<bool> isHeader(columns, true);
     for (qsizetype c = 0; c < columns; ++c) {
         text[c] = cellText(job.headers.at(c));
-        widest[c] = bold.width(text.at(c));
+        widest.text[c] = bold.measure(text.at(c), &widest.word[c]);
     }
     const qsizetype rows = rowTotal(job);
     for (qsizetype r = 0; r < rows; ++r) {
         for (qsizetype c = 0; c < columns; ++c) {
             QString cell = cellOf(job, r, c);
-            const double w = plain.width(cell);
-            if (w > widest.at(c)) {
-                widest[c] = w;
+            double word = 0;
+            const double w = plain.measure(cell, &word);
+            widest.word[c] = std::max(widest.word.at(c), word);
+            if (w > widest.text.at(c)) {
+                widest.text[c] = w;
                 text[c] = std::move(cell);
                 isHeader[c] = false;
             }
@@ -283,17 +332,17 @@ QList<double> widestTexts(const GridPrintJob& job)
     }
     // The widest text of each column measured whole as well, so that no column falls short of it.
     for (qsizetype c = 0; c < columns; ++c)
-        widest[c] = std::max(widest.at(c), platform::PrintDocument::textWidth(
-                                               text.at(c), gridPrintFace, size, isHeader.at(c)));
+        widest.text[c] = std::max(widest.text.at(c), platform::PrintDocument::textWidth(
+                                                         text.at(c), gridPrintFace, size, isHeader.at(c)));
     return widest;
 }
 
 GridPrintMetrics gridPrintMetrics(const GridPrintJob& job)
 {
-    return gridPrintMetrics(job, widestTexts(job));
+    return gridPrintMetrics(job, measureColumns(job));
 }
 
-GridPrintMetrics gridPrintMetrics(const GridPrintJob& job, const QList<double>& widest)
+GridPrintMetrics gridPrintMetrics(const GridPrintJob& job, const GridPrintWidths& widest)
 {
     GridPrintMetrics m;
     const double chosen = chosenSize(job);
@@ -302,12 +351,12 @@ GridPrintMetrics gridPrintMetrics(const GridPrintJob& job, const QList<double>& 
     const double pads = 2 * gridCellPad * double(columns);
     double needed = 0;
     for (qsizetype c = 0; c < columns; ++c)
-        needed += std::max(0.0, widest.value(c));
+        needed += std::max(0.0, widest.text.value(c));
 
     // Text widths grow with the size in proportion, so the size that fits is found at once.
     double size = chosen;
     if (needed > 0 && needed + pads > usable) {
-        size = std::floor(chosen * (usable - pads) / needed * 10) / 10;
+        size = std::floor(chosen * (usable - pads) / (needed * 1.01) * 10) / 10;
         const double smallest = std::min(chosen, minReadableSize);
         if (size < smallest) {
             size = smallest;
@@ -315,10 +364,14 @@ GridPrintMetrics gridPrintMetrics(const GridPrintJob& job, const QList<double>& 
         }
     }
     m.fontSize = size;
-    QList<double> needs;
-    for (qsizetype c = 0; c < columns; ++c)
-        needs << std::max(0.0, widest.value(c)) * size / chosen + 2 * gridCellPad;
-    m.columnWidth = columnWidths(needs, usable, m.wrapped);
+    // Advances scale with the size to a few thousandths: a hundredth more keeps every text that
+    // fitted at the chosen size on its one line at the smaller one.
+    QList<double> needs, leasts;
+    for (qsizetype c = 0; c < columns; ++c) {
+        needs << std::max(0.0, widest.text.value(c)) * size / chosen * 1.01 + 2 * gridCellPad;
+        leasts << std::max(0.0, widest.word.value(c)) * size / chosen * 1.01 + 2 * gridCellPad;
+    }
+    m.columnWidth = columnWidths(needs, leasts, usable, m.wrapped);
     double x = m.margin;
     for (double w : std::as_const(m.columnWidth)) {
         m.columnLeft << x;
@@ -365,7 +418,7 @@ GridPrintMetrics gridPrintMetrics(const GridPrintJob& job, const QList<double>& 
 
 platform::PrintDocument paginateGrid(const GridPrintJob& job)
 {
-    return paginate(job, widestTexts(job));
+    return paginate(job, measureColumns(job));
 }
 
 } // namespace gridtoolbar

@@ -15,21 +15,12 @@ using shell::T;
 
 namespace {
 
+using shell::schema::quoted;
+
 QString cellText(const QTableView* grid, int row, int column)
 {
     const QAbstractItemModel* model = grid->model();
     return model ? model->index(row, column).data(Qt::DisplayRole).toString() : QString();
-}
-
-// A program constant quoted for a statement; empty (and a warning) when it is not a plain
-// name, so that no statement is built from it.
-QString quoted(const QString& name)
-{
-    if (!shell::schema::isPlainIdentifier(name)) {
-        qWarning("not a plain table or column name: %s", qPrintable(name));
-        return {};
-    }
-    return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
 bool deleteRow(const QString& table, const QString& key, const QString& value)

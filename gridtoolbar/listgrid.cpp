@@ -78,11 +78,14 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
 void ListModel::setRows(QList<QStringList> rows)
 {
     beginLoad();
-    for (QStringList& values : rows) {
-        appendRow(values);
-        values = QStringList();
-    }
+    feedRows(rows, sink());
     endLoad();
+}
+
+RowSink ListModel::sink()
+{
+    return RowSink([this](const QStringList& values) { state_.appendRow(values); },
+                   [this](Utf8Cells cells) { state_.appendUtf8Row(cells); });
 }
 
 void ListModel::beginLoad()
@@ -113,6 +116,15 @@ void ListModel::endLoad()
 
 void ListModel::sortByClick(int column, std::optional<int> state)
 {
+    if (column < 0 || column >= state_.columnCount())
+        return;
+    sortByClick(column, state ? sortOrderOf(*state) : state_.sortOrder(column));
+}
+
+void ListModel::sortByClick(int column, SortOrder from)
+{
+    if (column < 0 || column >= state_.columnCount())
+        return;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // Indexes held elsewhere (the selection, the current index) follow their rows.
     const QModelIndexList held = persistentIndexList();
@@ -120,7 +132,7 @@ void ListModel::sortByClick(int column, std::optional<int> state)
     loadPositions.reserve(size_t(held.size()));
     for (const QModelIndex& index : held)
         loadPositions.push_back(state_.loadPosition(index.row()));
-    state_.sortByClick(column, state);
+    state_.sortByClick(column, from);
     if (!held.isEmpty()) {
         std::vector<int> rowOf(size_t(state_.rowCount()) + 1, -1);
         for (int r = 0; r < state_.rowCount(); ++r)
@@ -206,11 +218,19 @@ void setHeaderActions(QTableView* grid, const QList<HeaderAction>& actions)
 
 void MA_SORTCOLUMN(QTableView* grid, int column, std::optional<int> state)
 {
+    const ListModel* model = listModel(grid);
+    if (!model || column < 0 || column >= model->columnCount())
+        return;
+    MA_SORTCOLUMN(grid, column, state ? sortOrderOf(*state) : model->state().sortOrder(column));
+}
+
+void MA_SORTCOLUMN(QTableView* grid, int column, SortOrder from)
+{
     ListModel* model = listModel(grid);
     if (!model || column < 0 || column >= model->columnCount())
         return;
     MA_GRD2DATA(grid);
-    model->sortByClick(column, state);
+    model->sortByClick(column, from);
     const ListState& list = model->state();
     const int place = list.rowOfLoadPosition(list.currentLoadPosition());
     selectRow(grid, list.rowCount() > 0 ? std::optional<int>(std::max(place, 0)) : std::nullopt);
@@ -242,12 +262,7 @@ void MA_SEARCH(QTableView* grid, const QString& text)
 
 void loadListGrid(QTableView* grid, QList<QStringList> rows)
 {
-    loadListGrid(grid, [&rows](const RowSink& sink) {
-        for (QStringList& values : rows) {
-            sink(values);
-            values = QStringList();   // the loader's copy goes as soon as it is taken over
-        }
-    });
+    loadListGrid(grid, [&rows](const RowSink& sink) { feedRows(rows, sink); });
 }
 
 void loadListGrid(QTableView* grid, const std::function<void(const RowSink&)>& produce)
@@ -260,7 +275,7 @@ void loadListGrid(QTableView* grid, const std::function<void(const RowSink&)>& p
     const QString key = hadSelection ? model->state().cell(selected.first(), 0) : QString();
     model->beginLoad();
     if (produce)
-        produce([model](const QStringList& values) { model->appendRow(values); });
+        produce(model->sink());
     model->endLoad();
     const int row = hadSelection ? model->state().findRow(0, key) : -1;
     selectRow(grid, row >= 0 ? std::optional<int>(row) : std::nullopt);

@@ -42,13 +42,17 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // A load: see ListState::setRows; or row by row between beginLoad and endLoad.
+    // A load: see ListState::setRows; or row by row between beginLoad and endLoad, through
+    // appendRow, appendUtf8Row or the sink.
     void setRows(QList<QStringList> rows);
     void beginLoad();
     void appendRow(const QStringList& values) { state_.appendRow(values); }
+    void appendUtf8Row(Utf8Cells cells) { state_.appendUtf8Row(cells); }
+    RowSink sink();
     void endLoad();
     // A header click: see ListState::sortByClick.
     void sortByClick(int column, std::optional<int> state = std::nullopt);
+    void sortByClick(int column, SortOrder from);
     void setCurrentRow(int row) { state_.setCurrentRow(row); }
 
 private:
@@ -79,6 +83,7 @@ void setHeaderActions(QTableView* grid, const QList<HeaderAction>& actions);
 // The header click on column: records the current row, moves the column's sort state on (or
 // from state when given), re-orders the rows, and selects the current row at its new place.
 void MA_SORTCOLUMN(QTableView* grid, int column, std::optional<int> state = std::nullopt);
+void MA_SORTCOLUMN(QTableView* grid, int column, SortOrder from);
 // Records the current row. The grid shows the list state itself, so there are no cell texts
 // to copy back into the rows.
 void MA_GRD2DATA(QTableView* grid);
@@ -88,12 +93,10 @@ void MA_SETFRN(QTableView* grid);
 // when none is found the selection stays as it was.
 void MA_SEARCH(QTableView* grid, const QString& text);
 
-// Takes one row of a load, in load order.
-using RowSink = std::function<void(const QStringList& values)>;
-
 // Loads rows into a list grid (the loader's part of the contract) and selects again the row
 // whose key (column 0) was selected before, when it is still there. The second form hands
-// produce a sink that takes the rows one by one, so that a long list is never held twice.
+// produce a sink (RowSink) that takes the rows one by one, so that a long list is never held
+// twice.
 void loadListGrid(QTableView* grid, QList<QStringList> rows);
 void loadListGrid(QTableView* grid, const std::function<void(const RowSink&)>& produce);
 

@@ -1,7 +1,11 @@
 #include "gridtoolbar/liststate.h"
 
+#include <QStringEncoder>
+
 #include <algorithm>
+#include <limits>
 #include <numeric>
+#include <string_view>
 
 namespace gridtoolbar {
 
@@ -29,7 +33,114 @@ std::vector<std::uint32_t> rankByKeys(const std::vector<Key>& keys)
     return rank;
 }
 
+std::string_view viewOf(QByteArrayView bytes)
+{
+    return {bytes.data(), size_t(bytes.size())};
+}
+
 } // namespace
+
+void RowSink::operator()(const QStringList& values) const
+{
+    if (text_) {
+        text_(values);
+        return;
+    }
+    if (!utf8_)
+        return;
+    std::vector<QByteArray> bytes;
+    bytes.reserve(size_t(values.size()));
+    std::vector<QByteArrayView> cells;
+    cells.reserve(size_t(values.size()));
+    for (const QString& v : values)
+        cells.emplace_back(bytes.emplace_back(v.toUtf8()));
+    utf8_(cells);
+}
+
+void RowSink::utf8(Utf8Cells cells) const
+{
+    if (utf8_) {
+        utf8_(cells);
+        return;
+    }
+    if (!text_)
+        return;
+    QStringList values;
+    values.reserve(qsizetype(cells.size()));
+    for (const QByteArrayView cell : cells)
+        values.append(QString::fromUtf8(cell));
+    text_(values);
+}
+
+void feedRows(QList<QStringList>& rows, const RowSink& sink)
+{
+    for (QStringList& values : rows) {
+        sink(values);
+        values = QStringList();   // the caller's copy goes as soon as it is taken over
+    }
+}
+
+// --- Cells -----------------------------------------------------------------------------------
+
+void ListState::Cells::push(std::uint32_t value)
+{
+    if (width_ == 1 && value > 0xFF)
+        widen(value > 0xFFFF ? 4 : 2);
+    else if (width_ == 2 && value > 0xFFFF)
+        widen(4);
+    switch (width_) {
+    case 1: narrow_.push_back(std::uint8_t(value)); break;
+    case 2: middle_.push_back(std::uint16_t(value)); break;
+    default: wide_.push_back(value); break;
+    }
+    ++size_;
+}
+
+void ListState::Cells::widen(int width)
+{
+    // A column only widens, at most twice a load, when its 257th and 65,537th values come.
+    if (width == 2) {
+        middle_.assign(narrow_.begin(), narrow_.end());
+    } else if (width_ == 1) {
+        wide_.assign(narrow_.begin(), narrow_.end());
+    } else {
+        wide_.assign(middle_.begin(), middle_.end());
+        middle_ = {};
+    }
+    narrow_ = {};
+    width_ = width;
+}
+
+void ListState::Cells::clear()
+{
+    narrow_ = {};
+    middle_ = {};
+    wide_ = {};
+    size_ = 0;
+    width_ = 1;
+}
+
+void ListState::Cells::shrink()
+{
+    narrow_.shrink_to_fit();
+    middle_.shrink_to_fit();
+    wide_.shrink_to_fit();
+}
+
+// --- Column ----------------------------------------------------------------------------------
+
+QByteArrayView ListState::Column::pooledBytes(size_t loadIndex) const
+{
+    const std::uint64_t begin = loadIndex == 0 ? 0 : ends[loadIndex - 1];
+    return QByteArrayView(pool.data() + begin, qsizetype(ends[loadIndex] - begin));
+}
+
+QString ListState::Column::text(size_t valueIndex) const
+{
+    return pooled ? QString::fromUtf8(pooledBytes(valueIndex)) : values.at(qsizetype(valueIndex));
+}
+
+// --- ListState -------------------------------------------------------------------------------
 
 ListState::ListState(const QStringList& headers, const QList<ColumnKind>& kinds)
     : headers_(headers), columns_(size_t(headers.size()))
@@ -38,10 +149,11 @@ ListState::ListState(const QStringList& headers, const QList<ColumnKind>& kinds)
         columns_[size_t(c)].kind = kinds.at(c);
 }
 
-const QString& ListState::cell(int row, int column) const
+QString ListState::cell(int row, int column) const
 {
     const Column& col = columns_.at(size_t(column));
-    return col.values.at(col.cells.at(size_t(order_.at(size_t(row)))));
+    const size_t loadIndex = order_.at(size_t(row));
+    return col.text(col.valueOf(loadIndex));
 }
 
 QStringList ListState::row(int row) const
@@ -55,7 +167,9 @@ QStringList ListState::row(int row) const
 
 int ListState::rowOfLoadPosition(int position) const
 {
-    const auto it = std::find(order_.begin(), order_.end(), position - 1);
+    if (position < 1)
+        return -1;
+    const auto it = std::find(order_.begin(), order_.end(), std::uint32_t(position - 1));
     return it == order_.end() ? -1 : int(it - order_.begin());
 }
 
@@ -64,11 +178,20 @@ int ListState::findRow(int column, const QString& value) const
     if (column < 0 || column >= columnCount())
         return -1;
     const Column& col = columns_[size_t(column)];
+    if (col.pooled) {
+        // Every cell holds its own bytes, a repeated value among them: the rows are scanned in
+        // the order shown.
+        const QByteArray wanted = value.toUtf8();
+        for (size_t r = 0; r < order_.size(); ++r)
+            if (col.pooledBytes(order_[r]) == wanted)
+                return int(r);
+        return -1;
+    }
     const qsizetype index = col.values.indexOf(value);
     if (index < 0)
         return -1;
     for (size_t r = 0; r < order_.size(); ++r)
-        if (col.cells[size_t(order_[r])] == std::uint32_t(index))
+        if (col.cells.at(order_[r]) == std::uint32_t(index))
             return int(r);
     return -1;
 }
@@ -78,82 +201,133 @@ QString ListState::header(int column) const
     const QString& text = headers_.at(column);
     if (column != sortColumn_)
         return text;
-    return text + QLatin1String(sortState(column) == 2 ? kDescendingMark : kAscendingMark);
+    return text + QLatin1String(sortOrder(column) == SortOrder::Descending ? kDescendingMark : kAscendingMark);
+}
+
+double ListState::bytesPerCell(int column) const
+{
+    const Column& col = columns_.at(size_t(column));
+    if (!col.pooled)
+        return col.cells.width();
+    return col.ends.empty() ? 0 : double(col.pool.size()) / double(col.ends.size()) + sizeof(std::uint64_t);
 }
 
 void ListState::setRows(QList<QStringList> rows)
 {
     beginRows();
-    for (QStringList& values : rows) {
-        appendRow(values);
-        values = QStringList();   // the caller's copy goes as soon as it is taken over
-    }
+    feedRows(rows, RowSink([this](const QStringList& values) { appendRow(values); }));
     endRows();
 }
 
 void ListState::beginRows()
 {
     for (Column& col : columns_) {
-        col.distinct = true;
         col.values.clear();
         col.cells.clear();
-        col.rank.clear();
+        col.pooled = false;
+        col.pool = {};
+        col.ends = {};
+        col.seen.clear();
+        col.bytesOf.clear();
+        col.rank = {};
         col.upper.clear();
+        col.upperPool = {};
+        col.upperEnds = {};
+        col.upperKnown = false;
     }
     order_.clear();
-    seen_.assign(columns_.size(), {});
     appended_ = 0;
 }
 
 void ListState::appendRow(const QStringList& values)
 {
-    // Each distinct value of a column is kept once and the cells hold its index: a book of a
-    // year repeats its dates, times and hours thousands of times. A value equal to the one
-    // above it needs no look-up, and a column that turns out to hold a new value in most rows
-    // (a key) stops looking its values up at all.
     static const QString missing;
+    QStringEncoder toUtf8(QStringEncoder::Utf8);
     for (size_t c = 0; c < columns_.size(); ++c) {
-        Column& col = columns_[c];
         const QString& value = qsizetype(c) < values.size() ? values.at(qsizetype(c)) : missing;
-        if (!col.cells.empty() && col.values.at(col.cells.back()) == value) {
-            col.cells.push_back(col.cells.back());
-            continue;
-        }
-        auto& index = seen_[c];
-        if (col.distinct) {
-            auto it = index.constFind(value);
-            if (it != index.cend()) {
-                col.cells.push_back(*it);
-                continue;
-            }
-            index.insert(value, std::uint32_t(col.values.size()));
-            if (index.size() > kDistinctProbe && index.size() * 2 > qsizetype(col.cells.size())) {
-                col.distinct = false;
-                index = {};
-            }
-        }
-        col.cells.push_back(std::uint32_t(col.values.size()));
-        col.values.append(value);
+        // The bytes go into one buffer kept for the whole load, not a fresh array per cell.
+        utf8Buffer_.resize(toUtf8.requiredSpace(value.size()));
+        char* end = toUtf8.appendToBuffer(utf8Buffer_.data(), value);
+        appendCell(columns_[c], QByteArrayView(utf8Buffer_.constData(), end - utf8Buffer_.constData()), &value);
     }
     ++appended_;
 }
 
+void ListState::appendUtf8Row(Utf8Cells cells)
+{
+    for (size_t c = 0; c < columns_.size(); ++c)
+        appendCell(columns_[c], c < cells.size() ? cells[c] : QByteArrayView(), nullptr);
+    ++appended_;
+}
+
+void ListState::appendCell(Column& col, QByteArrayView bytes, const QString* text)
+{
+    if (col.pooled) {
+        col.pool.append(viewOf(bytes));
+        col.ends.push_back(col.pool.size());
+        return;
+    }
+    // A value equal to the one above it needs no look-up.
+    if (col.cells.size() > 0) {
+        const std::uint32_t last = col.cells.at(col.cells.size() - 1);
+        if (col.bytesOf[last] == bytes) {
+            col.cells.push(last);
+            return;
+        }
+    }
+    // The bytes are looked up as they are; a string is made only for a value not seen before.
+    const auto it = col.seen.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
+    if (it != col.seen.cend()) {
+        col.cells.push(*it);
+        return;
+    }
+    const auto index = std::uint32_t(col.values.size());
+    QByteArray own = bytes.toByteArray();
+    col.seen.insert(own, index);
+    col.bytesOf.push_back(std::move(own));
+    col.values.append(text ? *text : QString::fromUtf8(bytes));
+    col.cells.push(index);
+    if (col.seen.size() > kDistinctProbe && col.seen.size() * 2 > qsizetype(col.cells.size()))
+        toPool(col);
+}
+
+void ListState::toPool(Column& col)
+{
+    // A column with a new value in most rows (a key) keeps each cell's bytes instead: a value
+    // once and an index per cell would cost more than the bytes themselves.
+    col.pooled = true;
+    col.ends.reserve(col.cells.size());
+    for (size_t i = 0; i < col.cells.size(); ++i) {
+        col.pool.append(viewOf(col.bytesOf[col.cells.at(i)]));
+        col.ends.push_back(col.pool.size());
+    }
+    col.cells.clear();
+    col.values.clear();
+    col.seen.clear();
+    col.bytesOf.clear();
+}
+
 void ListState::endRows()
 {
-    seen_.clear();
-    for (Column& col : columns_)
-        col.cells.shrink_to_fit();
+    for (Column& col : columns_) {
+        col.seen = {};
+        col.bytesOf = {};
+        col.cells.shrink();
+        col.pool.shrink_to_fit();
+        col.ends.shrink_to_fit();
+    }
+    utf8Buffer_ = {};
     order_.resize(size_t(appended_));
-    std::iota(order_.begin(), order_.end(), 0);
+    std::iota(order_.begin(), order_.end(), 0u);
     appended_ = 0;
 
     const int sorted = sortColumn_;
-    const int state = sorted >= 0 ? columns_[size_t(sorted)].state : 0;
+    const SortOrder order = sorted >= 0 ? columns_[size_t(sorted)].order : SortOrder::None;
     for (Column& col : columns_)
-        col.state = 0;
+        col.order = SortOrder::None;
     sortColumn_ = -1;
-    if (state == 1 || state == 2)
-        applySort(sorted, state);
+    if (order != SortOrder::None)
+        applySort(sorted, order);
 }
 
 void ListState::setCurrentRow(int row)
@@ -165,65 +339,81 @@ void ListState::setCurrentRow(int row)
     currentPosition_ = loadPosition(row);
 }
 
-void ListState::sortByClick(int column, std::optional<int> state)
+void ListState::sortByClick(int column, SortOrder from)
 {
     if (column < 0 || column >= columnCount())
         return;
-    const int s = state.value_or(columns_[size_t(column)].state);
-    applySort(column, (s == 0 || s == 1) ? s + 1 : 0);
+    switch (from) {
+    case SortOrder::None: applySort(column, SortOrder::Ascending); break;
+    case SortOrder::Ascending: applySort(column, SortOrder::Descending); break;
+    case SortOrder::Descending: applySort(column, SortOrder::None); break;
+    }
 }
 
-void ListState::applySort(int column, int state)
+void ListState::sortByClick(int column, std::optional<int> from)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    if (!from) {
+        sortByClick(column, columns_[size_t(column)].order);
+        return;
+    }
+    sortByClick(column, sortOrderOf(*from));
+}
+
+void ListState::applySort(int column, SortOrder order)
 {
     Column& col = columns_[size_t(column)];
-    col.state = state;
-    if (state == 0) {
-        std::iota(order_.begin(), order_.end(), 0);
+    col.order = order;
+    if (order == SortOrder::None) {
+        std::iota(order_.begin(), order_.end(), 0u);
         sortColumn_ = -1;
         return;
     }
     sortColumn_ = column;
     // A counting sort over the values' places: stable, and linear in the rows.
+    const bool ascending = order == SortOrder::Ascending;
     const std::vector<std::uint32_t>& rank = ranks(col);
     const size_t places = rank.empty() ? 0 : size_t(*std::max_element(rank.begin(), rank.end())) + 1;
     std::vector<size_t> start(places + 1, 0);
-    for (const int loadIndex : order_) {
-        const std::uint32_t p = rank[col.cells[size_t(loadIndex)]];
-        ++start[state == 1 ? p + 1 : places - p];
+    for (const std::uint32_t loadIndex : order_) {
+        const std::uint32_t p = rank[col.valueOf(loadIndex)];
+        ++start[ascending ? p + 1 : places - p];
     }
     std::partial_sum(start.begin(), start.end(), start.begin());
-    std::vector<int> sorted(order_.size());
-    for (const int loadIndex : order_) {
-        const std::uint32_t p = rank[col.cells[size_t(loadIndex)]];
-        sorted[start[state == 1 ? p : places - 1 - p]++] = loadIndex;
+    std::vector<std::uint32_t> sorted(order_.size());
+    for (const std::uint32_t loadIndex : order_) {
+        const std::uint32_t p = rank[col.valueOf(loadIndex)];
+        sorted[start[ascending ? p : places - 1 - p]++] = loadIndex;
     }
     order_.swap(sorted);
 }
 
 const std::vector<std::uint32_t>& ListState::ranks(const Column& col) const
 {
-    if (!col.rank.empty() || col.values.isEmpty())
+    const size_t n = col.valueCount();
+    if (!col.rank.empty() || n == 0)
         return col.rank;
-    const size_t n = size_t(col.values.size());
     switch (col.kind) {
     case ColumnKind::Text: {
-        std::vector<std::u16string> keys(n);
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(n);
         for (size_t i = 0; i < n; ++i)
-            keys[i] = textSortKey(col.values.at(qsizetype(i)));
+            keys.push_back(textSortKey(col.text(i)));
         col.rank = rankByKeys(keys);
         break;
     }
     case ColumnKind::Date: {
         std::vector<std::int64_t> keys(n);
         for (size_t i = 0; i < n; ++i)
-            keys[i] = dateSortKey(col.values.at(qsizetype(i)));
+            keys[i] = dateSortKey(col.text(i));
         col.rank = rankByKeys(keys);
         break;
     }
     case ColumnKind::Number: {
         std::vector<NumberKey> keys(n);
         for (size_t i = 0; i < n; ++i)
-            keys[i] = numberSortKey(col.values.at(qsizetype(i)));
+            keys[i] = numberSortKey(col.text(i));
         col.rank = rankByKeys(keys);
         break;
     }
@@ -248,6 +438,8 @@ int ListState::search(const QString& text) const
         return -1;
     const QString wanted = text.toUpper();
     const Column& col = columns_[size_t(sortColumn_)];
+    if (col.pooled)
+        return searchPooled(col, wanted);
     const QList<QString>& upper = upperValues(col);
     // Each distinct value is tested once; the rows are then scanned from the top for the first
     // whose value passed.
@@ -260,7 +452,40 @@ int ListState::search(const QString& text) const
     }
     const std::vector<char>& passed = anyBegins ? begins : contains;
     for (size_t r = 0; r < order_.size(); ++r)
-        if (passed[col.cells[size_t(order_[r])]])
+        if (passed[col.cells.at(order_[r])])
+            return int(r);
+    return -1;
+}
+
+int ListState::searchPooled(const Column& col, const QString& wanted) const
+{
+    // UTF-8 keeps a character's bytes together, so a text begins with (or holds) another
+    // exactly when its bytes do. The upper-cased bytes are made once, and only when upper-casing
+    // changes something (a key column of digits needs none).
+    if (!col.upperKnown) {
+        const QString all = QString::fromUtf8(QByteArrayView(col.pool.data(), qsizetype(col.pool.size())));
+        if (all.toUpper() != all) {
+            col.upperEnds.reserve(col.ends.size());
+            for (size_t i = 0; i < col.ends.size(); ++i) {
+                col.upperPool.append(QString::fromUtf8(col.pooledBytes(i)).toUpper().toStdString());
+                col.upperEnds.push_back(col.upperPool.size());
+            }
+        }
+        col.upperKnown = true;
+    }
+    const bool same = col.upperEnds.empty();
+    const std::string& pool = same ? col.pool : col.upperPool;
+    const std::vector<std::uint64_t>& ends = same ? col.ends : col.upperEnds;
+    const std::string key = wanted.toStdString();
+    auto bytesOf = [&](size_t i) {
+        const std::uint64_t begin = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(pool.data() + begin, size_t(ends[i] - begin));
+    };
+    for (size_t r = 0; r < order_.size(); ++r)
+        if (bytesOf(order_[r]).starts_with(key))
+            return int(r);
+    for (size_t r = 0; r < order_.size(); ++r)
+        if (bytesOf(order_[r]).find(key) != std::string_view::npos)
             return int(r);
     return -1;
 }

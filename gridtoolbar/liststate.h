@@ -5,15 +5,27 @@
 //
 // Rows and columns are counted from 0. A row's load position is its place in load order
 // counted from 1 (the extra last element of a row in the list-window contract).
+//
+// A book of five years is 1.8 million rows of 21 columns, and its dates, times and hours
+// repeat thousands of times: each column keeps its distinct values once and each cell only
+// the index of its value, one, two or four bytes wide as the column's distinct values ask. A
+// column with a new value in most rows (a key) keeps its cells' UTF-8 bytes end to end.
 #include "gridtoolbar/sortkeys.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <concepts>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace gridtoolbar {
@@ -21,6 +33,49 @@ namespace gridtoolbar {
 // The sort indicators appended to the header of the sorted column.
 inline constexpr const char* kAscendingMark = " ^";
 inline constexpr const char* kDescendingMark = " v";
+
+// Where a column stands in the header-click cycle (ACOLORDER's 0, 1 and 2).
+enum class SortOrder { None = 0, Ascending = 1, Descending = 2 };
+// A sort state given as a number: 0 none, 1 ascending; any other counts as descending, the
+// last of the cycle, so that a click from it gives none.
+constexpr SortOrder sortOrderOf(int state)
+{
+    return state == 0 ? SortOrder::None : state == 1 ? SortOrder::Ascending : SortOrder::Descending;
+}
+
+// One row of a load as the UTF-8 bytes of its cells, one view per column; the views need to
+// last only for the call.
+using Utf8Cells = std::span<const QByteArrayView>;
+
+// Takes one row of a load, in load order, either as texts or as the UTF-8 bytes of its cells.
+// Bytes are looked up among the column's values before any string is made, so a loader that
+// reads them straight from the database makes no string for a value already seen.
+class RowSink {
+public:
+    using TextRow = std::function<void(const QStringList& values)>;
+    using Utf8Row = std::function<void(Utf8Cells cells)>;
+
+    RowSink() = default;
+    // A sink that takes texts only; rows handed as bytes reach it as texts.
+    template <typename F>
+        requires(!std::same_as<std::remove_cvref_t<F>, RowSink>
+                 && std::is_invocable_v<const std::remove_cvref_t<F>&, const QStringList&>)
+    RowSink(F&& text) : text_(std::forward<F>(text))
+    {
+    }
+    RowSink(TextRow text, Utf8Row utf8) : text_(std::move(text)), utf8_(std::move(utf8)) {}
+
+    void operator()(const QStringList& values) const;
+    void utf8(Utf8Cells cells) const;
+    explicit operator bool() const { return bool(text_) || bool(utf8_); }
+
+private:
+    TextRow text_;
+    Utf8Row utf8_;
+};
+
+// Hands every row of a list to the sink, each row's texts let go as soon as it is taken over.
+void feedRows(QList<QStringList>& rows, const RowSink& sink);
 
 class ListState {
 public:
@@ -31,14 +86,14 @@ public:
     int rowCount() const { return int(order_.size()); }
 
     // The value of a cell of row (in the current order), as the grid shows it.
-    const QString& cell(int row, int column) const;
+    QString cell(int row, int column) const;
     // The values of a row, one per column, without its load position.
     QStringList row(int row) const;
     // The load position of a row, from 1.
-    int loadPosition(int row) const { return order_.at(size_t(row)) + 1; }
+    int loadPosition(int row) const { return int(order_.at(size_t(row))) + 1; }
     // The row that holds a load position, or -1.
     int rowOfLoadPosition(int position) const;
-    // The first row whose cell in column holds exactly value, or -1.
+    // The first row, in the order shown, whose cell in column holds exactly value, or -1.
     int findRow(int column, const QString& value) const;
 
     // The header of a column as the grid shows it: the sorted column's carries its indicator.
@@ -46,22 +101,29 @@ public:
     const QStringList& originalHeaders() const { return headers_; }   // AORGHEADERS
     ColumnKind kind(int column) const { return columns_.at(size_t(column)).kind; }
 
-    // 0 none, 1 ascending, 2 descending (ACOLORDER).
-    int sortState(int column) const { return columns_.at(size_t(column)).state; }
+    SortOrder sortOrder(int column) const { return columns_.at(size_t(column)).order; }
+    // The same as a number: 0 none, 1 ascending, 2 descending (ACOLORDER).
+    int sortState(int column) const { return int(sortOrder(column)); }
     // The column the rows are sorted by, or -1 (NSORTCOL).
     int sortColumn() const { return sortColumn_; }
     // The load position of the current row, 0 before one was recorded (NCURFRN).
     int currentLoadPosition() const { return currentPosition_; }
 
+    // The bytes a cell of the column takes in memory: its value's index (1, 2 or 4), or for a
+    // column of mostly new values its UTF-8 bytes and their end, on average.
+    double bytesPerCell(int column) const;
+
     // A load: the rows replace the old ones in load order. Each row gives one value per column
-    // (missing values are empty, extra ones are dropped). Every column's sort state becomes 0,
-    // except that the column sorted last keeps its state and the rows are sorted by it again,
-    // so that the header's indicator tells the order the rows stand in.
+    // (missing values are empty, extra ones are dropped). Every column's sort state becomes
+    // none, except that the column sorted last keeps its state and the rows are sorted by it
+    // again, so that the header's indicator tells the order the rows stand in.
     void setRows(QList<QStringList> rows);
     // The same load handed over row by row, for a list too long to hold twice: beginRows,
-    // appendRow for each row in load order, endRows. The rows count from endRows on.
+    // appendRow (or appendUtf8Row) for each row in load order, endRows. The rows count from
+    // endRows on.
     void beginRows();
     void appendRow(const QStringList& values);
+    void appendUtf8Row(Utf8Cells cells);
     void endRows();
     int appendedRows() const { return appended_; }
 
@@ -69,10 +131,13 @@ public:
     // without rows; a row outside the list counts as row 0.
     void setCurrentRow(int row);
 
-    // The header click on column (MA_SORTCOLUMN without the grid): moves the column's state
-    // through none, ascending, descending, none, starting from the given state when there is
-    // one, and re-orders the rows. State 0 gives back the load order. The sort is stable.
-    void sortByClick(int column, std::optional<int> state = std::nullopt);
+    // The header click on column (MA_SORTCOLUMN without the grid): moves the column's order
+    // through none, ascending, descending, none, starting from the given order when there is
+    // one, and re-orders the rows. None gives back the load order. The sort is stable.
+    void sortByClick(int column) { sortByClick(column, std::optional<int>()); }
+    void sortByClick(int column, SortOrder from);
+    // The starting order as a number (0, 1, 2), as the header-click actions may pass it.
+    void sortByClick(int column, std::optional<int> from);
 
     // The incremental search (MA_SEARCH without the grid): the first row whose text in the
     // sorted column begins with text, else the first that contains it, both upper-cased; -1
@@ -80,26 +145,77 @@ public:
     int search(const QString& text) const;
 
 private:
-    struct Column {
-        ColumnKind kind = ColumnKind::Text;
-        int state = 0;
-        bool distinct = true;               // values are looked up, each kept once
-        QList<QString> values;              // each distinct value once (unless not distinct)
-        std::vector<std::uint32_t> cells;   // by load index: the index of its value
-        // Worked out when first needed and kept until the next load:
-        mutable std::vector<std::uint32_t> rank;   // by value: its place in the column's order
-        mutable QList<QString> upper;              // by value: upper-cased, for the search
+    // The value indexes of a column's cells, as narrow as its distinct values allow.
+    class Cells {
+    public:
+        size_t size() const { return size_; }
+        int width() const { return width_; }
+        std::uint32_t at(size_t i) const
+        {
+            switch (width_) {
+            case 1: return narrow_[i];
+            case 2: return middle_[i];
+            default: return wide_[i];
+            }
+        }
+        void push(std::uint32_t value);
+        void clear();
+        void shrink();
+
+    private:
+        void widen(int width);
+        // One of the three is in use, the one of width_ bytes.
+        std::vector<std::uint8_t> narrow_;
+        std::vector<std::uint16_t> middle_;
+        std::vector<std::uint32_t> wide_;
+        size_t size_ = 0;
+        int width_ = 1;
     };
 
-    void applySort(int column, int state);
+    struct Column {
+        ColumnKind kind = ColumnKind::Text;
+        SortOrder order = SortOrder::None;
+        // Each distinct value once, and each cell its index ...
+        QList<QString> values;
+        Cells cells;
+        // ... or, for a column of mostly new values, the cells' bytes end to end.
+        bool pooled = false;
+        std::string pool;
+        std::vector<std::uint64_t> ends;   // by load index: where its bytes end in pool
+
+        // While a load runs: each distinct value's bytes and index.
+        QHash<QByteArray, std::uint32_t> seen;
+        std::vector<QByteArray> bytesOf;   // by value
+
+        // Worked out when first needed and kept until the next load, by value (by load index
+        // when pooled):
+        mutable std::vector<std::uint32_t> rank;   // its place in the column's order
+        mutable QList<QString> upper;              // upper-cased, for the search
+        mutable std::string upperPool;             // the same, when pooled
+        mutable std::vector<std::uint64_t> upperEnds;
+        mutable bool upperKnown = false;
+
+        size_t valueCount() const { return pooled ? ends.size() : size_t(values.size()); }
+        std::uint32_t valueOf(size_t loadIndex) const
+        {
+            return pooled ? std::uint32_t(loadIndex) : cells.at(loadIndex);
+        }
+        QByteArrayView pooledBytes(size_t loadIndex) const;
+        QString text(size_t valueIndex) const;
+    };
+
+    void appendCell(Column& col, QByteArrayView bytes, const QString* text);
+    void toPool(Column& col);
+    void applySort(int column, SortOrder order);
     const std::vector<std::uint32_t>& ranks(const Column& column) const;
     const QList<QString>& upperValues(const Column& column) const;
+    int searchPooled(const Column& column, const QString& wanted) const;
 
     QStringList headers_;
     std::vector<Column> columns_;
-    std::vector<QHash<QString, std::uint32_t>> seen_;   // by column, while a load runs
+    QByteArray utf8Buffer_;   // a text cell's bytes, made without a fresh array each time
     int appended_ = 0;
-    std::vector<int> order_;   // by row: its load index
+    std::vector<std::uint32_t> order_;   // by row: its load index
     int sortColumn_ = -1;
     int currentPosition_ = 0;
 };

@@ -126,16 +126,37 @@ QStringList ListWindow::row(int row) const
     return state().row(row);
 }
 
+void ListWindow::selectKey(const QString& key)
+{
+    const int row = state().findRow(0, key);
+    selectRow(row >= 0 ? std::optional<int>(row) : std::nullopt);
+}
+
 void ListWindow::addRow()
 {
     if (def_.change && PROVERIGRID(true, state().rowCount(), grid_))
-        def_.change(*this, true);
+        change(std::nullopt);
 }
 
 void ListWindow::editRow()
 {
-    if (def_.change && PROVERIGRID(false, state().rowCount(), grid_))
-        def_.change(*this, false);
+    if (!def_.change || !PROVERIGRID(false, state().rowCount(), grid_))
+        return;
+    // The check refused an empty selection with its message; this holds only should a
+    // selection vanish between the check and the dialog.
+    const QList<int> selected = selectedRows();
+    if (!selected.isEmpty())
+        change(selected.first());
+}
+
+void ListWindow::change(std::optional<int> row)
+{
+    // Only a save reloads: a cancelled dialog leaves the list, its order and its selection.
+    const std::optional<QString> saved = def_.change(*this, row);
+    if (!saved)
+        return;
+    reload();
+    selectKey(*saved);
 }
 
 void ListWindow::deleteRows()

@@ -10,8 +10,9 @@
 //   5. the status bar; the layout; the window is centred and shown; the loader runs.
 //
 // The actions the component builds:
-//   add    = PROVERIGRID(new), then def.change(window, true)
-//   edit   = PROVERIGRID(edit), then def.change(window, false)   (also a double click)
+//   add    = PROVERIGRID(new), then def.change(window, nullopt)
+//   edit   = PROVERIGRID(edit), then def.change(window, the selected row)   (also a double click)
+//            and, when the dialog saved, a reload that selects the saved row by its key
 //   delete = [PROVERIPREDBRISENJE], TABLEDELETE, reload, select the row it gave
 // A reload keeps the last sort (the header's indicator tells the order) and selects again the
 // row whose key (column 0) was selected.
@@ -24,7 +25,9 @@
 //                    {..., 80, Qt::AlignRight, gridtoolbar::ColumnKind::Number}};
 //     def.prepare = [] { shell::MISCSQL1(db, shell::schema::kKorisnici); };
 //     def.load = [](gridtoolbar::ListWindow&) { return shell::SQL(db, "SELECT ...").rows; };
-//     def.change = [](gridtoolbar::ListWindow& w, bool isNew) { openUserDialog(w, isNew); };
+//     def.change = [](gridtoolbar::ListWindow& w, std::optional<int> row) {
+//         return openUserDialog(&w, row ? w.row(*row) : QStringList());   // the saved key
+//     };
 //     def.deleteFrom = "Korisnici";
 //     gridtoolbar::openListWindow(def, mainWindow);
 #include "gridtoolbar/listgrid.h"
@@ -87,10 +90,12 @@ struct ListWindowDef {
     // sink in load order, as it is read.
     std::function<void(ListWindow&, const RowSink& sink)> loadRows;
 
-    // The edit dialog, for a new row (isNew) or the selected one; the component has run the
-    // selection check. Set: the window has its three buttons, a double click edits, and the
+    // The edit dialog, for a new row (row is nullopt) or for the selected one (its number);
+    // the component has run the selection check. Gives the key (column 0) of the row it saved,
+    // or nullopt when nothing was saved; after a save the component reloads and selects the
+    // row of that key. Set: the window has its three buttons, a double click edits, and the
     // Insert key and the search bar's insert action add.
-    std::function<void(ListWindow&, bool isNew)> change;
+    std::function<std::optional<QString>(ListWindow&, std::optional<int> row)> change;
     // The guarded delete of the selected rows from this table by its ID (empty: no delete
     // action). The Delete key, btnIzbrisi and the search bar's delete action run it.
     QString deleteFrom;
@@ -137,6 +142,9 @@ public:
     // The selected rows, ascending; making one the only selected row (none: no row).
     QList<int> selectedRows() const;
     void selectRow(std::optional<int> row);
+    // Makes the first row whose key (column 0) is key the only selected one; none when no row
+    // holds it.
+    void selectKey(const QString& key);
     // The values of a row as the grid shows it.
     QStringList row(int row) const;
 
@@ -156,6 +164,7 @@ private:
     friend ListWindow* openListWindow(const ListWindowDef&, QWidget*);
     ListWindow(const ListWindowDef& def, QWidget* parent);
     void build();
+    void change(std::optional<int> row);
 
     ListWindowDef def_;
     QTableView* grid_ = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // The orders a list column sorts by. A text column sorts in the Macedonian alphabet ignoring
-// case, a date column by the date its dotted text names, a number column by value. Each value
-// is turned into a key once, so a sort compares keys, never texts.
+// case, as ICU's collation for Macedonian orders it; a date column by the date its dotted text
+// names; a number column by value. Each value is turned into a key once, so a sort compares
+// keys, never texts.
+#include <QCollatorSortKey>
 #include <QString>
 #include <QStringView>
 
@@ -13,14 +15,15 @@ namespace gridtoolbar {
 
 // What a column holds, as its window declares it; it decides the column's order.
 enum class ColumnKind {
-    Text,     // Macedonian alphabet, case ignored; digits, then Latin, then Cyrillic
+    Text,     // Macedonian alphabet, case ignored; digits, then Cyrillic, then Latin
     Date,     // dotted date "dd.mm.yyyy"; a text that is no date sorts before every date
     Number,   // a whole (or decimal) number; a text that is no number sorts before every number
 };
 
-// The collation key of a text: one weight per character, compared as a sequence. Texts that
-// differ only in letter case get equal keys.
-std::u16string textSortKey(QStringView text);
+// The collation key of a text in the Macedonian alphabet (Ѓ after Д, Ѕ after З, Ј after И,
+// Љ after Л, Њ after Н, Ќ after Т, Џ after Ч); texts that differ only in letter case get
+// equal keys.
+QCollatorSortKey textSortKey(const QString& text);
 
 // yyyymmdd of a dotted date; -1 for a text that names no date.
 std::int64_t dateSortKey(QStringView text);

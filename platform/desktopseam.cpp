@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace platform {
 
@@ -32,6 +33,9 @@ public:
         case MessageKind::Question:
             box.setIcon(QMessageBox::Question);
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            // Macedonian whether or not the translation of Qt's texts could be loaded.
+            box.button(QMessageBox::Yes)->setText(QStringLiteral("&Да"));
+            box.button(QMessageBox::No)->setText(QStringLiteral("&Не"));
             box.setDefaultButton(QMessageBox::Yes);
             return box.exec() == QMessageBox::Yes;
         }

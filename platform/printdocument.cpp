@@ -8,6 +8,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -203,24 +204,42 @@ void PrintDocument::paint(QPainter& painter, const PrintPage& page, double dotsP
     const auto at = [&](QPointF mm) { return origin + mm * dotsPerMm; };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    // A page sets the same font and pen over and over: each is set only when it changes, since
+    // resolving a font is the dearest part of placing a text.
+    struct TextFont {
+        QString face;
+        double size = -1;
+        bool bold = false;
+        std::optional<QFontMetricsF> metrics;
+    } font;
+    double penWidth = -2;   // the pen's width in device dots, -1 for the text pen
     for (const PrintOp& op : page.ops) {
         if (op.kind == PrintOp::Kind::Line) {
-            QPen pen(Qt::black);
-            pen.setWidthF(op.width * dotsPerMm);   // 0: the device's thinnest line
-            pen.setCapStyle(Qt::FlatCap);
-            painter.setPen(pen);
+            const double width = op.width * dotsPerMm;   // 0: the device's thinnest line
+            if (width != penWidth) {
+                QPen pen(Qt::black);
+                pen.setWidthF(width);
+                pen.setCapStyle(Qt::FlatCap);
+                painter.setPen(pen);
+                penWidth = width;
+            }
             painter.drawLine(at(op.at), at(op.to));
             continue;
         }
-        const QFont font = printFont(op.face, op.size, op.bold);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        const QFontMetricsF metrics(font, painter.device());
+        if (!font.metrics || font.size != op.size || font.bold != op.bold || font.face != op.face) {
+            const QFont chosen = printFont(op.face, op.size, op.bold);
+            painter.setFont(chosen);
+            font = {op.face, op.size, op.bold, QFontMetricsF(chosen, painter.device())};
+        }
+        if (penWidth != -1) {
+            painter.setPen(Qt::black);
+            penWidth = -1;
+        }
         QPointF point = at(op.at);
         if (op.anchor == Anchor::Centre)
-            point.rx() -= metrics.horizontalAdvance(op.text) / 2;
+            point.rx() -= font.metrics->horizontalAdvance(op.text) / 2;
         // The position is the top of the text; Qt places text by its baseline.
-        point.ry() += metrics.ascent();
+        point.ry() += font.metrics->ascent();
         painter.drawText(point, op.text);
     }
     painter.restore();

@@ -193,7 +193,11 @@ void PageView::paintEvent(QPaintEvent*)
         painter.fillRect(sheet, Qt::white);
         painter.save();
         painter.setClipRect(sheet);
-        PrintDocument::paint(painter, pageAt(i), pixelsPerMm(), sheet.topLeft());
+        // Fonts are sized in points for the screen's own resolution: the zoom scales the painter,
+        // so that the texts grow and shrink with the sheet.
+        painter.translate(sheet.topLeft());
+        painter.scale(zoom_, zoom_);
+        PrintDocument::paint(painter, pageAt(i), logicalDpiX() / mmPerInch, QPointF(0, 0));
         painter.restore();
     }
 }

@@ -1,10 +1,12 @@
 #include "registers/datedays.h"
 
 #include "platform/controls.h"
+#include "platform/dialogkit.h"
 #include "platform/messages.h"
 #include "platform/seam.h"
 #include "platform/uisettings.h"
 #include "platform/windows.h"
+#include "registers/communities.h"
 #include "registers/daysdatebox.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
@@ -123,35 +125,31 @@ DateDaySave saveDateDay(const DateDaysKind& kind, const DateDay& day)
                                                                  : DateDaySave::Failed;
 }
 
-Communities readCommunities()
-{
-    const shell::SqlResult result = shell::SQL(
-        shell::app().DB(), QStringLiteral("select rz.ID, rz.Sifra, rz.Opis from ReligiiZaednici AS rz"));
-    return {result.rows, result.ran};
-}
-
 namespace {
 
-// A label with the first line level with the text of the control beside it.
-void addFieldLabel(QDialog& dialog, const char* name, const QString& text, int row, int width)
+// A row of the list: the key and the date stand first in both registers; the kind tells where
+// the rest stand.
+constexpr int kId = 0;
+constexpr int kDatum = 1;
+
+// A label with its first line level with the text of the control beside it.
+void addFieldLabel(QWidget* input, const char* name, const QString& text, int row, int width)
 {
-    QLabel* label = platform::addLabel(&dialog, QLatin1String(name), text, {30, row, width, 24});
+    QLabel* label = platform::addLabelFor(input, {QLatin1String(name), text, {30, row, width, 24}});
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 } // namespace
 
-bool editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row, QWidget* parent)
+std::optional<QString> editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row,
+                                   QWidget* parent)
 {
-    Communities communities;
+    QList<QStringList> communities;
     if (kind.hasCommunity()) {
-        communities = readCommunities();
-        if (!communities.ran)
-            return false;   // the query's own error box has been shown
-        if (communities.rows.isEmpty()) {
-            platform::MsgInfo(T.CPORPRAZNARELIGIIZAEDNICI, T.CPORGRESKA);
-            return false;
-        }
+        const auto offered = communitiesToChoose();
+        if (!offered)
+            return std::nullopt;
+        communities = *offered;
     }
 
     // A new row starts from today; an edit from the stored values. A stored date that is no
@@ -161,73 +159,67 @@ bool editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row, Q
     if (isNew) {
         day.datum = QDate::currentDate();
     } else {
-        day.id = row.value(0);
-        day.datum = platform::textToDate(row.value(1));
+        day.id = row.value(kId);
+        day.datum = platform::textToDate(row.value(kDatum));
         day.opis = row.value(kind.opisColumn);
         if (kind.hasCommunity())
             day.communityId = row.value(kind.communityColumn);
     }
 
-    // No system menu, so no close box: the dialog ends through its two buttons.
-    QDialog dialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog.setObjectName(QLatin1String(kind.dialog));
-    dialog.setWindowTitle(isNew ? T.CTITDODAJNOVZAPIS : T.CTITEDITIRAJZAPIS);
-    dialog.setFixedSize(800, 300);
+    QDialog dialog(parent);
+    platform::frameEditDialog(dialog, QLatin1String(kind.dialog), isNew, {800, 300});
     const int W = dialog.width(), H = dialog.height();
 
-    addFieldLabel(dialog, kind.lblDatum, T.CVALUELBLDATUM, 50, 190);
     auto* datum = new DaysDateBox(&dialog);
     datum->setObjectName(QLatin1String(kind.txtDatum));
     datum->setGeometry(230, 50, 150, 24);
     datum->setToolTip(T.CTOOLTIPDATUM);
-    datum->setAccessibleName(platform::accessibleFromLabel(T.CVALUELBLDATUM));
+    addFieldLabel(datum, kind.lblDatum, T.CVALUELBLDATUM, 50, 190);
     datum->setValue(day.datum);
 
     QComboBox* community = nullptr;
     if (kind.hasCommunity()) {
-        addFieldLabel(dialog, kind.lblCommunity, T.CVALUELBLRELIGIJAZAEDNICA, 100, 150);
         community = platform::addComboBox(&dialog, QLatin1String(kind.cbCommunity),
                                           {230, 100, 250, 24}, T.CTOOLTIPRELIGIJAZAEDNICA,
                                           T.CVALUELBLRELIGIJAZAEDNICA);
-        shell::fillCombo(community,
-                         shell::NAPUNINIZIZAKOMBO(communities.rows, day.communityId, isNew));
+        addFieldLabel(community, kind.lblCommunity, T.CVALUELBLRELIGIJAZAEDNICA, 100, 150);
+        shell::fillCombo(community, shell::NAPUNINIZIZAKOMBO(communities, day.communityId, isNew));
     }
 
-    addFieldLabel(dialog, kind.lblOpis, T.CVALUELBLOPIS, 150, 190);
     QLineEdit* opis = platform::addTextBox(&dialog, QLatin1String(kind.txtOpis), {230, 150, 350, 24},
                                            T.CTOOLTIPOPIS, T.CVALUELBLOPIS);
+    addFieldLabel(opis, kind.lblOpis, T.CVALUELBLOPIS, 150, 190);
     opis->setMaxLength(std::numeric_limits<int>::max());
     opis->setText(day.opis);
     opis->setCursorPosition(0);
 
-    QPushButton* confirm = platform::addButton(&dialog, QStringLiteral("cmdConfirm"), T.CCAPTIONPOTVRDI,
-                                               QStringLiteral("img16OK"), {30, H - 95, 110, 28},
-                                               T.CTOOLTIPPOTVRDI);
-    QPushButton* cancel = platform::addButton(&dialog, QStringLiteral("cmdCancel"), T.CCAPTIONOTKAZI,
-                                              QStringLiteral("img16Cancel"), {W - 140, H - 95, 110, 28},
-                                              T.CTOOLTIPOTKAZI);
+    const platform::ConfirmCancel buttons =
+        platform::addConfirmCancel(dialog, {30, H - 95, 110, 28}, {W - 140, H - 95, 110, 28});
 
-    QObject::connect(confirm, &QPushButton::clicked, &dialog, [&] {
+    std::optional<QString> saved;
+    QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, [&] {
         DateDay typed = day;
         typed.datum = datum->value();
         typed.opis = opis->text();
         if (community)
-            typed.communityId = communities.rows.value(community->currentIndex()).value(0);
+            typed.communityId = communities.value(community->currentIndex()).value(kCommunityId);
         switch (saveDateDay(kind, typed)) {
         case DateDaySave::Saved:
+            saved = isNew ? shell::insertedKey(shell::app().DB()) : day.id;
             dialog.accept();
             break;
         case DateDaySave::Refused:
-            datum->setFocus();
+            platform::focusAtFault(datum);
             break;
         case DateDaySave::Failed:
             break;   // what was typed stays, to be corrected or cancelled
         }
     });
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
     platform::centreOnScreen(&dialog);
-    return platform::seam().runModal(dialog) == QDialog::Accepted;
+    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return saved;
 }
 
 gridtoolbar::ListWindowDef dateDaysWindow(const DateDaysKind& kind)
@@ -252,22 +244,17 @@ gridtoolbar::ListWindowDef dateDaysWindow(const DateDaysKind& kind)
     const DateDaysKind* k = &kind;
     def.prepare = [k] { shell::MISCSQL1(shell::app().DB(), QLatin1String(k->create)); };
     def.load = [k](gridtoolbar::ListWindow&) { return loadDateDays(*k); };
-    def.change = [k](gridtoolbar::ListWindow& window, bool isNew) { changeDateDay(*k, window, isNew); };
+    def.change = [k](gridtoolbar::ListWindow& window, std::optional<int> row) {
+        return changeDateDay(*k, window, row);
+    };
     def.deleteFrom = QLatin1String(kind.table);
     return def;
 }
 
-void changeDateDay(const DateDaysKind& kind, gridtoolbar::ListWindow& window, bool isNew)
+std::optional<QString> changeDateDay(const DateDaysKind& kind, gridtoolbar::ListWindow& window,
+                                     std::optional<int> row)
 {
-    QStringList row;
-    if (!isNew) {
-        const QList<int> selected = window.selectedRows();
-        if (selected.isEmpty())
-            return;
-        row = window.row(selected.first());
-    }
-    if (editDateDay(kind, isNew, row, &window))
-        window.reload();
+    return editDateDay(kind, !row, row ? window.row(*row) : QStringList(), &window);
 }
 
 void DRZAVNIPRAZNICI()

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QWidget;
 
 namespace registers {
@@ -75,29 +77,22 @@ DateDaySave saveDateDay(const DateDaysKind& kind, const DateDay& day);
 inline DateDaySave DRZAVNIPRAZNICISAVE(const DateDay& day) { return saveDateDay(stateHolidays(), day); }
 inline DateDaySave NERABOTNIDENOVISAVE(const DateDay& day) { return saveDateDay(nonWorkingDays(), day); }
 
-// The communities a non-working day may name, active or not, in the order the database gives.
-// ran is false when the query failed (its error was shown).
-struct Communities {
-    QList<QStringList> rows;   // ID, Sifra, Opis
-    bool ran = false;
-};
-Communities readCommunities();
-
 // The modal edit dialog over parent, for a new row or for a row of the list (its values as the
-// list shows them). Non-working days without any community are refused before it opens. True
-// when a row was saved.
-bool editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row, QWidget* parent);
+// list shows them). Non-working days without any community are refused before it opens. Gives
+// the key of the row saved, or nullopt when nothing was saved.
+std::optional<QString> editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row,
+                                   QWidget* parent);
 
-// The add or edit action of an open list window, after its selection check: the dialog for a
-// new row or for the first selected one; only a save reloads the list.
-void changeDateDay(const DateDaysKind& kind, gridtoolbar::ListWindow& window, bool isNew);
-inline void DRZAVNIPRAZNICICHANGE(gridtoolbar::ListWindow& window, bool isNew)
+// The list window's change: the dialog for a new row (no row) or for the selected one.
+std::optional<QString> changeDateDay(const DateDaysKind& kind, gridtoolbar::ListWindow& window,
+                                     std::optional<int> row);
+inline std::optional<QString> DRZAVNIPRAZNICICHANGE(gridtoolbar::ListWindow& window, std::optional<int> row)
 {
-    changeDateDay(stateHolidays(), window, isNew);
+    return changeDateDay(stateHolidays(), window, row);
 }
-inline void NERABOTNIDENOVICHANGE(gridtoolbar::ListWindow& window, bool isNew)
+inline std::optional<QString> NERABOTNIDENOVICHANGE(gridtoolbar::ListWindow& window, std::optional<int> row)
 {
-    changeDateDay(nonWorkingDays(), window, isNew);
+    return changeDateDay(nonWorkingDays(), window, row);
 }
 
 // The list window of a register as a declaration: 1000 by 600, its grid column table, the

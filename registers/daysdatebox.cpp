@@ -58,14 +58,26 @@ void DaysDateBox::keyPressEvent(QKeyEvent* event)
         setDate(kNoDate);
         return;
     }
+    // A date is typed as digits; a letter or a sign is no part of one, and the box would keep it
+    // as text over the blank. The separators are the box's own.
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint() && !typed.at(0).isDigit()) {
+        event->accept();
+        return;
+    }
     // Typing a digit into the blank starts from today with the day selected, so the digits
     // overwrite the day as they would in a filled box.
-    if (isEmpty() && !event->text().isEmpty() && event->text().at(0).isDigit()) {
+    if (isEmpty() && !typed.isEmpty() && typed.at(0).isDigit()) {
         setDate(QDate::currentDate());
         setCurrentSection(QDateTimeEdit::DaySection);
         lineEdit()->setSelection(0, 2);
     }
     QDateEdit::keyPressEvent(event);
+}
+
+bool DaysDateBox::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool DaysDateBox::eventFilter(QObject* watched, QEvent* event)

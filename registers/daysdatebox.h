@@ -2,7 +2,8 @@
 // The date picker of the holiday, non-working-day and employee dialogs. It shows and reads the
 // dotted date "dd.mm.yyyy" and may also hold no date at all: a stored date that cannot be read
 // opens empty, so the user has to choose one instead of saving a date nobody picked, and a
-// birth date that is not known stays empty.
+// birth date that is not known stays empty. It takes digits and nothing else: free text never
+// reaches it.
 #include <QDate>
 #include <QDateEdit>
 
@@ -24,6 +25,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Enter leave the box, as they leave every other box, instead of walking through
+    // its day, month and year (an empty box would hold the focus for good).
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -3,6 +3,7 @@
 #include "gridtoolbar/guardeddelete.h"
 #include "gridtoolbar/listwindow.h"
 #include "platform/controls.h"
+#include "platform/dialogkit.h"
 #include "platform/seam.h"
 #include "platform/windows.h"
 #include "shell/appcontext.h"
@@ -24,6 +25,12 @@ namespace {
 using platform::Box;
 using shell::T;
 
+// Where a list row holds its values, as the loader selects them.
+constexpr int kId = 0;
+constexpr int kUserName = 1;
+constexpr int kOpis = 2;
+constexpr int kNivo = 3;
+
 QList<QStringList> KORISNICIGETDATA(gridtoolbar::ListWindow&)
 {
     // The password column is never read into a list.
@@ -31,71 +38,74 @@ QList<QStringList> KORISNICIGETDATA(gridtoolbar::ListWindow&)
         .rows;
 }
 
-void KORISNICICHANGE(gridtoolbar::ListWindow& window, bool isNew)
+std::optional<QString> KORISNICICHANGE(gridtoolbar::ListWindow& window, std::optional<int> selected)
 {
+    const bool isNew = !selected;
     shell::UserInput input;
     input.isNew = isNew;
     input.level = QStringLiteral("1");
-    if (!isNew) {
-        const QStringList row = window.row(window.selectedRows().value(0));
-        input.id = row.value(0);
-        input.userName = row.value(1);
-        input.description = row.value(2);
-        input.level = row.value(3);
+    if (selected) {
+        const QStringList row = window.row(*selected);
+        input.id = row.value(kId);
+        input.userName = row.value(kUserName);
+        input.description = row.value(kOpis);
+        input.level = row.value(kNivo);
     }
 
     QDialog dialog(&window);
-    dialog.setObjectName(QStringLiteral("frmKorisniciChange"));
-    dialog.setWindowTitle(isNew ? T.CTITDODAJNOVZAPIS : T.CTITEDITIRAJZAPIS);
-    // No system menu: the dialog is left through its two buttons only.
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog.resize(700, 300);
+    platform::frameEditDialog(dialog, QStringLiteral("frmKorisniciChange"), isNew, {700, 300},
+                              platform::Sizing::Sizable);
 
-    platform::addLabel(&dialog, QStringLiteral("lblKorisniciUserName"), T.CVALUELBLKORISNICKOIME, Box{30, 20, 200, 20});
-    QLineEdit* userName = platform::addTextBox(&dialog, QStringLiteral("txtKorisniciUserName"), Box{330, 20, 200, 20},
-                                               T.CTOOLTIPKORISNICKOIME, T.CVALUELBLKORISNICKOIME);
-    platform::addLabel(&dialog, QStringLiteral("lblKorisniciPassword"), T.CVALUELBLLOZINKA, Box{30, 50, 200, 20});
+    QLineEdit* userName = platform::addLabelledBox(
+        &dialog, {QStringLiteral("lblKorisniciUserName"), T.CVALUELBLKORISNICKOIME, Box{30, 20, 200, 20}},
+        QStringLiteral("txtKorisniciUserName"), Box{330, 20, 200, 20}, T.CTOOLTIPKORISNICKOIME);
     QLineEdit* password = platform::addPasswordBox(&dialog, QStringLiteral("txtKorisniciPassword"),
                                                    Box{330, 50, 200, 20}, T.CTOOLTIPLOZINKA, T.CVALUELBLLOZINKA);
-    platform::addLabel(&dialog, QStringLiteral("lblKorisniciOpis"), T.CVALUELBLOPISNAKORSINIK, Box{30, 80, 200, 20});
-    QLineEdit* description = platform::addTextBox(&dialog, QStringLiteral("txtKorisniciOpis"), Box{330, 80, 300, 20},
-                                                  T.CTOOLTIPOPISNAKORSINIK, T.CVALUELBLOPISNAKORSINIK);
-    platform::addLabel(&dialog, QStringLiteral("lblKorisniciNivo"), T.CVALUELBLNIVONAKORSINIK, Box{30, 110, 200, 20});
-    QLineEdit* level = platform::addTextBox(&dialog, QStringLiteral("txtKorisniciNivo"), Box{330, 110, 20, 20},
-                                            T.CTOOLTIPNIVONAKORSINIK, T.CVALUELBLNIVONAKORSINIK);
+    platform::addLabelFor(password, {QStringLiteral("lblKorisniciPassword"), T.CVALUELBLLOZINKA, Box{30, 50, 200, 20}});
+    QLineEdit* description = platform::addLabelledBox(
+        &dialog, {QStringLiteral("lblKorisniciOpis"), T.CVALUELBLOPISNAKORSINIK, Box{30, 80, 200, 20}},
+        QStringLiteral("txtKorisniciOpis"), Box{330, 80, 300, 20}, T.CTOOLTIPOPISNAKORSINIK);
+    QLineEdit* level = platform::addLabelledBox(
+        &dialog, {QStringLiteral("lblKorisniciNivo"), T.CVALUELBLNIVONAKORSINIK, Box{30, 110, 200, 20}},
+        QStringLiteral("txtKorisniciNivo"), Box{330, 110, 20, 20}, T.CTOOLTIPNIVONAKORSINIK);
     // One digit or nothing: an empty level must reach the save rule, which names it.
     level->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), level));
     level->setMaxLength(1);
-    QPushButton* confirm = platform::addButton(&dialog, QStringLiteral("cmdConfirm"), T.CCAPTIONPOTVRDI,
-                                               QStringLiteral("img16OK"), Box{100, 220, 100, 28}, T.CTOOLTIPPOTVRDI);
-    QPushButton* cancel = platform::addButton(&dialog, QStringLiteral("cmdCancel"), T.CCAPTIONOTKAZI,
-                                              QStringLiteral("img16Cancel"), Box{500, 220, 100, 28}, T.CTOOLTIPOTKAZI);
+    const platform::ConfirmCancel buttons =
+        platform::addConfirmCancel(dialog, Box{100, 220, 100, 28}, Box{500, 220, 100, 28});
 
     userName->setText(input.userName);
     description->setText(input.description);
     level->setText(input.level);
 
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(confirm, &QPushButton::clicked, &dialog, [&] {
+    std::optional<QString> saved;
+    QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, [&] {
         input.userName = userName->text();
         input.password = password->text();
         input.description = description->text();
         input.level = level->text();
-        switch (shell::KORISNICISAVE(input)) {
+        shell::UserField atFault = shell::UserField::None;
+        switch (shell::KORISNICISAVE(input, &atFault)) {
         case shell::UserSave::Saved:
+            saved = isNew ? shell::insertedKey(shell::app().DB()) : input.id;
             dialog.accept();
-            window.reload();
             break;
         case shell::UserSave::Failed:
             // What the user typed stays, but for the password, which is never kept on screen.
             password->clear();
             break;
         case shell::UserSave::Refused:
+            platform::focusAtFault(atFault == shell::UserField::UserName ? userName
+                                   : atFault == shell::UserField::Password ? password
+                                   : atFault == shell::UserField::Level  ? level
+                                                                         : nullptr);
             break;
         }
     });
     platform::centreOnScreen(&dialog);
-    platform::seam().runModal(dialog);
+    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return saved;
 }
 
 void KORISNICIDELETE(gridtoolbar::ListWindow& window)

@@ -1,6 +1,7 @@
 #include "registers/simpleforms.h"
 
 #include "platform/controls.h"
+#include "platform/dialogkit.h"
 #include "platform/messages.h"
 #include "platform/seam.h"
 #include "platform/windows.h"
@@ -24,21 +25,18 @@ using shell::T;
 
 namespace {
 
+using shell::schema::quoted;
+
 const QString kWindow = QStringLiteral("frmSimpleForms");
 const QString kDialog = QStringLiteral("frmSimpleFormsChange");
 constexpr int kDialogWidth = 600;
 constexpr int kDialogHeight = 250;
 
-// A program constant quoted for a statement; empty (and a warning) when it is not a plain
-// name, so that no statement is built from it.
-QString quoted(const QString& name)
-{
-    if (!shell::schema::isPlainIdentifier(name)) {
-        qWarning("not a plain table or column name: %s", qPrintable(name));
-        return {};
-    }
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
+// Where a list row holds its values, as the loader selects them.
+constexpr int kId = 0;
+constexpr int kSifra = 1;
+constexpr int kOpis = 2;
+constexpr int kStatus = 3;
 
 bool blank(const QString& text)
 {
@@ -134,35 +132,38 @@ void SIMPLEFORMSSAVE(QDialog& dialog, bool isNew, const QString& table, const QS
 {
     const CodeRecord record{isNew, id, boxText(dialog, "txtSimpleFormsSifra"),
                             boxText(dialog, "txtSimpleFormsOpis"), chosenStatus(dialog)};
-    if (saveCodeRecord(table, record))
+    if (saveCodeRecord(table, record)) {
         dialog.accept();
+        return;
+    }
+    // A refusal names the box at fault; a database failure (a duplicate code) leaves the focus.
+    switch (checkCodeRecord(record)) {
+    case CodeRefusal::BlankCode:
+        platform::focusAtFault(platform::control<QLineEdit>(&dialog, QStringLiteral("txtSimpleFormsSifra")));
+        break;
+    case CodeRefusal::BlankDescription:
+        platform::focusAtFault(platform::control<QLineEdit>(&dialog, QStringLiteral("txtSimpleFormsOpis")));
+        break;
+    case CodeRefusal::None:
+        break;
+    }
 }
 
-bool editCodeRecord(const QString& table, const CodeRecord& start)
+std::optional<QString> editCodeRecord(const QString& table, const CodeRecord& start)
 {
     QDialog dialog(QApplication::activeWindow());
-    dialog.setObjectName(kDialog);
-    dialog.setWindowTitle(start.isNew ? T.CTITDODAJNOVZAPIS : T.CTITEDITIRAJZAPIS);
-    // No system menu and so no close box: the dialog ends by Confirm or Cancel.
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog.setFixedSize(kDialogWidth, kDialogHeight);
+    platform::frameEditDialog(dialog, kDialog, start.isNew, {kDialogWidth, kDialogHeight});
     const int W = kDialogWidth, H = kDialogHeight;
 
-    QLabel* lblSifra = platform::addLabel(&dialog, QStringLiteral("lblSimpleFormsSifra"),
-                                          T.CVALUELBLSIFRA, {30, 20, 150, 20});
-    QLineEdit* sifra = platform::addTextBox(&dialog, QStringLiteral("txtSimpleFormsSifra"),
-                                            {200, 20, 150, 20}, T.CTOOLTIPSIFRANAZAPISOT,
-                                            T.CVALUELBLSIFRA);
-    lblSifra->setBuddy(sifra);
+    QLineEdit* sifra = platform::addLabelledBox(
+        &dialog, {QStringLiteral("lblSimpleFormsSifra"), T.CVALUELBLSIFRA, {30, 20, 150, 20}},
+        QStringLiteral("txtSimpleFormsSifra"), {200, 20, 150, 20}, T.CTOOLTIPSIFRANAZAPISOT);
     sifra->setText(start.sifra);
     sifra->setCursorPosition(0);
 
-    QLabel* lblOpis = platform::addLabel(&dialog, QStringLiteral("lblSimpleFormsOpis"),
-                                         T.CVALUELBLOPIS, {30, 50, 100, 20});
-    QLineEdit* opis = platform::addTextBox(&dialog, QStringLiteral("txtSimpleFormsOpis"),
-                                           {200, 50, 300, 20}, T.CTOOLTIPOPISNAZAPISOT,
-                                           T.CVALUELBLOPIS);
-    lblOpis->setBuddy(opis);
+    QLineEdit* opis = platform::addLabelledBox(
+        &dialog, {QStringLiteral("lblSimpleFormsOpis"), T.CVALUELBLOPIS, {30, 50, 100, 20}},
+        QStringLiteral("txtSimpleFormsOpis"), {200, 50, 300, 20}, T.CTOOLTIPOPISNAZAPISOT);
     opis->setText(start.opis);
     opis->setCursorPosition(0);
 
@@ -170,21 +171,18 @@ bool editCodeRecord(const QString& table, const CodeRecord& start)
                        {30, 90, 180, 20});
     addStatusGroup(dialog, start.status);
 
-    QPushButton* confirm = platform::addButton(&dialog, QStringLiteral("cmdConfirm"),
-                                               T.CCAPTIONPOTVRDI, QStringLiteral("img16OK"),
-                                               {30, H - 95, 100, 28}, T.CTOOLTIPPOTVRDI);
+    const platform::ConfirmCancel buttons =
+        platform::addConfirmCancel(dialog, {30, H - 95, 100, 28}, {W - 140, H - 95, 100, 28});
     const bool isNew = start.isNew;
     const QString id = start.id;
-    QObject::connect(confirm, &QPushButton::clicked, &dialog,
+    QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog,
                      [&dialog, isNew, table, id] { SIMPLEFORMSSAVE(dialog, isNew, table, id); });
-    QPushButton* cancel = platform::addButton(&dialog, QStringLiteral("cmdCancel"),
-                                              T.CCAPTIONOTKAZI, QStringLiteral("img16Cancel"),
-                                              {W - 140, H - 95, 100, 28}, T.CTOOLTIPOTKAZI);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
     sifra->setFocus();
     platform::centreOnScreen(&dialog);
-    return platform::seam().runModal(dialog) == QDialog::Accepted;
+    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return isNew ? shell::insertedKey(shell::app().DB()) : id;
 }
 
 // --- the window -------------------------------------------------------------------------------
@@ -201,18 +199,16 @@ QList<QStringList> SIMPLEFORMSGETDATA(const QString& table)
         .rows;
 }
 
-void SIMPLEFORMSCHANGE(gridtoolbar::ListWindow& window, bool isNew, const QString& table)
+std::optional<QString> SIMPLEFORMSCHANGE(gridtoolbar::ListWindow& window, std::optional<int> row,
+                                         const QString& table)
 {
     CodeRecord start;
-    if (!isNew) {
-        const QList<int> selection = window.selectedRows();
-        if (selection.isEmpty())
-            return;
-        const QStringList row = window.row(selection.first());
-        start = {false, row.value(0), row.value(1), row.value(2), statusOption(row.value(3))};
+    if (row) {
+        const QStringList values = window.row(*row);
+        start = {false, values.value(kId), values.value(kSifra), values.value(kOpis),
+                 statusOption(values.value(kStatus))};
     }
-    if (editCodeRecord(table, start))
-        window.reload();
+    return editCodeRecord(table, start);
 }
 
 void SIMPLEFORMS(const QString& table, const QString& title, const QList<CodeReference>& references,
@@ -237,8 +233,8 @@ void SIMPLEFORMS(const QString& table, const QString& title, const QList<CodeRef
                    {headers.value(3), 50, Qt::AlignLeft, ColumnKind::Number}};
     def.prepare = [table] { shell::MISCSQL1(shell::app().DB(), shell::schema::codeTable(quoted(table))); };
     def.load = [table](gridtoolbar::ListWindow&) { return SIMPLEFORMSGETDATA(table); };
-    def.change = [table](gridtoolbar::ListWindow& window, bool isNew) {
-        SIMPLEFORMSCHANGE(window, isNew, table);
+    def.change = [table](gridtoolbar::ListWindow& window, std::optional<int> row) {
+        return SIMPLEFORMSCHANGE(window, row, table);
     };
     def.deleteFrom = table;
     if (!references.isEmpty())

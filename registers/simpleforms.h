@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QDialog;
 
 namespace shell {
@@ -52,8 +54,8 @@ bool saveCodeRecord(const QString& table, const CodeRecord& record);
 // --- the dialog ---------------------------------------------------------------------------
 
 // Runs frmSimpleFormsChange for the record (a new row: empty code and description, status 1).
-// True when a confirm wrote the row; Cancel, and the dialog's own close, give false.
-bool editCodeRecord(const QString& table, const CodeRecord& start);
+// Gives the key of the row a confirm wrote; Cancel, and the dialog's own close, give nullopt.
+std::optional<QString> editCodeRecord(const QString& table, const CodeRecord& start);
 
 // The confirm button of an open frmSimpleFormsChange: reads the boxes and the status option
 // into a record and saves it; closes the dialog only when the row was written. A refused or
@@ -76,9 +78,10 @@ void SIMPLEFORMS(const QString& table, const QString& title, const QList<CodeRef
 // in the byte order of the codes (10 before 9, Z before a). A failed query gives no rows.
 QList<QStringList> SIMPLEFORMSGETDATA(const QString& table);
 
-// The window's add (isNew) and edit action, after the selection check: runs the dialog for an
-// empty active row or for the first selected row, and reloads the list when a row was written.
-void SIMPLEFORMSCHANGE(gridtoolbar::ListWindow& window, bool isNew, const QString& table);
+// The window's change, after the selection check: runs the dialog for an empty active row (no
+// row) or for the selected one; gives the key of the row written.
+std::optional<QString> SIMPLEFORMSCHANGE(gridtoolbar::ListWindow& window, std::optional<int> row,
+                                         const QString& table);
 
 // The religions and communities: ReligiiZaednici, named by the employees' memberships and by
 // the non-working days.

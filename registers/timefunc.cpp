@@ -106,4 +106,17 @@ WeekTotals IZRVKCASOVIMINUTIPOCKRAJVRABOTENI(const ShiftWeek& shift)
     return t;
 }
 
+ShownTotals shownTotals(const ShiftWeek& shift)
+{
+    const WeekTotals all = IZRVKCASOVIMINUTIPOCKRAJVRABOTENI(shift);
+    ShownTotals shown;
+    if (VALIDTIME(shift.pocetokPonPet) && VALIDTIME(shift.krajPonPet))
+        shown.ponPet = all.ponPet;
+    if (VALIDTIME(shift.pocetokSab) && VALIDTIME(shift.krajSab))
+        shown.sab = all.sab;
+    if (shown.ponPet && shown.sab)
+        shown.week = all.week;
+    return shown;
+}
+
 } // namespace registers

@@ -4,6 +4,8 @@
 // text, so the check, the span and the totals can never disagree about what a text says.
 #include <QString>
 
+#include <optional>
+
 namespace registers {
 
 // A pair of whole numbers, hours then minutes; normalised, the minutes lie in 0..59.
@@ -52,5 +54,13 @@ struct WeekTotals {
 
 // The totals the employee dialog shows for one shift; display only, never stored.
 WeekTotals IZRVKCASOVIMINUTIPOCKRAJVRABOTENI(const ShiftWeek& shift);
+
+// The same totals as far as the times allow: a day's span only when its start and end are both
+// times of day, the week's only when all four are. An impossible time (25:99) would otherwise
+// give a negative total, which the dialog must not show.
+struct ShownTotals {
+    std::optional<HoursMinutes> ponPet, sab, week;
+};
+ShownTotals shownTotals(const ShiftWeek& shift);
 
 } // namespace registers

@@ -20,7 +20,7 @@ namespace registers {
 
 namespace {
 
-constexpr int kTickColumn = 9;   // OdiNaRabota among the items of STRSELECTVRA
+constexpr int kTickColumn = kVraOdiNaRabota;
 
 QList<gridtoolbar::ListColumn> columns()
 {
@@ -32,7 +32,7 @@ QList<gridtoolbar::ListColumn> columns()
         c.alignment = Qt::AlignLeft;
         if (i == 0)
             c.kind = gridtoolbar::ColumnKind::Number;
-        else if (i == 5)
+        else if (i == kVraDatumNaRadjanje)
             c.kind = gridtoolbar::ColumnKind::Date;
         list.append(c);
     }
@@ -47,20 +47,6 @@ QList<QStringList> VRABOTENIGETDATA()
         if (row.size() > kTickColumn)
             row[kTickColumn] = shell::CHKINTTOCH(row.at(kTickColumn).trimmed().toInt());
     return rows;
-}
-
-// The dialog for a new employee or the selected one; the component ran the selection check.
-void VRABOTENICHANGE(gridtoolbar::ListWindow& window, bool adding, EmployeeDefaults& defaults)
-{
-    QStringList row;
-    if (!adding) {
-        const QList<int> selected = window.selectedRows();
-        if (selected.isEmpty())
-            return;
-        row = window.row(selected.first());
-    }
-    if (openEmployeeDialog(&window, adding, row, defaults))
-        window.reload();
 }
 
 } // namespace
@@ -82,8 +68,9 @@ gridtoolbar::ListWindowDef employeeWindow()
     // The schedule a new employee starts with lives as long as this window: every opening of
     // the window starts from the fixed defaults again.
     auto defaults = std::make_shared<EmployeeDefaults>();
-    def.change = [defaults](gridtoolbar::ListWindow& window, bool adding) {
-        VRABOTENICHANGE(window, adding, *defaults);
+    // VRABOTENICHANGE: the dialog for a new employee or the selected one.
+    def.change = [defaults](gridtoolbar::ListWindow& window, std::optional<int> row) {
+        return openEmployeeDialog(&window, !row, row ? window.row(*row) : QStringList(), *defaults);
     };
     def.deleteFrom = QStringLiteral("Vraboteni");
     return def;

@@ -1,10 +1,20 @@
 // The community memberships of the employee dialog: read once when it opens, then kept in its
-// grid until the employee save writes them all.
-#include "registers/vrabotenidata.h"
+// grid until the employee save writes them all; the small dialog that adds or changes one.
+#include "registers/vraboteni.h"
 
+#include "platform/controls.h"
+#include "platform/dialogkit.h"
 #include "platform/messages.h"
+#include "platform/seam.h"
+#include "platform/windows.h"
+#include "registers/communities.h"
 #include "shell/db.h"
 #include "shell/texts.h"
+#include "shell/udfs.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
 
 using shell::T;
 
@@ -21,8 +31,10 @@ std::optional<QList<Membership>> loadMemberships(shell::Db* db, const QString& e
     if (!r.ran)
         return std::nullopt;
     QList<Membership> rows;
+    // As the select names them: the membership's key, the community's description and key.
+    constexpr int kId = 0, kOpis = 1, kCommunity = 2;
     for (const QStringList& row : r.rows)
-        rows.append({row.value(0), row.value(1), row.value(2)});
+        rows.append({row.value(kId), row.value(kOpis), row.value(kCommunity)});
     return rows;
 }
 
@@ -30,7 +42,7 @@ bool placeMembership(QList<Membership>& rows, int row, bool adding, const QStrin
                      const QString& opis)
 {
     for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].religiiZaedniciId == communityId && (adding || i != row)) {
+        if (rows[i].communityId == communityId && (adding || i != row)) {
             platform::MsgBox(T.CPORVEKJECLEN);
             return false;
         }
@@ -39,7 +51,7 @@ bool placeMembership(QList<Membership>& rows, int row, bool adding, const QStrin
         rows.append({QString(), opis, communityId});
     } else {
         rows[row].opis = opis;
-        rows[row].religiiZaedniciId = communityId;
+        rows[row].communityId = communityId;
     }
     return true;
 }
@@ -67,6 +79,42 @@ std::optional<int> removeMemberships(QList<Membership>& rows, const QList<int>& 
     if (platform::MsgYesNo({T.CPORDALIBRISEZAPIS, rows[row].opis, QStringLiteral("?")}))
         rows.removeAt(row);
     return row;
+}
+
+std::optional<int> editMembership(QWidget* parent, QList<Membership>& rows, std::optional<int> row)
+{
+    const auto communities = communitiesToChoose();
+    if (!communities)
+        return std::nullopt;
+    const bool adding = !row;
+    const int place = row.value_or(int(rows.size()));
+    const QString current = adding ? QString() : rows.value(place).communityId;
+
+    QDialog dialog(parent);
+    platform::frameEditDialog(dialog, QStringLiteral("frmVraboteni2Change"), adding, {500, 200});
+    QComboBox* combo = platform::addComboBox(&dialog, QStringLiteral("CbVraboteni2ReligiiZaednici"),
+                                             platform::Box{270, 10, 180, 24}, T.CTOOLTIPRELIGIJAZAEDNICA,
+                                             T.CVALUELBLRELIGIJAZAEDNICA);
+    platform::addLabelFor(combo, {QStringLiteral("lblVraboteni2ReligiiZaednici"), T.CVALUELBLRELIGIJAZAEDNICA,
+                                  platform::Box{10, 10, 250, 20}});
+    shell::fillCombo(combo, shell::NAPUNINIZIZAKOMBO(*communities, current, adding));
+    const platform::ConfirmCancel buttons =
+        platform::addConfirmCancel(dialog, platform::Box{30, 105, 100, 28}, platform::Box{350, 105, 100, 28});
+    // VRABOTENI2SAVE: the grid only; the employee save writes it.
+    QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, [&] {
+        const QStringList chosen = communities->value(combo->currentIndex());
+        if (chosen.isEmpty())
+            return;
+        if (!placeMembership(rows, place, adding, chosen.value(kCommunityId), chosen.value(kCommunityOpis))) {
+            platform::focusAtFault(combo);
+            return;
+        }
+        dialog.accept();
+    });
+    platform::centreOnScreen(&dialog);
+    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return place;
 }
 
 } // namespace registers

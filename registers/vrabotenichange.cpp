@@ -6,6 +6,7 @@
 #include "gridtoolbar/guardeddelete.h"
 #include "gridtoolbar/listgrid.h"
 #include "platform/controls.h"
+#include "platform/dialogkit.h"
 #include "platform/messages.h"
 #include "platform/seam.h"
 #include "platform/uisettings.h"
@@ -17,7 +18,6 @@
 #include "shell/udfs.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
@@ -45,18 +45,6 @@ constexpr int kHeight = 700;
 // check and the personal-number rules read.
 const QString kTimeMask = QStringLiteral("00:00");
 const QString kNumberMask = QStringLiteral("0000000000000");
-
-QDialog* dialogWindow(QWidget* parent, const QString& name, const QString& title, int width, int height)
-{
-    auto* dialog = new QDialog(parent);
-    dialog->setObjectName(name);
-    dialog->setWindowTitle(title);
-    // No system menu and no close box: the dialog closes through its own buttons.
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog->setModal(true);
-    dialog->setFixedSize(width, height);
-    return dialog;
-}
 
 // A masked box is read as it is shown: the blanks of untyped places included.
 QString shown(const QLineEdit* box)
@@ -104,9 +92,8 @@ public:
     EmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults);
     // False when the employee's memberships could not be read (the message was shown).
     bool ready() const { return ready_; }
-
-    // Escape and the window manager's close would discard the dialog behind the buttons' back.
-    void reject() override {}
+    // The key of the employee a confirm saved.
+    const QString& savedKey() const { return id_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -130,6 +117,7 @@ private:
     void VRABOTENI2CHANGE(bool adding);
     void VRABOTENI2DELETE();
     void VRABOTENISAVE();
+    QWidget* boxAtFault(SaveRefusal refusal, const Employee& e) const;
 
     const bool adding_;
     EmployeeDefaults& defaults_;
@@ -152,11 +140,7 @@ private:
 EmployeeDialog::EmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults)
     : QDialog(parent), adding_(adding), defaults_(defaults)
 {
-    setObjectName(QStringLiteral("frmVraboteniChange"));
-    setWindowTitle(adding ? T.CTITDODAJNOVZAPIS : T.CTITEDITIRAJZAPIS);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setModal(true);
-    setFixedSize(kWidth, kHeight);
+    platform::frameEditDialog(*this, QStringLiteral("frmVraboteniChange"), adding, {kWidth, kHeight});
 
     defineLeft();
     defineSchedule();
@@ -203,42 +187,38 @@ void EmployeeDialog::defineLeft()
         star->setPalette(red);
     };
 
-    platform::addLabel(this, QStringLiteral("lblVraboteniIme"), T.CVALUELBLIME, Box{10, 170, 100, 20});
+    auto box = [this](const char* label, const QString& text, Box labelAt, const char* name, Box at,
+                      const QString& toolTip) {
+        return platform::addLabelledBox(this, {QLatin1String(label), text, labelAt}, QLatin1String(name), at,
+                                        toolTip);
+    };
+    ime_ = box("lblVraboteniIme", T.CVALUELBLIME, Box{10, 170, 100, 20}, "txtVraboteniIme", Box{200, 170, 180, 20},
+               T.CTOOLTIPIMENARABOTNIKOT);
     required(QStringLiteral("lblVraboteniImeObavezno"), 170);
-    ime_ = platform::addTextBox(this, QStringLiteral("txtVraboteniIme"), Box{200, 170, 180, 20},
-                                T.CTOOLTIPIMENARABOTNIKOT, T.CVALUELBLIME);
-    platform::addLabel(this, QStringLiteral("lblVraboteniTatkovoIme"), T.CVALUELBLTATKOVOIME, Box{10, 200, 100, 20});
-    tatkovoIme_ = platform::addTextBox(this, QStringLiteral("txtVraboteniTatkovoIme"), Box{200, 200, 180, 20},
-                                       T.CTOOLTIPTATKOVIIMENARABOTNIKOT, T.CVALUELBLTATKOVOIME);
-    platform::addLabel(this, QStringLiteral("lblVraboteniPrezime"), T.CVALUELBLPREZIME, Box{10, 230, 100, 20});
+    tatkovoIme_ = box("lblVraboteniTatkovoIme", T.CVALUELBLTATKOVOIME, Box{10, 200, 100, 20}, "txtVraboteniTatkovoIme",
+                      Box{200, 200, 180, 20}, T.CTOOLTIPTATKOVIIMENARABOTNIKOT);
+    prezime_ = box("lblVraboteniPrezime", T.CVALUELBLPREZIME, Box{10, 230, 100, 20}, "txtVraboteniPrezime",
+                   Box{200, 230, 180, 20}, T.CTOOLTIPPREZIMENARABOTNIKOT);
     required(QStringLiteral("lblVraboteniPrezimeObavezno"), 230);
-    prezime_ = platform::addTextBox(this, QStringLiteral("txtVraboteniPrezime"), Box{200, 230, 180, 20},
-                                    T.CTOOLTIPPREZIMENARABOTNIKOT, T.CVALUELBLPREZIME);
-    platform::addLabel(this, QStringLiteral("lblVraboteniMaticenBroj"), T.CVALUELBLMATICENBROJ, Box{10, 260, 150, 20});
+    maticenBroj_ = box("lblVraboteniMaticenBroj", T.CVALUELBLMATICENBROJ, Box{10, 260, 150, 20},
+                       "txtVraboteniMaticenBroj", Box{200, 260, 120, 20}, T.CTOOLTIPRABOTNIKMATICENBROJ);
     required(QStringLiteral("lblVraboteniMaticenBrojObavezno"), 260);
-    maticenBroj_ = platform::addTextBox(this, QStringLiteral("txtVraboteniMaticenBroj"), Box{200, 260, 120, 20},
-                                        T.CTOOLTIPRABOTNIKMATICENBROJ, T.CVALUELBLMATICENBROJ);
     maticenBroj_->setInputMask(kNumberMask);
     maticenBroj_->installEventFilter(this);
 
-    platform::addLabel(this, QStringLiteral("lblVraboteniDatumNaRadjanje"), T.CVALUELBLDATUMNARADJANJE,
-                       Box{10, 290, 120, 20});
     datumNaRadjanje_ = new DaysDateBox(this);
     datumNaRadjanje_->setObjectName(QStringLiteral("txtVraboteniDatumNaRadjanje"));
     datumNaRadjanje_->setGeometry(200, 290, 120, 20);
     datumNaRadjanje_->setToolTip(T.CTOOLTIPRABOTNIKDATUMNARADJANJE);
-    datumNaRadjanje_->setAccessibleName(platform::accessibleFromLabel(T.CVALUELBLDATUMNARADJANJE));
+    platform::addLabelFor(datumNaRadjanje_, {QStringLiteral("lblVraboteniDatumNaRadjanje"),
+                                             T.CVALUELBLDATUMNARADJANJE, Box{10, 290, 120, 20}});
 
-    platform::addLabel(this, QStringLiteral("lblVraboteniMestoNaRadjanje"), T.CVALUELBLMESTONARADJANJE,
-                       Box{10, 320, 180, 20});
-    mestoNaRadjanje_ = platform::addTextBox(this, QStringLiteral("txtVraboteniMestoNaRadjanje"), Box{200, 320, 180, 20},
-                                            T.CTOOLTIPRABOTNIKMESTONARADJANJE, T.CVALUELBLMESTONARADJANJE);
-    platform::addLabel(this, QStringLiteral("lblVraboteniAdresa"), T.CVALUELBLADRESA, Box{10, 350, 120, 20});
-    adresa_ = platform::addTextBox(this, QStringLiteral("txtVraboteniAdresa"), Box{200, 350, 180, 20},
-                                   T.CTOOLTIPRABOTNIKADRESA, T.CVALUELBLADRESA);
-    platform::addLabel(this, QStringLiteral("lblVraboteniEMail"), T.CVALUELBLEMAIL, Box{10, 380, 170, 20});
-    email_ = platform::addTextBox(this, QStringLiteral("txtVraboteniEMail"), Box{200, 380, 280, 20},
-                                  T.CTOOLTIPRABOTNIKEMAIL, T.CVALUELBLEMAIL);
+    mestoNaRadjanje_ = box("lblVraboteniMestoNaRadjanje", T.CVALUELBLMESTONARADJANJE, Box{10, 320, 180, 20},
+                           "txtVraboteniMestoNaRadjanje", Box{200, 320, 180, 20}, T.CTOOLTIPRABOTNIKMESTONARADJANJE);
+    adresa_ = box("lblVraboteniAdresa", T.CVALUELBLADRESA, Box{10, 350, 120, 20}, "txtVraboteniAdresa",
+                  Box{200, 350, 180, 20}, T.CTOOLTIPRABOTNIKADRESA);
+    email_ = box("lblVraboteniEMail", T.CVALUELBLEMAIL, Box{10, 380, 170, 20}, "txtVraboteniEMail",
+                 Box{200, 380, 280, 20}, T.CTOOLTIPRABOTNIKEMAIL);
     odiNaRabota_ = platform::addCheckBox(this, QStringLiteral("chbVraboteniOdiNaRabota"), T.CCAPTIONODINARABOTA,
                                          Box{200, 420, 300, 24}, T.CTOOLTIPODINARABOTA);
 }
@@ -382,12 +362,9 @@ void EmployeeDialog::defineBottom()
     connect(change, &QPushButton::clicked, this, [this] { VRABOTENI2CHANGE(false); });
     connect(remove, &QPushButton::clicked, this, [this] { VRABOTENI2DELETE(); });
 
-    auto* confirm = platform::addButton(this, QStringLiteral("cmdConfirm"), T.CCAPTIONPOTVRDI, QStringLiteral("img16OK"),
-                                        Box{30, kHeight - 95, 100, 28}, T.CTOOLTIPPOTVRDI);
-    auto* cancel = platform::addButton(this, QStringLiteral("cmdCancel"), T.CCAPTIONOTKAZI, QStringLiteral("img16Cancel"),
-                                       Box{kWidth - 150, kHeight - 95, 100, 28}, T.CTOOLTIPOTKAZI);
-    connect(confirm, &QPushButton::clicked, this, [this] { VRABOTENISAVE(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    const platform::ConfirmCancel pair =
+        platform::addConfirmCancel(*this, Box{30, kHeight - 95, 100, 28}, Box{kWidth - 150, kHeight - 95, 100, 28});
+    connect(pair.confirm, &QPushButton::clicked, this, [this] { VRABOTENISAVE(); });
 }
 
 void EmployeeDialog::fill(const Employee& e)
@@ -443,7 +420,7 @@ void EmployeeDialog::showMemberships(std::optional<int> select)
     model_->removeRows(0, model_->rowCount());
     for (const Membership& m : memberships_) {
         QList<QStandardItem*> cells{new QStandardItem(m.id), new QStandardItem(m.opis),
-                                    new QStandardItem(m.religiiZaedniciId)};
+                                    new QStandardItem(m.communityId)};
         model_->appendRow(cells);
     }
     gridtoolbar::selectRow(grid_, select);
@@ -463,16 +440,17 @@ bool EmployeeDialog::eventFilter(QObject* watched, QEvent* event)
 
 void EmployeeDialog::IZRVKCASOVIMINUTIPOCKRAJVRABOTENI()
 {
-    auto put = [](const ShiftBoxes& b, const WeekTotals& t) {
-        b.casoviPonPet->setText(QString::number(t.ponPet.hours));
-        b.minutiPonPet->setText(QString::number(t.ponPet.minutes));
-        b.casoviSab->setText(QString::number(t.sab.hours));
-        b.minutiSab->setText(QString::number(t.sab.minutes));
-        b.casovi->setText(QString::number(t.week.hours));
-        b.minuti->setText(QString::number(t.week.minutes));
+    // A total whose times are not valid stays blank until they are.
+    auto put = [](QLineEdit* hours, QLineEdit* minutes, const std::optional<HoursMinutes>& total) {
+        hours->setText(total ? QString::number(total->hours) : QString());
+        minutes->setText(total ? QString::number(total->minutes) : QString());
     };
-    put(prva_, registers::IZRVKCASOVIMINUTIPOCKRAJVRABOTENI(prva_.read()));
-    put(vtora_, registers::IZRVKCASOVIMINUTIPOCKRAJVRABOTENI(vtora_.read()));
+    for (const ShiftBoxes* b : {&prva_, &vtora_}) {
+        const ShownTotals t = shownTotals(b->read());
+        put(b->casoviPonPet, b->minutiPonPet, t.ponPet);
+        put(b->casoviSab, b->minutiSab, t.sab);
+        put(b->casovi, b->minuti, t.week);
+    }
 }
 
 void EmployeeDialog::MATICENBROJLOSTFOCUS()
@@ -499,45 +477,10 @@ void EmployeeDialog::VRABOTENI2CHANGE(bool adding)
 {
     if (!gridtoolbar::PROVERIGRID(adding, model_->rowCount(), grid_))
         return;
-    const QList<int> selected = gridtoolbar::selectedRows(grid_);
-    const int row = adding ? int(memberships_.size()) : selected.value(0);
-
-    const shell::SqlResult communities =
-        shell::SQL(shell::app().DB(), QStringLiteral("select ID, Sifra, Opis from ReligiiZaednici"));
-    if (!communities.ran)
-        return;
-    if (communities.rows.isEmpty()) {
-        platform::MsgInfo(T.CPORPRAZNARELIGIIZAEDNICI, T.CPORGRESKA);
-        return;
-    }
-    const QString current = adding ? QString() : memberships_.value(row).religiiZaedniciId;
-    const shell::ComboItems items = shell::NAPUNINIZIZAKOMBO(communities.rows, current, adding);
-
-    QDialog* sub = dialogWindow(this, QStringLiteral("frmVraboteni2Change"),
-                                adding ? T.CTITDODAJNOVZAPIS : T.CTITEDITIRAJZAPIS, 500, 200);
-    platform::addLabel(sub, QStringLiteral("lblVraboteni2ReligiiZaednici"), T.CVALUELBLRELIGIJAZAEDNICA,
-                       Box{10, 10, 250, 20});
-    QComboBox* combo = platform::addComboBox(sub, QStringLiteral("CbVraboteni2ReligiiZaednici"), Box{270, 10, 180, 24},
-                                             T.CTOOLTIPRELIGIJAZAEDNICA, T.CVALUELBLRELIGIJAZAEDNICA);
-    shell::fillCombo(combo, items);
-    auto* confirm = platform::addButton(sub, QStringLiteral("cmdConfirm"), T.CCAPTIONPOTVRDI, QStringLiteral("img16OK"),
-                                        Box{30, 105, 100, 28}, T.CTOOLTIPPOTVRDI);
-    auto* cancel = platform::addButton(sub, QStringLiteral("cmdCancel"), T.CCAPTIONOTKAZI, QStringLiteral("img16Cancel"),
-                                       Box{350, 105, 100, 28}, T.CTOOLTIPOTKAZI);
-    // VRABOTENI2SAVE: the grid only; the employee save writes it.
-    connect(confirm, &QPushButton::clicked, sub, [&, sub, combo] {
-        const QStringList chosen = communities.rows.value(combo->currentIndex());
-        if (chosen.isEmpty())
-            return;
-        if (!placeMembership(memberships_, row, adding, chosen.value(0), chosen.value(2)))
-            return;
-        showMemberships(row);
-        sub->accept();
-    });
-    connect(cancel, &QPushButton::clicked, sub, &QDialog::reject);
-    platform::centreOnScreen(sub);
-    platform::seam().runModal(*sub);
-    delete sub;
+    const std::optional<int> row =
+        adding ? std::nullopt : std::optional<int>(gridtoolbar::selectedRows(grid_).value(0));
+    if (const std::optional<int> placed = editMembership(this, memberships_, row))
+        showMemberships(placed);
 }
 
 void EmployeeDialog::VRABOTENI2DELETE()
@@ -548,13 +491,44 @@ void EmployeeDialog::VRABOTENI2DELETE()
         showMemberships(next);
 }
 
+QWidget* EmployeeDialog::boxAtFault(SaveRefusal refusal, const Employee& e) const
+{
+    // Of a pair of shifts the first whose time is wrong; of the names the first that is blank.
+    auto timeBox = [](const QString& first, QLineEdit* inFirst, QLineEdit* inSecond) {
+        return VALIDTIME(first) ? inSecond : inFirst;
+    };
+    switch (refusal) {
+    case SaveRefusal::BlankPersonalNumber:
+    case SaveRefusal::PersonalNumberTaken:
+        return maticenBroj_;
+    case SaveRefusal::BlankName:
+        return e.ime.trimmed().isEmpty() ? ime_ : prezime_;
+    case SaveRefusal::WeekdayStart:
+        return timeBox(e.prva.pocetokPonPet, prva_.pocetokPonPet, vtora_.pocetokPonPet);
+    case SaveRefusal::WeekdayEnd:
+        return timeBox(e.prva.krajPonPet, prva_.krajPonPet, vtora_.krajPonPet);
+    case SaveRefusal::SaturdayStart:
+        return timeBox(e.prva.pocetokSab, prva_.pocetokSab, vtora_.pocetokSab);
+    case SaveRefusal::SaturdayEnd:
+        return timeBox(e.prva.krajSab, prva_.krajSab, vtora_.krajSab);
+    case SaveRefusal::None:
+    case SaveRefusal::UniquenessUnread:
+        break;
+    }
+    return nullptr;
+}
+
 void EmployeeDialog::VRABOTENISAVE()
 {
     Employee e = read();
-    if (!saveEmployee(shell::app().DB(), e, memberships_, adding_))
+    SaveRefusal refusal = SaveRefusal::None;
+    if (!saveEmployee(shell::app().DB(), e, memberships_, adding_, &refusal)) {
+        platform::focusAtFault(boxAtFault(refusal, e));
         return;
+    }
     defaults_.prva = e.prva;
     defaults_.vtora = e.vtora;
+    id_ = e.id;
     done(QDialog::Accepted);
 }
 
@@ -563,30 +537,38 @@ void EmployeeDialog::VRABOTENISAVE()
 Employee employeeFromRow(const QStringList& row)
 {
     Employee e;
-    e.id = row.value(0);
-    e.ime = row.value(1);
-    e.tatkovoIme = row.value(2);
-    e.prezime = row.value(3);
-    e.maticenBroj = row.value(4);
-    e.datumNaRadjanje = row.value(5);
-    e.mestoNaRadjanje = row.value(6);
-    e.adresa = row.value(7);
-    e.email = row.value(8);
-    e.odiNaRabota = shell::CHKBOOLTOINT(shell::CHKCHTOBOOL(row.value(9)));
-    e.prva = {row.value(10), row.value(11), row.value(12), row.value(13), row.value(14), row.value(15)};
-    e.vtora = {row.value(16), row.value(17), row.value(18), row.value(19), row.value(20), row.value(21)};
-    e.linkFoto = row.value(22);
+    e.id = row.value(kVraId);
+    e.ime = row.value(kVraIme);
+    e.tatkovoIme = row.value(kVraTatkovoIme);
+    e.prezime = row.value(kVraPrezime);
+    e.maticenBroj = row.value(kVraMaticenBroj);
+    e.datumNaRadjanje = row.value(kVraDatumNaRadjanje);
+    e.mestoNaRadjanje = row.value(kVraMestoNaRadjanje);
+    e.adresa = row.value(kVraAdresa);
+    e.email = row.value(kVraEMail);
+    e.odiNaRabota = shell::CHKBOOLTOINT(shell::CHKCHTOBOOL(row.value(kVraOdiNaRabota)));
+    // Each shift: start, pause and end of Monday to Friday, then of Saturday.
+    auto shift = [&row](int first) {
+        return ShiftWeek{row.value(first), row.value(first + 1), row.value(first + 2),
+                         row.value(first + 3), row.value(first + 4), row.value(first + 5)};
+    };
+    e.prva = shift(kVraPrvaSmena);
+    e.vtora = shift(kVraVtoraSmena);
+    e.linkFoto = row.value(kVraLinkFoto);
     return e;
 }
 
-bool openEmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults)
+std::optional<QString> openEmployeeDialog(QWidget* parent, bool adding, const QStringList& row,
+                                          EmployeeDefaults& defaults)
 {
     EmployeeDialog dialog(parent, adding, row, defaults);
     // Memberships that could not be read must not be saved over as none.
     if (!dialog.ready())
-        return false;
+        return std::nullopt;
     platform::centreOnScreen(&dialog);
-    return platform::seam().runModal(dialog) == QDialog::Accepted;
+    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.savedKey();
 }
 
 } // namespace registers

@@ -27,7 +27,7 @@ struct Employee {
 
 // One row of the dialog's membership grid; id is empty for a row added in the dialog.
 struct Membership {
-    QString id, opis, religiiZaedniciId;
+    QString id, opis, communityId;
 };
 
 // The schedule a new employee starts with until a save sets another.
@@ -37,13 +37,13 @@ ShiftWeek defaultSecondShift();
 // Why a save was refused, in the order the checks run.
 enum class SaveRefusal {
     None,
-    PrazenMaticenBroj,       // personal number blank (or, for a new employee, still all zeros)
-    PrazniImePrezime,        // first name or surname blank
-    MaticenBrojPostoi,       // another employee holds the number
-    PocetokPonPet,           // a weekday start of either shift is no time of day
-    KrajPonPet,
-    PocetokSab,
-    KrajSab,
+    BlankPersonalNumber,     // blank (or, for a new employee, still all zeros)
+    BlankName,               // first name or surname blank
+    PersonalNumberTaken,     // another employee holds the number
+    WeekdayStart,            // a weekday start of either shift is no time of day
+    WeekdayEnd,
+    SaturdayStart,
+    SaturdayEnd,
     UniquenessUnread,        // the uniqueness query failed; the database access showed why
 };
 
@@ -60,8 +60,10 @@ void showRefusal(SaveRefusal refusal);
 // gets its key in e.id. On failure nothing is written and e is unchanged.
 bool writeEmployee(shell::Db* db, Employee& e, const QList<Membership>& memberships, bool adding);
 
-// VRABOTENISAVE without the dialog: checks, shows a refusal, writes. True when saved.
-bool saveEmployee(shell::Db* db, Employee& e, const QList<Membership>& memberships, bool adding);
+// VRABOTENISAVE without the dialog: checks, shows a refusal, writes. True when saved; else
+// refused tells the refusal (None when the write failed).
+bool saveEmployee(shell::Db* db, Employee& e, const QList<Membership>& memberships, bool adding,
+                  SaveRefusal* refused = nullptr);
 
 // Creates Vraboteni, VraboteniReligiiZaednici and its unique index when missing.
 void createEmployeeTables(shell::Db* db);

@@ -58,22 +58,22 @@ ShiftWeek defaultSecondShift()
 SaveRefusal checkNames(const Employee& e, bool adding)
 {
     if (isBlank(e.maticenBroj) || (adding && stillTheStartingZeros(e.maticenBroj)))
-        return SaveRefusal::PrazenMaticenBroj;
+        return SaveRefusal::BlankPersonalNumber;
     if (isBlank(e.ime) || isBlank(e.prezime))
-        return SaveRefusal::PrazniImePrezime;
+        return SaveRefusal::BlankName;
     return SaveRefusal::None;
 }
 
 SaveRefusal checkTimes(const Employee& e)
 {
     if (!bothValid(e.prva.pocetokPonPet, e.vtora.pocetokPonPet))
-        return SaveRefusal::PocetokPonPet;
+        return SaveRefusal::WeekdayStart;
     if (!bothValid(e.prva.krajPonPet, e.vtora.krajPonPet))
-        return SaveRefusal::KrajPonPet;
+        return SaveRefusal::WeekdayEnd;
     if (!bothValid(e.prva.pocetokSab, e.vtora.pocetokSab))
-        return SaveRefusal::PocetokSab;
+        return SaveRefusal::SaturdayStart;
     if (!bothValid(e.prva.krajSab, e.vtora.krajSab))
-        return SaveRefusal::KrajSab;
+        return SaveRefusal::SaturdayEnd;
     return SaveRefusal::None;
 }
 
@@ -89,7 +89,7 @@ SaveRefusal checkEmployee(shell::Db* db, const Employee& e, bool adding)
     // Keeping one's own number is allowed; the keys are compared as the texts they are.
     for (const QStringList& row : holders.rows)
         if (adding || row.value(0) != e.id)
-            return SaveRefusal::MaticenBrojPostoi;
+            return SaveRefusal::PersonalNumberTaken;
     return checkTimes(e);
 }
 
@@ -99,25 +99,25 @@ void showRefusal(SaveRefusal refusal)
     case SaveRefusal::None:
     case SaveRefusal::UniquenessUnread:
         return;
-    case SaveRefusal::PrazenMaticenBroj:
+    case SaveRefusal::BlankPersonalNumber:
         platform::MsgBox(T.CPORPRAZNOMATICENBROJ);
         return;
-    case SaveRefusal::PrazniImePrezime:
+    case SaveRefusal::BlankName:
         platform::MsgBox(T.CPORPRAZNIIMEPREZIME);
         return;
-    case SaveRefusal::MaticenBrojPostoi:
+    case SaveRefusal::PersonalNumberTaken:
         platform::MsgInfo(T.CPORMATICENBROJVEKJEPOSTOI, T.CPORGRESKA);
         return;
-    case SaveRefusal::PocetokPonPet:
+    case SaveRefusal::WeekdayStart:
         platform::MsgInfo(T.CPORNEVALIDENPOCETOKPONPET, T.CPORGRESKA);
         return;
-    case SaveRefusal::KrajPonPet:
+    case SaveRefusal::WeekdayEnd:
         platform::MsgInfo(T.CPORNEVALIDENKRAJPONPET, T.CPORGRESKA);
         return;
-    case SaveRefusal::PocetokSab:
+    case SaveRefusal::SaturdayStart:
         platform::MsgInfo(T.CPORNEVALIDENPOCETOKSAB, T.CPORGRESKA);
         return;
-    case SaveRefusal::KrajSab:
+    case SaveRefusal::SaturdayEnd:
         platform::MsgInfo(T.CPORNEVALIDENKRAJSAB, T.CPORGRESKA);
         return;
     }
@@ -167,7 +167,7 @@ bool writeEmployee(shell::Db* db, Employee& e, const QList<Membership>& membersh
         if (!shell::MISCSQL1(db,
                              QStringLiteral("INSERT OR ROLLBACK INTO VraboteniReligiiZaednici "
                                             "(VraboteniID, ReligiiZaedniciID) VALUES (?, ?)"),
-                             {key, m.religiiZaedniciId}))
+                             {key, m.communityId}))
             return false;
     }
     if (!tx.commit())
@@ -176,9 +176,12 @@ bool writeEmployee(shell::Db* db, Employee& e, const QList<Membership>& membersh
     return true;
 }
 
-bool saveEmployee(shell::Db* db, Employee& e, const QList<Membership>& memberships, bool adding)
+bool saveEmployee(shell::Db* db, Employee& e, const QList<Membership>& memberships, bool adding,
+                  SaveRefusal* refused)
 {
     const SaveRefusal refusal = checkEmployee(db, e, adding);
+    if (refused)
+        *refused = refusal;
     if (refusal != SaveRefusal::None) {
         showRefusal(refusal);
         return false;

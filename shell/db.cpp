@@ -9,6 +9,8 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -48,8 +50,8 @@ bool onlyTrivia(const char* tail)
     return true;
 }
 
-// Prepares one statement and binds its values. On refusal or error shows the box and gives false.
-bool prepare(Db* db, const QString& statement, const QVariantList& values, Finalizer& f)
+// Prepares one statement. On refusal or error shows the box and gives false.
+bool compile(Db* db, const QString& statement, Finalizer& f)
 {
     const QByteArray text = statement.toUtf8();
     const char* tail = nullptr;
@@ -66,7 +68,13 @@ bool prepare(Db* db, const QString& statement, const QVariantList& values, Final
         showFailure(QStringLiteral("the statement text holds more than one statement"), statement);
         return false;
     }
-    const int parameters = sqlite3_bind_parameter_count(f.stmt);
+    return true;
+}
+
+// Binds the values of a prepared statement in order. On error shows the box and gives false.
+bool bindValues(Db* db, sqlite3_stmt* stmt, const QString& statement, const QVariantList& values)
+{
+    const int parameters = sqlite3_bind_parameter_count(stmt);
     if (parameters != values.size()) {
         showFailure(QStringLiteral("%1 values given for %2 parameters").arg(values.size()).arg(parameters),
                     statement);
@@ -82,20 +90,20 @@ bool prepare(Db* db, const QString& statement, const QVariantList& values, Final
         case QMetaType::ULongLong:
         case QMetaType::Long:
         case QMetaType::Short:
-            rc = sqlite3_bind_int64(f.stmt, i + 1, v.toLongLong());
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
             break;
         case QMetaType::Bool:
-            rc = sqlite3_bind_int64(f.stmt, i + 1, v.toBool() ? 1 : 0);
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toBool() ? 1 : 0);
             break;
         case QMetaType::Double:
-            rc = sqlite3_bind_double(f.stmt, i + 1, v.toDouble());
+            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
             break;
         default:
             if (v.isNull()) {
-                rc = sqlite3_bind_null(f.stmt, i + 1);
+                rc = sqlite3_bind_null(stmt, i + 1);
             } else {
                 const QByteArray bytes = v.toString().toUtf8();
-                rc = sqlite3_bind_text(f.stmt, i + 1, bytes.constData(), int(bytes.size()),
+                rc = sqlite3_bind_text(stmt, i + 1, bytes.constData(), int(bytes.size()),
                                        SQLITE_TRANSIENT);
             }
         }
@@ -105,6 +113,12 @@ bool prepare(Db* db, const QString& statement, const QVariantList& values, Final
         }
     }
     return true;
+}
+
+// Prepares one statement and binds its values. On refusal or error shows the box and gives false.
+bool prepare(Db* db, const QString& statement, const QVariantList& values, Finalizer& f)
+{
+    return compile(db, statement, f) && bindValues(db, f.stmt, statement, values);
 }
 
 bool isDateType(const char* declared)
@@ -156,8 +170,8 @@ std::unique_ptr<Db> openDatabase(const QString& fileName, bool create)
     return std::make_unique<Db>(handle);
 }
 
-bool forEachRow(Db* db, const QString& statement, const QVariantList& values,
-             const std::function<void(const QStringList& row)>& sink)
+bool forEachRowUtf8(Db* db, const QString& statement, const QVariantList& values,
+                    const std::function<void(std::span<const QByteArrayView> row)>& sink)
 {
     if (!db) {
         platform::MsgStop(kNoConnection);
@@ -167,11 +181,12 @@ bool forEachRow(Db* db, const QString& statement, const QVariantList& values,
     if (!prepare(db, statement, values, f))
         return false;
     const int columns = sqlite3_column_count(f.stmt);
-    QList<bool> dates(columns);
+    std::vector<bool> dates(static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c)
-        dates[c] = isDateType(sqlite3_column_decltype(f.stmt, c));
+        dates[size_t(c)] = isDateType(sqlite3_column_decltype(f.stmt, c));
+    std::vector<QByteArray> dateBytes(static_cast<size_t>(columns));
 
-    QStringList row;
+    std::vector<QByteArrayView> row(static_cast<size_t>(columns));
     for (;;) {
         const int rc = sqlite3_step(f.stmt);
         if (rc == SQLITE_DONE)
@@ -180,15 +195,31 @@ bool forEachRow(Db* db, const QString& statement, const QVariantList& values,
             showFailure(QString::fromUtf8(sqlite3_errmsg(db->handle())), statement);
             return false;
         }
-        row.clear();
-        row.reserve(columns);
         for (int c = 0; c < columns; ++c) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(f.stmt, c));
-            QString value = text ? QString::fromUtf8(text, sqlite3_column_bytes(f.stmt, c)) : QString();
-            row.append(dates[c] ? dateValue(value) : value);
+            const QByteArrayView bytes(text, text ? sqlite3_column_bytes(f.stmt, c) : 0);
+            if (dates[size_t(c)]) {
+                dateBytes[size_t(c)] = dateValue(QString::fromUtf8(bytes)).toUtf8();
+                row[size_t(c)] = dateBytes[size_t(c)];
+            } else {
+                row[size_t(c)] = bytes;
+            }
         }
         sink(row);
     }
+}
+
+bool forEachRow(Db* db, const QString& statement, const QVariantList& values,
+             const std::function<void(const QStringList& row)>& sink)
+{
+    QStringList texts;
+    return forEachRowUtf8(db, statement, values, [&](std::span<const QByteArrayView> row) {
+        texts.clear();
+        texts.reserve(qsizetype(row.size()));
+        for (const QByteArrayView value : row)
+            texts.append(QString::fromUtf8(value));
+        sink(texts);
+    });
 }
 
 SqlResult SQL(Db* db, const QString& statement, const QVariantList& values)
@@ -218,6 +249,14 @@ bool MISCSQL1(Db* db, const QString& statement, const QVariantList& values)
         return false;
     }
     return true;
+}
+
+QString insertedKey(Db* db)
+{
+    if (!db)
+        return {};
+    const sqlite3_int64 key = sqlite3_last_insert_rowid(db->handle());
+    return key == 0 ? QString() : QString::number(key);
 }
 
 std::unique_ptr<Db> CONNECT2DB(const QString& fileName, bool create)
@@ -287,6 +326,44 @@ void Transaction::rollbackIfOpen()
     // show a second error.
     if (began_ && db_ && !sqlite3_get_autocommit(db_->handle()))
         MISCSQL1(db_, QStringLiteral("ROLLBACK;"));
+}
+
+PreparedStatement::PreparedStatement(Db* db, const QString& statement)
+    : db_(db), statement_(statement)
+{
+    if (!db_) {
+        platform::MsgStop(kNoConnection);
+        return;
+    }
+    Finalizer f;
+    if (compile(db_, statement_, f))
+        std::swap(stmt_, f.stmt);
+}
+
+PreparedStatement::~PreparedStatement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+bool PreparedStatement::run(const QVariantList& values)
+{
+    if (!stmt_)
+        return false;
+    // Reset first: a run that failed half-way leaves the statement stepped, and the next run
+    // must start from the beginning with none of the old values.
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    if (!bindValues(db_, stmt_, statement_, values))
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+    }
+    const bool done = rc == SQLITE_DONE;
+    if (!done)
+        showFailure(QString::fromUtf8(sqlite3_errmsg(db_->handle())), statement_);
+    // Resetting now releases what the run holds of the database before the caller goes on.
+    sqlite3_reset(stmt_);
+    return done;
 }
 
 SecureDelete::SecureDelete(Db* db) : db_(db)

@@ -2,6 +2,7 @@
 // Database access: the only place that runs statements through SQLite. Every value travels as
 // a bound parameter; every failure is shown to the user here, so callers only decide whether
 // to go on.
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,8 +10,10 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace shell {
 
@@ -50,8 +53,19 @@ SqlResult SQL(Db* db, const QString& statement, const QVariantList& values = {})
 bool forEachRow(Db* db, const QString& statement, const QVariantList& values,
              const std::function<void(const QStringList& row)>& sink);
 
+// The same, handing each row as the UTF-8 bytes of its values, one view per column, without
+// making a string of them (NULL as no bytes; a date column's dotted date). The views hold only
+// while the sink runs. For the long lists, whose values repeat: the sink looks the bytes up
+// among the values it already holds.
+bool forEachRowUtf8(Db* db, const QString& statement, const QVariantList& values,
+                    const std::function<void(std::span<const QByteArrayView> row)>& sink);
+
 // Executes any other statement to its end; false (after the stop box) when it failed.
 bool MISCSQL1(Db* db, const QString& statement, const QVariantList& values = {});
+
+// The key (ID) of the row the last successful INSERT on this connection made, as the text a
+// list shows; empty without a connection or before any insert.
+QString insertedKey(Db* db);
 
 // CONNECT2DB: opens the file (creating it only with the create flag); an information box
 // "Database could not be connected!" when it ends without a connection.
@@ -78,6 +92,26 @@ private:
     Db* db_;
     bool began_ = false;
     bool done_ = false;
+};
+
+// One statement prepared once and run again and again with new values, so that a long run of
+// inserts parses its statement once. A failure shows its box as MISCSQL1's does.
+class PreparedStatement {
+public:
+    PreparedStatement(Db* db, const QString& statement);
+    ~PreparedStatement();
+    PreparedStatement(const PreparedStatement&) = delete;
+    PreparedStatement& operator=(const PreparedStatement&) = delete;
+    // False (after the box) when the statement could not be prepared; every run then fails.
+    bool prepared() const { return stmt_ != nullptr; }
+    // Binds the values in order, runs the statement to its end and readies it for the next run;
+    // false after the box when it failed.
+    bool run(const QVariantList& values);
+
+private:
+    Db* db_;
+    QString statement_;
+    sqlite3_stmt* stmt_ = nullptr;
 };
 
 // Turns SQLite's secure_delete on for as long as it lives, so that a rewritten secret leaves

@@ -1,6 +1,7 @@
 #include "shell/parametri.h"
 
 #include "platform/controls.h"
+#include "platform/dialogkit.h"
 #include "platform/messages.h"
 #include "platform/seam.h"
 #include "platform/waitwindow.h"
@@ -66,15 +67,13 @@ QLineEdit* addRow(QDialog& window, const char* label, const char* box, int row, 
                   int labelHeight, int boxWidth, const QString& caption, const QString& toolTip,
                   const QString& value)
 {
-    QLabel* l = platform::addLabel(&window, QLatin1String(label), caption,
-                                   {30, row, labelWidth, labelHeight});
+    QLineEdit* b = platform::addTextBox(&window, QLatin1String(box), {230, row, boxWidth, 24},
+                                        toolTip, caption);
+    QLabel* l = platform::addLabelFor(b, {QLatin1String(label), caption, {30, row, labelWidth, labelHeight}});
     // The first line of a label stands level with the text inside its box.
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setContentsMargins(0, 4, 0, 0);
-    QLineEdit* b = platform::addTextBox(&window, QLatin1String(box), {230, row, boxWidth, 24},
-                                        toolTip, caption);
-    l->setBuddy(b);
     b->setText(value);
     b->setCursorPosition(0);
     return b;
@@ -133,14 +132,9 @@ void PARAMETRI()
            T.CVALUELBLEDB, T.CTOOLTIPFIRMAEDB, c.MDANOCENBROJ)
         ->setMaxLength(kCompanyNumberLength);
 
-    QPushButton* confirm = platform::addButton(&window, QStringLiteral("cmdConfirm"),
-                                               T.CCAPTIONPOTVRDI, QStringLiteral("img16OK"),
-                                               {100, 265, 100, 28}, T.CTOOLTIPPOTVRDI);
-    QObject::connect(confirm, &QPushButton::clicked, &window, [&window] { PARAMETRISAVE(window); });
-    QPushButton* cancel = platform::addButton(&window, QStringLiteral("cmdCancel"),
-                                              T.CCAPTIONOTKAZI, QStringLiteral("img16Cancel"),
-                                              {300, 265, 100, 28}, T.CTOOLTIPOTKAZI);
-    QObject::connect(cancel, &QPushButton::clicked, &window, &QDialog::reject);
+    const platform::ConfirmCancel buttons =
+        platform::addConfirmCancel(window, {100, 265, 100, 28}, {300, 265, 100, 28});
+    QObject::connect(buttons.confirm, &QPushButton::clicked, &window, [&window] { PARAMETRISAVE(window); });
 
     platform::centreOnScreen(&window);
     platform::seam().runModal(window);
@@ -155,6 +149,7 @@ void PARAMETRISAVE(QDialog& window)
                            boxText(window, "txtParametriDanocenBroj")};
     if (data.naziv.trimmed().isEmpty()) {
         platform::MsgBox(T.CPORPRAZENOPISILISEDISTE);
+        platform::focusAtFault(platform::control<QLineEdit>(&window, QStringLiteral("txtParametriNaziv")));
         return;
     }
     if (!writeCompanyData(app().DB(), data))

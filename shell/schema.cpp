@@ -22,6 +22,15 @@ bool isPlainIdentifier(const QString& name)
     return true;
 }
 
+QString quoted(const QString& name)
+{
+    if (!isPlainIdentifier(name)) {
+        qWarning("not a plain table or column name: %s", qPrintable(name));
+        return {};
+    }
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
 QStringList allStatements()
 {
     return {QLatin1String(kParametri),

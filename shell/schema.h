@@ -72,6 +72,10 @@ QString codeTable(const QString& table);
 // Whether a name is a plain SQL identifier: a letter or "_", then letters, digits or "_".
 bool isPlainIdentifier(const QString& name);
 
+// A table or column name of the program, quoted for a statement; empty (and a warning) when it
+// is not a plain identifier, so that no statement is built from it.
+QString quoted(const QString& name);
+
 // Every table and index statement of the system, in an order that creation can follow.
 QStringList allStatements();
 

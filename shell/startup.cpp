@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "platform/faulthandler.h"
+#include "platform/macedonian.h"
 #include "platform/messages.h"
 #include "platform/seam.h"
 #include "platform/uisettings.h"
@@ -67,6 +68,7 @@ int MAIN(int argc, char** argv)
 {
     QApplication application(argc, argv);
     platform::installFaultHandler();
+    platform::useMacedonian();
     if (!startUp())
         return 0;
     openMainWindow();

@@ -1,5 +1,7 @@
 #include "shell/texts.h"
 
+#include "platform/dialogkit.h"
+
 namespace shell {
 
 namespace {
@@ -13,6 +15,8 @@ void fillTexts(const QString& language, const QString& version)
     // Only "MK" exists; another code (or "mk", "MK ") would otherwise leave every window blank.
     Q_UNUSED(language);
     current = macedonianTexts(version);
+    platform::setDialogTexts({current.CTITDODAJNOVZAPIS, current.CTITEDITIRAJZAPIS, current.CCAPTIONPOTVRDI,
+                              current.CTOOLTIPPOTVRDI, current.CCAPTIONOTKAZI, current.CTOOLTIPOTKAZI});
 }
 
 QList<std::pair<QString, const QString*>> textEntries(const Texts& t)

@@ -12,6 +12,7 @@ namespace {
 
 const QString kPairExists = QStringLiteral("Корисник со исто корисничко име и лозинка веќе постои!");
 const QString kNoRight = QStringLiteral("Само администраторот може да ги менува корисниците!");
+const QString kLevelIsOneDigit = QStringLiteral("Нивото на корисникот е една цифра, од 0 до 9!");
 const QString kRenameNeedsPassword =
     QStringLiteral("При промена на корисничкото име внесете ја и лозинката!");
 
@@ -25,6 +26,13 @@ QString storedName(const QString& id)
 {
     return SQL(app().DB(), QStringLiteral("SELECT UserName FROM Korisnici WHERE ID = ?"), {id})
         .rows.value(0).value(0);
+}
+
+// The level column is an integer of one digit; the box's mask keeps other text out only when
+// it is typed, not when it is set from outside (an accessibility tool, a paste past the mask).
+bool oneDigit(const QString& level)
+{
+    return level.size() == 1 && level.at(0) >= QLatin1Char('0') && level.at(0) <= QLatin1Char('9');
 }
 
 } // namespace
@@ -48,33 +56,44 @@ bool userPairExists(const UserInput& input)
     return false;
 }
 
-UserSave KORISNICISAVE(const UserInput& input)
+UserSave KORISNICISAVE(const UserInput& input, UserField* atFault)
 {
+    UserField unused;
+    UserField& fault = atFault ? *atFault : unused;
+    fault = UserField::None;
+    auto refuse = [&fault](UserField field) {
+        fault = field;
+        return UserSave::Refused;
+    };
     if (!mayKeepUsers())
         return UserSave::Refused;
     if (blank(input.userName)) {
         platform::MsgBox(T.CPORPRAZNOKORISNICKOIME);
-        return UserSave::Refused;
+        return refuse(UserField::UserName);
     }
     // A password of blanks only is as good as none, for a change as for a new user.
     const bool passwordTyped = !input.password.isEmpty();
     if ((input.isNew && !passwordTyped) || (passwordTyped && blank(input.password))) {
         platform::MsgBox(T.CPORPRAZNALOZINKA);
-        return UserSave::Refused;
+        return refuse(UserField::Password);
     }
     if (blank(input.level)) {
         platform::MsgBox(T.CPORPRAZENNIVO);
-        return UserSave::Refused;
+        return refuse(UserField::Level);
+    }
+    if (!oneDigit(input.level)) {
+        platform::MsgBox(kLevelIsOneDigit);
+        return refuse(UserField::Level);
     }
     // Renamed without a password, the row could meet another of the new name with the same
     // password, a pair the next login would end the program on: the check needs the password.
     if (!input.isNew && !passwordTyped && storedName(input.id) != input.userName) {
         platform::MsgBox(kRenameNeedsPassword);
-        return UserSave::Refused;
+        return refuse(UserField::Password);
     }
     if (passwordTyped && userPairExists(input)) {
         platform::MsgStop(kPairExists);
-        return UserSave::Refused;
+        return refuse(UserField::UserName);
     }
 
     Db* db = app().DB();

@@ -20,8 +20,13 @@ enum class UserSave {
     Failed,       // the database refused the write (its message was shown): the dialog stays open
 };
 
-// Checks and writes one user, showing each refusal. The administrator level is required.
-UserSave KORISNICISAVE(const UserInput& input);
+// The box a refusal names, so that the dialog can put the focus there.
+enum class UserField { None, UserName, Password, Level };
+
+// Checks and writes one user, showing each refusal. The administrator level is required. The
+// level must be one digit, 0 to 9, whatever reached its box. A refusal gives in atFault the
+// box at fault (None when no box is: the logged-in user may not keep users).
+UserSave KORISNICISAVE(const UserInput& input, UserField* atFault = nullptr);
 
 // Whether another row than the edited one holds the same user name with a password that the
 // typed one matches.

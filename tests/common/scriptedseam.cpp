@@ -1,12 +1,43 @@
 #include "tests/common/scriptedseam.h"
 
+#include <QTest>
+
 namespace orvtest {
 
 namespace {
 ScriptedSeam* installed = nullptr;
+
+QByteArray currentTest()
+{
+    const char* function = QTest::currentTestFunction();
+    const char* tag = QTest::currentDataTag();
+    return QByteArray(function ? function : "") + '\0' + QByteArray(tag ? tag : "");
 }
 
-ScriptedSeam::ScriptedSeam() : previous_(installed)
+// A message shown in a failure: whole when short, its start otherwise.
+QString shortened(const QString& text)
+{
+    constexpr int most = 80;
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line.size() <= most ? line : line.left(most) + QStringLiteral("…");
+}
+
+void failNow(const QString& what)
+{
+    QTest::qFail(qPrintable(QStringLiteral("scripted seam: ") + what), __FILE__, __LINE__);
+}
+} // namespace
+
+QStringList textsOf(const QList<Message>& messages)
+{
+    QStringList list;
+    for (const Message& m : messages)
+        list.append(m.text);
+    return list;
+}
+
+ScriptedSeam::ScriptedSeam() : previous_(installed), test_(currentTest())
 {
     installed = this;
     platform::setSeam(this);
@@ -24,19 +55,66 @@ ScriptedSeam& ScriptedSeam::current()
     return *installed;
 }
 
+void ScriptedSeam::follow()
+{
+    const QByteArray now = currentTest();
+    if (now == test_)
+        return;
+    // What the previous function left has failed it already; it must not reach this one.
+    test_ = now;
+    answers.drop();
+    dialogs.drop();
+    fileNames.drop();
+    untaken_.clear();
+    messages.clear();
+    dialogNames.clear();
+    opened.clear();
+    previews = 0;
+    endings = 0;
+    unexpected.clear();
+}
+
+QByteArray ScriptedSeam::expect(const QString& what)
+{
+    const QByteArray token = QStringLiteral("scripted seam #%1: %2").arg(++serial_).arg(what).toUtf8();
+    QTest::ignoreMessage(QtWarningMsg, token.constData());
+    return token;
+}
+
+void ScriptedSeam::fulfil(const QByteArray& token)
+{
+    qWarning("%s", token.constData());
+}
+
+QList<Message> ScriptedSeam::takeMessages()
+{
+    follow();
+    for (const QByteArray& token : std::as_const(untaken_))
+        fulfil(token);
+    untaken_.clear();
+    QList<Message> taken;
+    taken.swap(messages);
+    return taken;
+}
+
+QStringList ScriptedSeam::takeTexts()
+{
+    return textsOf(takeMessages());
+}
+
 QStringList ScriptedSeam::texts() const
 {
-    QStringList list;
-    for (const Message& m : messages)
-        list.append(m.text);
-    return list;
+    return textsOf(messages);
 }
 
 void ScriptedSeam::clear()
 {
-    answers.clear();
-    dialogs.clear();
-    fileNames.clear();
+    follow();
+    // The record goes; the expectations stay registered, so clearing is no way round them.
+    answers.drop();
+    dialogs.drop();
+    fileNames.drop();
+    untaken_.clear();
     messages.clear();
     dialogNames.clear();
     opened.clear();
@@ -48,19 +126,38 @@ void ScriptedSeam::clear()
     onPreview = nullptr;
 }
 
+QStringList ScriptedSeam::leftovers() const
+{
+    if (test_ != currentTest())
+        return {};
+    QStringList lines = answers.unused() + dialogs.unused() + fileNames.unused();
+    for (const QByteArray& token : untaken_)
+        lines.append(QString::fromUtf8(token));
+    return lines;
+}
+
 bool ScriptedSeam::message(platform::MessageKind kind, const QString& title, const QString& text)
 {
+    follow();
     messages.append({kind, title, text});
-    if (kind != platform::MessageKind::Question)
+    if (kind != platform::MessageKind::Question) {
+        untaken_.append(expect(QStringLiteral("a message was not taken off: «%1»").arg(shortened(text))));
         return true;
-    return answers.isEmpty() ? true : answers.dequeue();
+    }
+    if (answers.isEmpty()) {
+        failNow(QStringLiteral("a question came with no answer queued: «%1»").arg(shortened(text)));
+        return false;   // No changes nothing, whatever the question was about
+    }
+    return answers.dequeue();
 }
 
 int ScriptedSeam::runModal(QDialog& dialog)
 {
+    follow();
     dialogNames.append(dialog.objectName());
     if (dialogs.isEmpty()) {
         unexpected = dialog.objectName();
+        failNow(QStringLiteral("the dialog %1 opened with no handler queued").arg(dialog.objectName()));
         return QDialog::Rejected;
     }
     auto handler = dialogs.dequeue();
@@ -71,28 +168,40 @@ int ScriptedSeam::runModal(QDialog& dialog)
     return result;
 }
 
+QString ScriptedSeam::nextFileName(const char* dialog)
+{
+    follow();
+    if (fileNames.isEmpty()) {
+        failNow(QStringLiteral("a file dialog (%1) came with no file name queued").arg(QLatin1String(dialog)));
+        return {};
+    }
+    return fileNames.dequeue();
+}
+
 QString ScriptedSeam::saveFileName(QWidget*, const QString&, const QString&, const QString&)
 {
-    return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+    return nextFileName("save");
 }
 
 QString ScriptedSeam::openFileName(QWidget*, const QString&, const QString&, const QString&)
 {
-    return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+    return nextFileName("open");
 }
 
 QString ScriptedSeam::folderName(QWidget*, const QString&, const QString&)
 {
-    return fileNames.isEmpty() ? QString() : fileNames.dequeue();
+    return nextFileName("folder");
 }
 
 bool ScriptedSeam::choosePrinter(QWidget*, QPrinter&)
 {
+    follow();
     return printerChosen;
 }
 
 void ScriptedSeam::preview(QWidget*, const platform::PrintDocument& document, QPrinter&)
 {
+    follow();
     ++previews;
     if (onPreview)
         onPreview(document);
@@ -100,12 +209,14 @@ void ScriptedSeam::preview(QWidget*, const platform::PrintDocument& document, QP
 
 bool ScriptedSeam::openUrl(const QUrl& url)
 {
+    follow();
     opened.append(url);
     return urlOpens;
 }
 
 void ScriptedSeam::endProgram()
 {
+    follow();
     ++endings;
 }
 

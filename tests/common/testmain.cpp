@@ -12,7 +12,7 @@
 namespace orvtest {
 
 namespace {
-struct Entry { const char* name; Factory factory; };
+struct Entry { const char* name; Factory factory; bool onlyWhenNamed; };
 std::vector<Entry>& entries()
 {
     static std::vector<Entry> list;
@@ -20,9 +20,9 @@ std::vector<Entry>& entries()
 }
 }
 
-bool registerTest(const char* name, Factory factory)
+bool registerTest(const char* name, Factory factory, bool onlyWhenNamed)
 {
-    entries().push_back({name, std::move(factory)});
+    entries().push_back({name, std::move(factory), onlyWhenNamed});
     return true;
 }
 
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     }
     int failed = 0;
     for (auto& entry : orvtest::entries()) {
-        if (only && std::strcmp(only, entry.name) != 0)
+        if (only ? std::strcmp(only, entry.name) != 0 : entry.onlyWhenNamed)
             continue;
         orvtest::ScriptedSeam seam;   // each class starts with a fresh seam
         std::unique_ptr<QObject> test = entry.factory();

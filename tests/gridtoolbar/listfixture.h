@@ -28,6 +28,8 @@ struct ProbnaCalls {
     int loads = 0;
     int adds = 0;
     int edits = 0;
+    QList<std::optional<int>> rows;        // the row each change was given
+    std::optional<QString> savedKey;       // what the dialog gives back
 };
 
 inline gridtoolbar::ListWindowDef probnaWindow(ProbnaCalls* calls)
@@ -46,7 +48,11 @@ inline gridtoolbar::ListWindowDef probnaWindow(ProbnaCalls* calls)
         ++calls->loads;
         return shell::SQL(shell::app().DB(), "SELECT ID, Ime, Datum, Broj FROM Probna ORDER BY ID").rows;
     };
-    def.change = [calls](gridtoolbar::ListWindow&, bool isNew) { ++(isNew ? calls->adds : calls->edits); };
+    def.change = [calls](gridtoolbar::ListWindow&, std::optional<int> row) {
+        ++(row ? calls->edits : calls->adds);
+        calls->rows.append(row);
+        return calls->savedKey;
+    };
     def.deleteFrom = "Probna";
     return def;
 }

@@ -281,10 +281,11 @@ void ExportTest::csvBytesOfBookList()
     QCOMPARE(bytes, kBookCsv);
     QVERIFY(bytes.startsWith('"'));   // no signature bytes before the first field
     QCOMPARE(gridtoolbar::csvBytes(gridtoolbar::VCITAJODGRID(grid->view, true, 3)), kBookCsv);
-    QCOMPARE(seam().messages.size(), 1);
-    QCOMPARE(seam().messages[0].kind, MessageKind::Information);
-    QCOMPARE(seam().messages[0].title, QString());
-    QCOMPARE(seam().messages[0].text, QStringLiteral("Exported Successfully!"));
+    const QList<orvtest::Message> shown = seam().takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, MessageKind::Information);
+    QCOMPARE(shown[0].title, QString());
+    QCOMPARE(shown[0].text, QStringLiteral("Exported Successfully!"));
     QCOMPARE(entries(dir_->path()), QStringList{QStringLiteral("kniga.csv")});
 }
 
@@ -302,6 +303,7 @@ void ExportTest::csvFollowsGridOrder()
     exportCsv(grid, inDir(QStringLiteral("order.csv")));
     QCOMPARE(readFile(inDir(QStringLiteral("order.csv"))),
              QByteArray("\"ID\",\"Име v\"\r\"2\",\"Марко\"\r\"3\",\"Бојан\"\r\"1\",\"Ана\"\r"));
+    QCOMPARE(seam().takeTexts(), QStringList{QStringLiteral("Exported Successfully!")});
 }
 
 void ExportTest::suffix_data()
@@ -328,6 +330,7 @@ void ExportTest::suffix()
     exportCsv(*grid, inDir(chosen));
     QCOMPARE(entries(dir_->path()), QStringList{written});
     QCOMPARE(readFile(inDir(written)), kBookCsv);
+    QCOMPARE(seam().takeTexts(), QStringList{QStringLiteral("Exported Successfully!")});
 }
 
 void ExportTest::noName_data()
@@ -369,17 +372,18 @@ void ExportTest::overwrite()
     seam().answers.enqueue(yes);
     exportCsv(*grid, inDir(chosen));
 
-    QVERIFY(!seam().messages.isEmpty());
-    const orvtest::Message question = seam().messages[0];
+    const QList<orvtest::Message> shown = seam().takeMessages();
+    QVERIFY(!shown.isEmpty());
+    const orvtest::Message question = shown[0];
     QCOMPARE(question.kind, MessageKind::Question);
     QCOMPARE(question.text, QStringLiteral("Are you sure to overwrite?"));
     QCOMPARE(question.title, shell::T.CTOOLTIPEXPORTTOCSV);
     if (yes) {
-        QCOMPARE(seam().texts(),
+        QCOMPARE(orvtest::textsOf(shown),
                  QStringList({"Are you sure to overwrite?", "Exported Successfully!"}));
         QCOMPARE(readFile(target), kBookCsv);
     } else {
-        QCOMPARE(seam().messages.size(), 1);
+        QCOMPARE(shown.size(), 1);
         QCOMPARE(readFile(target), QByteArray("old contents"));
     }
     QCOMPARE(entries(dir_->path()), QStringList{QStringLiteral("stara.csv")});
@@ -390,24 +394,24 @@ void ExportTest::emptyGridWritesNothing()
     Grid empty({"ID", "Име"}, {});
 
     exportCsv(empty, inDir(QStringLiteral("nova.csv")));
-    QCOMPARE(seam().texts(), QStringList{QString::fromUtf8(kNoData)});
-    QCOMPARE(seam().messages[0].kind, MessageKind::Information);
-    QCOMPARE(seam().messages[0].title, QString());
+    const QList<orvtest::Message> shown = seam().takeMessages();
+    QCOMPARE(orvtest::textsOf(shown), QStringList{QString::fromUtf8(kNoData)});
+    QCOMPARE(shown[0].kind, MessageKind::Information);
+    QCOMPARE(shown[0].title, QString());
     QVERIFY(entries(dir_->path()).isEmpty());
 
     // Over an existing file: the overwrite question comes first, and the file stays as it was.
-    seam().clear();
     const QString old = inDir(QStringLiteral("stara.csv"));
     writeFile(old, "old contents");
+    seam().answers.enqueue(true);
     exportCsv(empty, old);
-    QCOMPARE(seam().texts(), QStringList({"Are you sure to overwrite?", QString::fromUtf8(kNoData)}));
+    QCOMPARE(seam().takeTexts(), QStringList({"Are you sure to overwrite?", QString::fromUtf8(kNoData)}));
     QCOMPARE(readFile(old), QByteArray("old contents"));
 
     // The spreadsheet export says the same and hands nothing to the desktop.
-    seam().clear();
     const QStringList before = workbooksInTemp();
     gridtoolbar::GRID2XLS(&empty.window, empty.view);
-    QCOMPARE(seam().texts(), QStringList{QString::fromUtf8(kNoData)});
+    QCOMPARE(seam().takeTexts(), QStringList{QString::fromUtf8(kNoData)});
     QVERIFY(seam().opened.isEmpty());
     QCOMPARE(workbooksInTemp(), before);
 }
@@ -463,9 +467,10 @@ void ExportTest::failedWriteKeepsOldFile()
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QCOMPARE(seam().texts(), QStringList({"Are you sure to overwrite?", expected}));
-    QCOMPARE(seam().messages.last().kind, MessageKind::Stop);
-    QCOMPARE(seam().messages.last().title, QString());
+    const QList<orvtest::Message> shown = seam().takeMessages();
+    QCOMPARE(orvtest::textsOf(shown), QStringList({"Are you sure to overwrite?", expected}));
+    QCOMPARE(shown.last().kind, MessageKind::Stop);
+    QCOMPARE(shown.last().title, QString());
     if (how == QLatin1String("folder")) {
         QVERIFY(QFileInfo(target).isDir());
     } else {
@@ -581,9 +586,10 @@ void ExportTest::workbookWithoutHandler()
     const QString path = seam().opened[0].toLocalFile();
     const auto removeWorkbook = qScopeGuard([&] { QFile::remove(path); });
     QVERIFY(QFileInfo(path).isFile());
-    QCOMPARE(seam().messages.size(), 1);
-    QCOMPARE(seam().messages[0].kind, MessageKind::Information);
-    QVERIFY2(seam().messages[0].text.contains(path), qPrintable(seam().messages[0].text));
+    const QList<orvtest::Message> shown = seam().takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, MessageKind::Information);
+    QVERIFY2(shown[0].text.contains(path), qPrintable(shown[0].text));
 }
 
 void ExportTest::workbookNotWritten()
@@ -608,9 +614,10 @@ void ExportTest::workbookNotWritten()
     else
         qunsetenv("TMPDIR");
     QVERIFY(seam().opened.isEmpty());
-    QCOMPARE(seam().messages.size(), 1);
-    QCOMPARE(seam().messages[0].kind, MessageKind::Stop);
-    QVERIFY(seam().messages[0].text.startsWith(QStringLiteral("Не можам да ја запишам табелата во ")));
+    const QList<orvtest::Message> shown = seam().takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, MessageKind::Stop);
+    QVERIFY(shown[0].text.startsWith(QStringLiteral("Не можам да ја запишам табелата во ")));
 }
 
 void ExportTest::columnWidths()

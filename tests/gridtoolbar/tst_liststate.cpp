@@ -55,6 +55,10 @@ private Q_SLOTS:
     void emptyList();
     void shortAndLongRows();
     void keyColumnOfALongList();
+    void findRowInAKeyColumn_data();
+    void findRowInAKeyColumn();
+    void cellsWidenWithTheirValues();
+    void bytesAndTextsAreOneValue();
 };
 
 void ListStateTest::order_data()
@@ -63,16 +67,21 @@ void ListStateTest::order_data()
     QTest::addColumn<QStringList>("loaded");
     QTest::addColumn<QStringList>("ascending");
     const auto text = int(ColumnKind::Text), date = int(ColumnKind::Date), number = int(ColumnKind::Number);
-    // The letters Ѓ Ѕ Ј Љ Њ Ќ Џ stand where the alphabet has them, not before А.
+    // The letters Ѓ Ѕ Ј Љ Њ Ќ Џ stand where the alphabet has them, not before А: Ѓ after Д
+    // (not beside Г), Ќ after Т (not beside К).
     QTest::newRow("Macedonian alphabet")
         << text
         << QStringList{"Шишко", "Џеки", "Ќерка", "Њива", "Љубе", "Јана", "Ѕвезда", "Ѓорѓи", "Гоце", "Ана",
-                       "Ефто", "Жана", "Зоки", "Ива", "Тоде", "Уна", "Цане", "Чедо"}
-        << QStringList{"Ана", "Гоце", "Ѓорѓи", "Ефто", "Жана", "Зоки", "Ѕвезда", "Ива", "Јана", "Љубе",
-                       "Њива", "Тоде", "Ќерка", "Уна", "Цане", "Чедо", "Џеки", "Шишко"};
-    QTest::newRow("case ignored, Латиница and digits before Cyrillic")
+                       "Ефто", "Жана", "Зоки", "Ива", "Тоде", "Уна", "Цане", "Чедо", "Дане", "Коле"}
+        << QStringList{"Ана", "Гоце", "Дане", "Ѓорѓи", "Ефто", "Жана", "Зоки", "Ѕвезда", "Ива", "Јана",
+                       "Коле", "Љубе", "Њива", "Тоде", "Ќерка", "Уна", "Цане", "Чедо", "Џеки", "Шишко"};
+    // Macedonian orders Cyrillic before Latin; numbers in a text column sort as their text.
+    QTest::newRow("case ignored, digits, Cyrillic, then Latin")
         << text << QStringList{"бранко", "Ана", "Zoran", "ana", "9", "10", "", "Ѓ"}
-        << QStringList{"", "10", "9", "ana", "Zoran", "Ана", "бранко", "Ѓ"};
+        << QStringList{"", "10", "9", "Ана", "бранко", "Ѓ", "ana", "Zoran"};
+    QTest::newRow("a letter's accented form beside it, before the next letter")
+        << text << QStringList{"Ѝван", "Иван", "Ѐла", "Жана", "Ема", "Ѕвонко"}
+        << QStringList{"Ѐла", "Ема", "Жана", "Ѕвонко", "Иван", "Ѝван"};
     QTest::newRow("Л before Љ, Н before Њ")
         << text << QStringList{"Љупчо", "Лазо", "Њутн", "Нада", "Лука"}
         << QStringList{"Лазо", "Лука", "Љупчо", "Нада", "Њутн"};
@@ -243,6 +252,102 @@ void ListStateTest::keyColumnOfALongList()
     list.sortByClick(1);                 // by group, the ties in their descending order
     QCOMPARE(list.cell(0, 0), QStringLiteral("10000"));
     QCOMPARE(list.cell(5000, 0), QStringLiteral("9999"));
+}
+
+// Past the probe the key column keeps each cell's bytes; a value that comes back later in the
+// load is found where it is shown first, not at the first place it was loaded.
+void ListStateTest::findRowInAKeyColumn_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("loadPosition");
+    // Loaded: keys 1 to 10000, and "7" once more at load position 9001; the rows from 9000 on
+    // are of group а, the others of group б.
+    QTest::newRow("load order: the first load") << 0 << "7" << 7;
+    QTest::newRow("group ascending: the later one stands higher") << 1 << "7" << 9001;
+    QTest::newRow("group descending: the earlier one again") << 2 << "7" << 7;
+    QTest::newRow("a key once") << 1 << "9999" << 9999;
+    QTest::newRow("no such key") << 1 << "10001" << 0;
+}
+
+void ListStateTest::findRowInAKeyColumn()
+{
+    QFETCH(int, clicks);
+    QFETCH(QString, value);
+    QFETCH(int, loadPosition);
+    ListState list({"ID", "Group"}, {ColumnKind::Number, ColumnKind::Text});
+    QList<QStringList> rows;
+    for (int i = 1; i <= 10000; ++i)
+        rows.append({QString::number(i == 9001 ? 7 : i), i >= 9000 ? "а" : "б"});
+    list.setRows(rows);
+    QCOMPARE_GT(list.bytesPerCell(0), 4.0);   // the key column stopped keeping each value once
+    for (int i = 0; i < clicks; ++i)
+        list.sortByClick(1);
+    const int row = list.findRow(0, value);
+    QCOMPARE(row >= 0 ? list.loadPosition(row) : 0, loadPosition);
+    // No row above the one found holds the value.
+    for (int r = 0; r < row; ++r)
+        QVERIFY(list.cell(r, 0) != value);
+}
+
+// The index of a cell widens as its column's distinct values pass 256 and 65,536; every cell
+// reads back the value it was given, before and after the widening.
+void ListStateTest::cellsWidenWithTheirValues()
+{
+    ListState list({"ID", "Few", "Some", "Many"},
+                   {ColumnKind::Number, ColumnKind::Text, ColumnKind::Number, ColumnKind::Number});
+    constexpr int kRows = 280000;   // every value of "Many" four times, so it stays distinct
+    list.beginRows();
+    for (int i = 0; i < kRows; ++i)
+        list.appendRow({QString::number(i), i % 3 ? "а" : "б", QString::number(i % 300),
+                        QString::number((i / 4) % 70000)});
+    list.endRows();
+    QCOMPARE(list.bytesPerCell(1), 1.0);
+    QCOMPARE(list.bytesPerCell(2), 2.0);
+    QCOMPARE(list.bytesPerCell(3), 4.0);
+    for (const int r : {0, 255, 256, 299, 65535, 65536, 262143, 262144, 279999}) {
+        QCOMPARE(list.cell(r, 1), QString(r % 3 ? "а" : "б"));
+        QCOMPARE(list.cell(r, 2), QString::number(r % 300));
+        QCOMPARE(list.cell(r, 3), QString::number((r / 4) % 70000));
+    }
+    list.sortByClick(3);
+    list.sortByClick(3);   // descending by value
+    QCOMPARE(list.cell(0, 3), QStringLiteral("69999"));
+    QCOMPARE(list.cell(kRows - 1, 3), QStringLiteral("0"));
+    QCOMPARE(list.findRow(3, "69998"), 4);
+}
+
+// A value handed as bytes and the same value handed as text are one value of the column; a
+// NULL (no bytes) and a missing cell are the empty text.
+void ListStateTest::bytesAndTextsAreOneValue()
+{
+    ListState list({"ID", "Name", "Time"}, {ColumnKind::Number, ColumnKind::Text, ColumnKind::Text});
+    list.beginRows();
+    const QByteArray ana = QStringLiteral("Ана").toUtf8();
+    const QByteArray gjorgji = QStringLiteral("Ѓорѓи").toUtf8();
+    const std::vector<QByteArrayView> first{"1", ana, "08:00"};
+    list.appendUtf8Row(first);
+    list.appendRow({"2", "Ѓорѓи", "08:00"});
+    const std::vector<QByteArrayView> third{"3", gjorgji, QByteArrayView()};
+    list.appendUtf8Row(third);
+    const std::vector<QByteArrayView> shortRow{"4", ana};
+    list.appendUtf8Row(shortRow);
+    list.appendRow({"5", "Ана", ""});
+    list.endRows();
+    QCOMPARE(list.rowCount(), 5);
+    QCOMPARE(list.row(0), (QStringList{"1", "Ана", "08:00"}));
+    QCOMPARE(list.row(2), (QStringList{"3", "Ѓорѓи", ""}));
+    QCOMPARE(list.row(3), (QStringList{"4", "Ана", ""}));
+    QCOMPARE(list.findRow(1, "Ѓорѓи"), 1);
+    QCOMPARE(list.findRow(2, ""), 2);
+    list.sortByClick(1);   // one value each: ties stay in load order
+    QCOMPARE(column(list, 0), (QStringList{"1", "4", "5", "2", "3"}));
+
+    // A sink that takes texts gets a row handed as bytes as texts.
+    QStringList got;
+    const gridtoolbar::RowSink texts([&got](const QStringList& values) { got = values; });
+    texts.utf8(third);
+    QCOMPARE(got, (QStringList{"3", "Ѓорѓи", ""}));
 }
 
 ORV_TEST(ListStateTest)

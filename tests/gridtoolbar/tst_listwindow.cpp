@@ -8,6 +8,7 @@
 #include "gridtoolbar/guardeddelete.h"
 #include "gridtoolbar/searchbar.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -32,9 +33,13 @@ private Q_SLOTS:
     void headerClickSorts();
     void reloadKeepsSortAndSelection();
     void rowByRowLoader();
+    void utf8Loader();
+    void modelThroughLoadsAndSorts();
     void gridColumns();
     void selectionCheck_data();
     void selectionCheck();
+    void editPath_data();
+    void editPath();
     void guardedDelete_data();
     void guardedDelete();
     void referenceCheckFirst();
@@ -55,6 +60,8 @@ private:
     std::unique_ptr<orvtest::TempDatabase> db;
     orvtest::ProbnaCalls calls;
     QPointer<ListWindow> window;
+    // Watches the grid's model through every sort and reload a test makes.
+    std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
 void ListWindowTest::init()
@@ -68,15 +75,19 @@ void ListWindowTest::init()
 
 void ListWindowTest::cleanup()
 {
+    tester.reset();
     delete window.data();
     db.reset();
 }
 
 void ListWindowTest::open(const gridtoolbar::ListWindowDef& def)
 {
+    tester.reset();
     delete window.data();
     window = gridtoolbar::openListWindow(def, nullptr);
     QVERIFY(window);
+    tester = std::make_unique<QAbstractItemModelTester>(
+        grid()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
 
 void ListWindowTest::clickHeader(int column)
@@ -186,6 +197,64 @@ void ListWindowTest::rowByRowLoader()
     QCOMPARE(window->selectedRows(), QList<int>{4});
 }
 
+// The book's way: the rows come from the database as bytes, straight into the list state,
+// and show, sort and reload as the text rows do; a NULL shows as empty text.
+void ListWindowTest::utf8Loader()
+{
+    db->exec("INSERT INTO Probna (Ime, Datum, Broj) VALUES ('Ана', NULL, NULL)");
+    gridtoolbar::ListWindowDef def = orvtest::probnaWindow(&calls);
+    def.load = nullptr;
+    def.loadRows = [](ListWindow&, const gridtoolbar::RowSink& sink) {
+        QVERIFY(shell::forEachRowUtf8(shell::app().DB(), "SELECT ID, Ime, Datum, Broj FROM Probna", {},
+                                      [&sink](std::span<const QByteArrayView> row) { sink.utf8(row); }));
+    };
+    open(def);
+    QCOMPARE(window->row(5), (QStringList{"6", "Ана", "", ""}));
+    QCOMPARE(window->row(1), (QStringList{"2", "Ана", "02.01.2016", "9"}));
+    clickHeader(1);   // by name: Ана, Ана, Андреј, Бранко, Јана, Стојан
+    QCOMPARE(orvtest::gridKeys(grid()), (QStringList{"2", "6", "4", "5", "1", "3"}));
+    select({4});
+    window->reload();
+    QCOMPARE(orvtest::gridKeys(grid()), (QStringList{"2", "6", "4", "5", "1", "3"}));
+    QCOMPARE(window->selectedRows(), QList<int>{4});
+}
+
+// The model alone under the tester: loads longer, shorter and empty, as texts and as bytes,
+// and every header click between them.
+void ListWindowTest::modelThroughLoadsAndSorts()
+{
+    gridtoolbar::ListModel model({{"ID", 0, Qt::AlignLeft, gridtoolbar::ColumnKind::Number}, {"Име", 100}});
+    QAbstractItemModelTester watch(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QTableView view;
+    view.setModel(&model);
+    model.setRows({{"1", "Јана"}, {"2", "Ана"}, {"3", "Ѓорѓи"}});
+    view.selectionModel()->select(model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    for (int click = 0; click < 4; ++click) {
+        model.sortByClick(1);
+        // The selection follows its row through the sort.
+        QCOMPARE(view.selectionModel()->selectedRows().value(0).data().toString(), QStringLiteral("2"));
+    }
+    model.beginLoad();
+    const gridtoolbar::RowSink sink = model.sink();
+    for (int i = 1; i <= 5000; ++i) {
+        const QByteArray key = QByteArray::number(i);
+        const std::vector<QByteArrayView> row{key, i % 2 ? QByteArrayView("Ана") : QByteArrayView("Дане")};
+        sink.utf8(row);
+    }
+    model.endLoad();
+    QCOMPARE(model.rowCount(), 5000);
+    QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("Ана"));   // still sorted ascending
+    model.sortByClick(0, gridtoolbar::SortOrder::Ascending);   // from ascending: descending
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("5000"));
+    model.setRows({{"9", "Ива"}});
+    QCOMPARE(model.rowCount(), 1);
+    model.setRows({});
+    QCOMPARE(model.rowCount(), 0);
+    model.sortByClick(1);   // a load set every column but the sorted one back to none
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Име ^"));
+    QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("ID"));
+}
+
 void ListWindowTest::gridColumns()
 {
     window->reload();
@@ -230,13 +299,53 @@ void ListWindowTest::selectionCheck()
     select(selected);
     QTest::mouseClick(window->control<QPushButton>(button), Qt::LeftButton);
     auto& seam = ScriptedSeam::current();
-    QCOMPARE(seam.texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(orvtest::textsOf(shown), message.isEmpty() ? QStringList{} : QStringList{message});
     if (!message.isEmpty()) {
-        QCOMPARE(seam.messages.first().kind, platform::MessageKind::Information);
-        QCOMPARE(seam.messages.first().title, QStringLiteral("Грешка!!!"));
+        QCOMPARE(shown.first().kind, platform::MessageKind::Information);
+        QCOMPARE(shown.first().title, QStringLiteral("Грешка!!!"));
     }
     QCOMPARE(calls.edits, edits);
     QCOMPARE(calls.adds, adds);
+}
+
+void ListWindowTest::editPath_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<std::optional<QString>>("saved");
+    QTest::addColumn<std::optional<int>>("given");
+    QTest::addColumn<int>("loads");
+    QTest::addColumn<QList<int>>("selectedAfter");
+    // Sorted by name: Ана 2, Андреј 4, Бранко 5, Јана 1, Стојан 3; row 2 (Бранко) is selected.
+    const std::optional<QString> none;
+    QTest::newRow("edit saved: reload, the saved row selected")
+        << "btnIzmeni" << std::optional<QString>("5") << std::optional<int>(2) << 2 << QList<int>{2};
+    QTest::newRow("add saved: the new key selected where the sort put it")
+        << "btnDodaj" << std::optional<QString>("1") << std::optional<int>() << 2 << QList<int>{3};
+    QTest::newRow("edit cancelled: no reload, the selection stays")
+        << "btnIzmeni" << none << std::optional<int>(2) << 1 << QList<int>{2};
+    QTest::newRow("add cancelled") << "btnDodaj" << none << std::optional<int>() << 1 << QList<int>{2};
+    QTest::newRow("saved key no longer listed: no row selected")
+        << "btnIzmeni" << std::optional<QString>("99") << std::optional<int>(2) << 2 << QList<int>{};
+}
+
+void ListWindowTest::editPath()
+{
+    QFETCH(QString, button);
+    QFETCH(std::optional<QString>, saved);
+    QFETCH(std::optional<int>, given);
+    QFETCH(int, loads);
+    QFETCH(QList<int>, selectedAfter);
+    clickHeader(1);
+    select({2});
+    calls.savedKey = saved;
+    QTest::mouseClick(window->control<QPushButton>(button), Qt::LeftButton);
+    QCOMPARE(calls.rows, QList<std::optional<int>>{given});
+    QCOMPARE(calls.loads, loads);
+    // The reload kept the sort.
+    QCOMPARE(orvtest::gridKeys(grid()), (QStringList{"2", "4", "5", "1", "3"}));
+    QCOMPARE(window->selectedRows(), selectedAfter);
+    QVERIFY(ScriptedSeam::current().messages.isEmpty());
 }
 
 void ListWindowTest::guardedDelete_data()
@@ -276,9 +385,10 @@ void ListWindowTest::guardedDelete()
     select(selected);
     seam.answers.enqueue(yes);
     QTest::mouseClick(window->control<QPushButton>("btnIzbrisi"), Qt::LeftButton);
-    QCOMPARE(seam.messages.first().kind, platform::MessageKind::Question);
-    QCOMPARE(seam.messages.first().text, question);
-    QCOMPARE(int(std::count_if(seam.messages.begin(), seam.messages.end(),
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.first().kind, platform::MessageKind::Question);
+    QCOMPARE(shown.first().text, question);
+    QCOMPARE(int(std::count_if(shown.begin(), shown.end(),
                                [](const orvtest::Message& m) { return m.kind == platform::MessageKind::Stop; })),
              stops);
     QCOMPARE(orvtest::gridKeys(grid()), left);
@@ -293,21 +403,20 @@ void ListWindowTest::referenceCheckFirst()
     auto& seam = ScriptedSeam::current();
     select({1, 3});   // keys 2 and 4; the second is referred to
     window->deleteRows();
-    QCOMPARE(seam.texts(), QStringList{"Упатен запис"});
-    QCOMPARE(seam.messages.first().title, QStringLiteral("Грешка!!!"));
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(orvtest::textsOf(shown), QStringList{"Упатен запис"});
+    QCOMPARE(shown.first().title, QStringLiteral("Грешка!!!"));
     QCOMPARE(db->count("Probna"), 5);
     QCOMPARE(gridtoolbar::PROVERIPREDBRISENJE("ProbnaRef", grid(), "ProbnaID; DROP TABLE Probna", "x"), false);
     // None referred to: the guarded delete asks.
-    seam.clear();
     select({0});
     seam.answers.enqueue(false);
     window->deleteRows();
-    QCOMPARE(seam.texts(), QStringList{"Дали навистина сакате да го избришете записот Јана ?"});
+    QCOMPARE(seam.takeTexts(), QStringList{"Дали навистина сакате да го избришете записот Јана ?"});
     // No row selected at all: the delete itself refuses.
-    seam.clear();
     grid()->clearSelection();
     QCOMPARE(gridtoolbar::TABLEDELETE("Probna", grid()), std::nullopt);
-    QCOMPARE(seam.texts(), QStringList{"Ниту еден ред не е селектиран!"});
+    QCOMPARE(seam.takeTexts(), QStringList{"Ниту еден ред не е селектиран!"});
 }
 
 // Types text as key presses (QTest::keyClicks takes ASCII only).

@@ -10,10 +10,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,6 +157,11 @@ private Q_SLOTS:
     void wizardPrintsTheGridInItsOrder();
     void wizardOffersTheKeptLayout();
     void wizardKeepsColumnsThroughASort();
+    void layoutKeepsRepeatedHeadersApart();
+    void wizardKeepsRepeatedHeadersByTheirPlace();
+    void wizardReadsAFileWrittenBeforePlaces();
+    void previewLaysTheGridOutForAnotherSheet();
+    void employeePdfHoldsTheWholeNumberAndEmail();
     void wizardWithoutAPrinterShowsNoPreview();
     void wizardRefusesAPrintWithoutColumns();
 
@@ -595,6 +602,174 @@ void PrintWizardTest::wizardKeepsColumnsThroughASort()
     QVERIFY(seam.dialogs.isEmpty());
 }
 
+void PrintWizardTest::layoutKeepsRepeatedHeadersApart()
+{
+    GridPrintLayout layout;
+    layout.columns = {{QStringLiteral("Пауза"), true, 3}, {QStringLiteral("Пауза"), false, 1},
+                      {QStringLiteral("Крај"), true, 2}, {QStringLiteral("Име"), true, 1}};
+    const QString text = gridtoolbar::replaceLayout(QString(), QStringLiteral("frmX/grdX"), layout);
+    QVERIFY(text.contains(QStringLiteral("\ncolumn.3=Пауза\nskipped=Пауза\ncolumn.2=Крај\ncolumn=Име\n")));
+    QCOMPARE(gridtoolbar::parseLayout(text, QStringLiteral("frmX/grdX")), std::optional(layout));
+    // A place that is no number is not a column.
+    const auto odd = gridtoolbar::parseLayout(
+        QStringLiteral("[frmX/grdX]\ncolumn.x=Пауза\ncolumn.0=Пауза\nskipped.4=Крај\n"),
+        QStringLiteral("frmX/grdX"));
+    QCOMPARE(odd->columns, (QList<GridPrintColumn>{{QStringLiteral("Крај"), false, 4}}));
+}
+
+namespace {
+
+// The employee grid as its window defines it: 23 columns, the key hidden, headers repeated.
+QTableView* employeeGrid(QWidget& window)
+{
+    window.setObjectName(QStringLiteral("frmVraboteni"));
+    QList<gridtoolbar::ListColumn> columns;
+    for (qsizetype i = 0; i < shell::T.AHEADERSVRABOTENI.size(); ++i)
+        columns.append({shell::T.AHEADERSVRABOTENI.at(i), int(shell::T.AWIDTHSVRABOTENI.value(i))});
+    QTableView* grid = gridtoolbar::addListGrid(&window, QStringLiteral("grdVraboteni"), columns);
+    QList<QStringList> rows;
+    for (int r = 0; r < 3; ++r)
+        rows.append({QString::number(r + 1), QStringLiteral("Петар"), QStringLiteral("Александар"),
+                     QStringLiteral("Петровски-Македонски"), QStringLiteral("150398541234%1").arg(r),
+                     QStringLiteral("15.03.1985"), QStringLiteral("Скопје"),
+                     QStringLiteral("ул. Партизански одреди бр. 123/4"),
+                     QStringLiteral("petar.petrovski%1@primer-firma.com.mk").arg(r), QStringLiteral("✓"),
+                     QStringLiteral("07:30"), QStringLiteral("30"), QStringLiteral("15:30"),
+                     QStringLiteral("08:00"), QStringLiteral("15"), QStringLiteral("13:00"),
+                     QStringLiteral("14:00"), QStringLiteral("30"), QStringLiteral("22:00"),
+                     QStringLiteral("09:00"), QStringLiteral("15"), QStringLiteral("14:00"),
+                     QStringLiteral("Photos/petar.jpg")});
+    gridtoolbar::listModel(grid)->setRows(rows);
+    return grid;
+}
+
+int itemOf(QListWidget* list, const QString& text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void PrintWizardTest::wizardKeepsRepeatedHeadersByTheirPlace()
+{
+    QWidget window;
+    QTableView* grid = employeeGrid(window);
+    auto& seam = orvtest::ScriptedSeam::current();
+    QStringList first, second;
+    QString tip;
+    seam.dialogs.enqueue([&](QDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstPrintKoloni"));
+        first = listed(dialog);
+        tip = list->item(itemOf(list, QStringLiteral("Пауза (2 од 4)")))->toolTip();
+        // The third "Пауза" goes first; the second "Крај" is not printed.
+        list->setCurrentRow(itemOf(list, QStringLiteral("Пауза (3 од 4)")));
+        for (int i = 0; i < 20; ++i)
+            click(dialog, QStringLiteral("btnPrintNagore"));
+        list->item(itemOf(list, QStringLiteral("Крај (2 од 4)")))->setCheckState(Qt::Unchecked);
+        click(dialog, QStringLiteral("btnPrintPregled"));
+    });
+    gridtoolbar::PRINTGRID(&window, grid);
+    QCOMPARE(seam.previews, 1);
+    QVERIFY(first.contains(QStringLiteral("+Име")));
+    QVERIFY(first.contains(QStringLiteral("+Пауза (4 од 4)")));
+    QVERIFY(!first.contains(QStringLiteral("+ID")));
+    QCOMPARE(tip, QStringLiteral("Во табелата по колоната „Сабота поч“"));
+
+    seam.dialogs.enqueue([&](QDialog& dialog) {
+        second = listed(dialog);
+        click(dialog, QStringLiteral("btnCancel"));
+    });
+    gridtoolbar::PRINTGRID(&window, grid);
+    QStringList expected = first;
+    expected.removeOne(QStringLiteral("+Пауза (3 од 4)"));
+    expected.prepend(QStringLiteral("+Пауза (3 од 4)"));
+    expected.replace(expected.indexOf(QStringLiteral("+Крај (2 од 4)")), QStringLiteral("-Крај (2 од 4)"));
+    QCOMPARE(second, expected);
+}
+
+void PrintWizardTest::wizardReadsAFileWrittenBeforePlaces()
+{
+    // Written when columns were kept by their header alone: the repeated ones in grid order.
+    QFile file(QStringLiteral("reports.cfg"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[frmVraboteni/grdVraboteni]\nskipped=Пауза\ncolumn=Крај\ncolumn=Пауза\n");
+    file.close();
+    QWidget window;
+    QTableView* grid = employeeGrid(window);
+    auto& seam = orvtest::ScriptedSeam::current();
+    QStringList shown;
+    seam.dialogs.enqueue([&](QDialog& dialog) {
+        shown = listed(dialog);
+        click(dialog, QStringLiteral("btnCancel"));
+    });
+    gridtoolbar::PRINTGRID(&window, grid);
+    QCOMPARE(shown.mid(0, 4), (QStringList{QStringLiteral("-Пауза (1 од 4)"), QStringLiteral("+Крај (1 од 4)"),
+                                           QStringLiteral("+Пауза (2 од 4)"), QStringLiteral("+Име")}));
+}
+
+void PrintWizardTest::previewLaysTheGridOutForAnotherSheet()
+{
+    TestWindow w(150);
+    auto& seam = orvtest::ScriptedSeam::current();
+    seam.dialogs.enqueue([&](QDialog& dialog) { click(dialog, QStringLiteral("btnPrintPregled")); });
+    std::optional<PrintDocument> previewed;
+    seam.onPreview = [&](const PrintDocument& doc) { previewed = doc; };
+    gridtoolbar::PRINTGRID(&w.window, w.grid);
+    QVERIFY(previewed);
+    QVERIFY(previewed->isMadeOnDemand());
+    QVERIFY(previewed->canRelayout());
+    QCOMPARE(previewed->pageLayout().orientation(), QPageLayout::Landscape);
+
+    QPageLayout portrait(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    const PrintDocument again = previewed->relaidOut(portrait);
+    QCOMPARE(again.pageLayout().orientation(), QPageLayout::Portrait);
+    QVERIFY(again.pageCount() < previewed->pageCount());
+    // Every row on the portrait sheet, and nothing past its right margin.
+    QStringList names;
+    for (int p = 0; p < again.pageCount(); ++p) {
+        for (const PrintOp& op : texts(again.page(p))) {
+            QVERIFY2(op.at.x() <= 200 && (op.anchor == platform::Anchor::Centre
+                         || op.at.x() + PrintDocument::textWidth(op.text, op.face, op.size, op.bold) <= 200),
+                     qPrintable(op.text));
+            if (op.text.startsWith(QStringLiteral("Презиме ")))
+                names << op.text;
+        }
+    }
+    QCOMPARE(names.size(), 150);
+    QCOMPARE(texts(again.page(again.pageCount() - 1)).last().text,
+             QStringLiteral("Страна %1 од %1").arg(again.pageCount()));
+}
+
+void PrintWizardTest::employeePdfHoldsTheWholeNumberAndEmail()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QVERIFY2(!pdftotext.isEmpty(), "poppler-utils' pdftotext is needed to read the PDF back");
+    QWidget window;
+    QTableView* grid = employeeGrid(window);
+    auto& seam = orvtest::ScriptedSeam::current();
+    seam.dialogs.enqueue([&](QDialog& dialog) { click(dialog, QStringLiteral("btnPrintPregled")); });
+    const QString pdf = QDir::current().filePath(QStringLiteral("vraboteni.pdf"));
+    seam.onPreview = [&](const PrintDocument& doc) { QVERIFY(doc.writePdf(pdf)); };
+    gridtoolbar::PRINTGRID(&window, grid);
+    QCOMPARE(seam.previews, 1);
+
+    QProcess read;
+    read.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(read.waitForFinished(30000));
+    QCOMPARE(read.exitCode(), 0);
+    const QString text = QString::fromUtf8(read.readAllStandardOutput());
+    for (int r = 0; r < 3; ++r) {
+        QVERIFY2(text.contains(QStringLiteral("150398541234%1").arg(r)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("petar.petrovski%1@primer-firma.com.mk").arg(r)),
+                 qPrintable(text));
+    }
+    QVERIFY(text.contains(QStringLiteral("15.03.1985")));
+    QVERIFY(text.contains(QStringLiteral("Петровски-Македонски")));
+}
+
 void PrintWizardTest::wizardWithoutAPrinterShowsNoPreview()
 {
     TestWindow w(3);
@@ -609,10 +784,11 @@ void PrintWizardTest::wizardWithoutAPrinterShowsNoPreview()
     gridtoolbar::PRINTGRID(&w.window, w.grid);
     QCOMPARE(result, 1);
     QCOMPARE(seam.previews, 0);
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages.first().kind, platform::MessageKind::Stop);
-    QCOMPARE(seam.messages.first().title, shell::T.CPORGRESKA);
-    QCOMPARE(seam.messages.first().text, shell::T.CPORNEMAPECATAR);
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().kind, platform::MessageKind::Stop);
+    QCOMPARE(shown.first().title, shell::T.CPORGRESKA);
+    QCOMPARE(shown.first().text, shell::T.CPORNEMAPECATAR);
 }
 
 void PrintWizardTest::wizardRefusesAPrintWithoutColumns()
@@ -628,8 +804,9 @@ void PrintWizardTest::wizardRefusesAPrintWithoutColumns()
     });
     gridtoolbar::PRINTGRID(&w.window, w.grid);
     QCOMPARE(seam.previews, 0);
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages.first().kind, platform::MessageKind::Information);
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().kind, platform::MessageKind::Information);
     QVERIFY(!QFile::exists(QStringLiteral("reports.cfg")));
 }
 

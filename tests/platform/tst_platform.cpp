@@ -29,13 +29,15 @@ private Q_SLOTS:
     {
         auto& seam = ScriptedSeam::current();
         seam.answers.enqueue(false);
+        seam.answers.enqueue(true);
         platform::MsgInfo({"Дали ", "12", "?"}, "Грешка!!!");
         QVERIFY(!platform::MsgYesNo({"a", "b"}));
-        QVERIFY(platform::MsgYesNo("c"));   // nothing queued: Yes
-        QCOMPARE(seam.texts(), (QStringList{"Дали 12?", "ab", "c"}));
-        QCOMPARE(seam.messages[0].title, QString("Грешка!!!"));
-        QCOMPARE(seam.messages[0].kind, platform::MessageKind::Information);
-        QCOMPARE(seam.messages[1].kind, platform::MessageKind::Question);
+        QVERIFY(platform::MsgYesNo("c"));
+        const QList<orvtest::Message> shown = seam.takeMessages();
+        QCOMPARE(orvtest::textsOf(shown), (QStringList{"Дали 12?", "ab", "c"}));
+        QCOMPARE(shown[0].title, QString("Грешка!!!"));
+        QCOMPARE(shown[0].kind, platform::MessageKind::Information);
+        QCOMPARE(shown[1].kind, platform::MessageKind::Question);
     }
 
     void enterMovesOn()
@@ -105,7 +107,7 @@ private Q_SLOTS:
         QDir::setCurrent(before);
         QVERIFY(html.contains("Division &lt;by&gt; zero"));
         QVERIFY(html.indexOf("Division") < html.indexOf("second"));   // appended
-        const auto& m = ScriptedSeam::current().messages;
+        const QList<orvtest::Message> m = ScriptedSeam::current().takeMessages();
         QCOMPARE(m.size(), 2);
         QCOMPARE(m[0].title, QString("Program Error"));
         QCOMPARE(m[0].text, QString("Division <by> zero"));

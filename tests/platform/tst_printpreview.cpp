@@ -65,6 +65,7 @@ private Q_SLOTS:
     void paintsOnlyThePagesInView();
     void turnsThePages();
     void zooms();
+    void textsGrowWithTheZoom();
     void anotherSheetLaysThePrintOutAgain_data();
     void anotherSheetLaysThePrintOutAgain();
     void printsOnTheChosenPrinterWithoutAskingAgain();
@@ -149,6 +150,40 @@ void PrintPreviewTest::zooms()
     QCOMPARE(view->zoom(), 5.0);
     view->setZoom(0);
     QCOMPARE(view->zoom(), 0.1);
+}
+
+// The width of the dark ink on a grab of the view, in pixels.
+int inkWidth(const QImage& image)
+{
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 40) {   // the text, not the sheet's shadow
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right - left + 1;
+}
+
+void PrintPreviewTest::textsGrowWithTheZoom()
+{
+    PrintDocument doc;
+    doc.text(20, 20, QStringLiteral("КНИГА НА"), QStringLiteral("Arial"), 20, true);
+    QPrinter printer;
+    platform::presetA4(printer);
+    PrintPreview preview(doc, printer);
+    preview.resize(900, 700);
+    preview.show();
+    const double mmWidth = PrintDocument::textWidth(QStringLiteral("КНИГА НА"),
+                                                    QStringLiteral("Arial"), 20, true);
+    for (double zoom : {0.5, 1.0, 2.0}) {
+        preview.view()->setZoom(zoom);
+        preview.view()->showPage(0);
+        const int ink = inkWidth(preview.view()->viewport()->grab().toImage());
+        const double expected = mmWidth * zoom * preview.view()->logicalDpiX() / 25.4;
+        QVERIFY2(std::abs(ink - expected) < expected * 0.08 + 3,
+                 qPrintable(QStringLiteral("zoom %1: %2 px, %3 expected").arg(zoom).arg(ink).arg(expected)));
+    }
 }
 
 void PrintPreviewTest::anotherSheetLaysThePrintOutAgain_data()

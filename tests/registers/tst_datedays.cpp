@@ -401,8 +401,9 @@ void DateDaysTest::noCommunityFromWindow()
     auto& seam = ScriptedSeam::current();
 
     addThrough(window, way);
-    QCOMPARE(seam.texts(), QStringList{u"Табелата со религии и заедници е празна!!"_s});
-    QCOMPARE(seam.messages[0].title, T.CPORGRESKA);
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(orvtest::textsOf(shown), QStringList{u"Табелата со религии и заедници е празна!!"_s});
+    QCOMPARE(shown[0].title, T.CPORGRESKA);
     QVERIFY(seam.dialogNames.isEmpty());
     QVERIFY(gridtoolbar::findListWindow(u"frmNerabotniDenovi"_s));
 }
@@ -562,7 +563,8 @@ void DateDaysTest::unreadableDateOpensEmpty()
     QVERIFY(seen.dateEmpty);
     QVERIFY(!seen.date.isValid());
     QVERIFY(seen.openAfterConfirm);
-    QCOMPARE(seam.texts(), QStringList{T.CPORPRAZENDATUM});
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(orvtest::textsOf(shown), QStringList{T.CPORPRAZENDATUM});
     QCOMPARE(stored(db, kind), (QList<QStringList>{{u"07.01.2021"_s, u"Божиќ"_s, u"text"_s}}));
 }
 
@@ -597,9 +599,10 @@ void DateDaysTest::failedSaveKeepsDialog()
     QVERIFY(!registers::editDateDay(kind, isNew, row, nullptr));
     QVERIFY(seen.openAfterConfirm);
     QCOMPARE(seen.opisAfterConfirm, u"Втор ден"_s);
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Stop);
-    QVERIFY2(seam.messages[0].text.contains(u"the day is locked"_s), qPrintable(seam.messages[0].text));
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, platform::MessageKind::Stop);
+    QVERIFY2(shown[0].text.contains(u"the day is locked"_s), qPrintable(shown[0].text));
     QCOMPARE(stored(db, kind), (QList<QStringList>{{u"01.01.2020"_s, u"Нова година"_s, u"text"_s}}));
 }
 
@@ -632,10 +635,11 @@ void DateDaysTest::noCommunityRefused()
     auto& seam = ScriptedSeam::current();
     QVERIFY(!registers::editDateDay(registers::nonWorkingDays(), true, {}, nullptr));
     QVERIFY(seam.dialogNames.isEmpty());
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Information);
-    QCOMPARE(seam.messages[0].title, T.CPORGRESKA);
-    QCOMPARE(seam.messages[0].text, u"Табелата со религии и заедници е празна!!"_s);
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, platform::MessageKind::Information);
+    QCOMPARE(shown[0].title, T.CPORGRESKA);
+    QCOMPARE(shown[0].text, u"Табелата со религии и заедници е празна!!"_s);
     QCOMPARE(db.count(u"NerabotniDenovi"_s), 0);
 }
 

@@ -122,6 +122,37 @@ private Q_SLOTS:
         QCOMPARE(shell::findLogin("ana", "tajna").matches, 1);
     }
 
+    // The window's edit goes through the list component: its selection check first, and after
+    // a save the saved user is the selected row.
+    void editPathOfTheComponent()
+    {
+        orvtest::TempDatabase db;
+        for (const char* name : {"ana", "boris"})
+            db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES (?, 'x', '', 1)", {name});
+        registers::KORISNICI();
+        auto* w = usersWindow();
+        auto& seam = ScriptedSeam::current();
+
+        w->grid()->clearSelection();
+        w->editRow();
+        QCOMPARE(seam.texts(), QStringList{shell::T.CPORNITUEDENREDSELEKTIRAN});
+        QVERIFY(seam.dialogNames.isEmpty());
+
+        seam.clear();
+        answerDialog("vesna", "lozinka", "Весна", "1");
+        w->addRow();
+        QCOMPARE(w->selectedRows(), QList<int>{2});
+        QCOMPARE(w->row(2).value(1), QString("vesna"));
+
+        answerDialog("boris", "", "Борис", "1");
+        w->selectRow(1);
+        w->editRow();
+        QCOMPARE(w->selectedRows(), QList<int>{1});
+        QCOMPARE(w->row(1).value(2), QString("Борис"));
+        QCOMPARE(seam.dialogNames, (QStringList{"frmKorisniciChange", "frmKorisniciChange"}));
+        QVERIFY(seam.messages.isEmpty());
+    }
+
     void refusedSaveKeepsTheDialogOpen()
     {
         orvtest::TempDatabase db;
@@ -141,8 +172,9 @@ private Q_SLOTS:
         usersWindow()->addRow();
         QVERIFY(!closed);
         QCOMPARE(kept, QString("vesna|"));
-        QCOMPARE(ScriptedSeam::current().messages.size(), 1);
-        QVERIFY(ScriptedSeam::current().messages[0].text.startsWith("locked"));
+        const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.startsWith("locked"));
     }
 
     void deleteOneAndSeveral()
@@ -172,7 +204,8 @@ private Q_SLOTS:
         shell::app().CUSERNIVO = "1";
         registers::KORISNICI();
         QVERIFY(!usersWindow());
-        QCOMPARE(ScriptedSeam::current().messages.size(), 1);
+        const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+        QCOMPARE(shown.size(), 1);
 
         // A window left open from an administrator's session still refuses the delete.
         shell::app().CUSERNIVO = "0";
@@ -181,6 +214,7 @@ private Q_SLOTS:
         usersWindow()->selectRow(0);
         usersWindow()->deleteRows();
         QCOMPARE(db.count("Korisnici"), 1);
+        QCOMPARE(ScriptedSeam::current().takeTexts(), orvtest::textsOf(shown));
     }
 };
 

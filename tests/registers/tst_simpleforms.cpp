@@ -84,7 +84,7 @@ DialogRun runDialog(const QString& table, const CodeRecord& start, const QString
         if (run.stayedOpen)
             QTest::mouseClick(dialog.findChild<QPushButton*>("cmdCancel"), Qt::LeftButton);
     });
-    run.saved = registers::editCodeRecord(table, start);
+    run.saved = registers::editCodeRecord(table, start).has_value();
     return run;
 }
 
@@ -209,24 +209,25 @@ void SimpleFormsTest::saveRules()
 
     QCOMPARE(registers::saveCodeRecord(table, record), written);
     QCOMPARE(stored(table), rows);
+    const QList<orvtest::Message> shown = seam.takeMessages();
     if (written) {
-        QVERIFY(seam.messages.isEmpty());
+        QVERIFY(shown.isEmpty());
         // The status is a whole number, not text.
         QCOMPARE(shell::SQL(db.db(), "SELECT count(*) FROM " + table + " WHERE typeof(Status) <> 'integer'")
                      .rows.value(0).value(0), QString("0"));
         return;
     }
-    QCOMPARE(seam.messages.size(), 1);
-    const orvtest::Message& shown = seam.messages.first();
-    QVERIFY(shown.title.isEmpty());
+    QCOMPARE(shown.size(), 1);
+    const orvtest::Message& refusal = shown.first();
+    QVERIFY(refusal.title.isEmpty());
     if (message != QLatin1String("UNIQUE")) {
         // A refusal of the dialog's own: a plain box that names nothing else.
-        QCOMPARE(int(shown.kind), int(platform::MessageKind::Plain));
-        QCOMPARE(shown.text, message);
+        QCOMPARE(int(refusal.kind), int(platform::MessageKind::Plain));
+        QCOMPARE(refusal.text, message);
     } else {
         // The database's refusal, as every failed statement is shown.
-        QCOMPARE(int(shown.kind), int(platform::MessageKind::Stop));
-        QVERIFY2(shown.text.contains(message) && shown.text.contains(" Query is : "), qPrintable(shown.text));
+        QCOMPARE(int(refusal.kind), int(platform::MessageKind::Stop));
+        QVERIFY2(refusal.text.contains(message) && refusal.text.contains(" Query is : "), qPrintable(refusal.text));
     }
 }
 
@@ -280,6 +281,7 @@ void SimpleFormsTest::dialogOpensWithTheRecord()
     QCOMPARE(run.opis, start.opis);
     QCOMPARE(run.saved, !start.isNew);
     QCOMPARE(run.stayedOpen, start.isNew);
+    QCOMPARE(ScriptedSeam::current().takeTexts(), start.isNew ? QStringList{T.CPORPRAZNASIFRA} : QStringList{});
     if (!start.isNew)
         QCOMPARE(stored(kOther).at(start.id.toInt() - 1),
                  start.sifra + '|' + start.opis + '|' + QString::number(option));
@@ -324,7 +326,8 @@ void SimpleFormsTest::dialogStaysOpenOnRefusal()
     QCOMPARE(run.sifra, sifra);
     QCOMPARE(run.opis, opis);
     QCOMPARE(stored(shell::schema::kReligiiZaednici), rows);
-    QCOMPARE(ScriptedSeam::current().messages.size(), saved ? 0 : 1);
+    const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+    QCOMPARE(shown.size(), saved ? 0 : 1);
 }
 
 void SimpleFormsTest::cancelWritesNothing()
@@ -468,9 +471,10 @@ void SimpleFormsTest::windowDuplicateKeepsDialog()
     window->addRow();
     QVERIFY(stayedOpen);
     QCOMPARE(typed, QString("Втор зет"));
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(int(seam.messages.first().kind), int(platform::MessageKind::Stop));
-    QVERIFY(seam.messages.first().text.contains("UNIQUE"));
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(int(shown.first().kind), int(platform::MessageKind::Stop));
+    QVERIFY(shown.first().text.contains("UNIQUE"));
     QCOMPARE(stored(shell::schema::kReligiiZaednici), before);
     QCOMPARE(gridColumn(window, 1), (QStringList{"10", "9", "Z"}));
 }
@@ -512,17 +516,20 @@ void SimpleFormsTest::referencedNotDeleted()
     QVERIFY(window);
     auto& seam = ScriptedSeam::current();
 
+    const bool refused = selected.contains(1) && !reference.isEmpty();
+    if (!refused)
+        seam.answers.enqueue(true);
     select(window, selected);
     QTest::mouseClick(window->control<QPushButton>("btnIzbrisi"), Qt::LeftButton);
 
-    const bool refused = selected.contains(1) && !reference.isEmpty();
+    const QList<orvtest::Message> shown = seam.takeMessages();
     if (refused) {
-        QCOMPARE(seam.texts(), QStringList{T.CPORNEBRISERELIGIIZAEDNICI});
-        QCOMPARE(seam.messages.first().title, T.CPORGRESKA);
+        QCOMPARE(orvtest::textsOf(shown), QStringList{T.CPORNEBRISERELIGIIZAEDNICI});
+        QCOMPARE(shown.first().title, T.CPORGRESKA);
     } else {
         // Only the guarded delete's question (answered yes).
-        QCOMPARE(seam.messages.size(), 1);
-        QCOMPARE(int(seam.messages.first().kind), int(platform::MessageKind::Question));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(int(shown.first().kind), int(platform::MessageKind::Question));
     }
     QCOMPARE(gridColumn(window, 1), left);
     QCOMPARE(stored(shell::schema::kReligiiZaednici).size(), left.size());
@@ -540,9 +547,10 @@ void SimpleFormsTest::failedCheckRefuses()
     auto& seam = ScriptedSeam::current();
     select(window, {0});
     window->deleteRows();
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(int(seam.messages.first().kind), int(platform::MessageKind::Stop));
-    QVERIFY(seam.messages.first().text.contains("Nepostoi"));
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(int(shown.first().kind), int(platform::MessageKind::Stop));
+    QVERIFY(shown.first().text.contains("Nepostoi"));
     QCOMPARE(stored(kOther).size(), 3);
 }
 
@@ -564,10 +572,11 @@ void SimpleFormsTest::keysAfterSearchBox()
 
     select(window, {0});
     QTest::keyClick(window->grid(), Qt::Key_Delete);
-    QCOMPARE(seam.texts(), QStringList{T.CPORNEBRISERELIGIIZAEDNICI});
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(orvtest::textsOf(shown), QStringList{T.CPORNEBRISERELIGIIZAEDNICI});
     QCOMPARE(stored(shell::schema::kReligiiZaednici).size(), 3);
 
-    seam.clear();
+    seam.dialogNames.clear();
     seam.dialogs.enqueue([](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("txtSimpleFormsSifra")->setText("11");
         dialog.findChild<QLineEdit*>("txtSimpleFormsOpis")->setText("Единаесет");

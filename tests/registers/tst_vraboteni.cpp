@@ -112,28 +112,28 @@ void VraboteniTest::saveRules_data()
     const QString m = QStringLiteral("Марко"), p = QStringLiteral("Марковски");
 
     QTest::newRow("new, all valid") << true << "" << m << p << fresh << "" << "" << SaveRefusal::None;
-    QTest::newRow("number of blanks") << true << "" << m << p << blanks << "" << "" << SaveRefusal::PrazenMaticenBroj;
-    QTest::newRow("number empty") << true << "" << m << p << "" << "" << "" << SaveRefusal::PrazenMaticenBroj;
-    QTest::newRow("new, still the zeros") << true << "" << m << p << zeros << "" << "" << SaveRefusal::PrazenMaticenBroj;
+    QTest::newRow("number of blanks") << true << "" << m << p << blanks << "" << "" << SaveRefusal::BlankPersonalNumber;
+    QTest::newRow("number empty") << true << "" << m << p << "" << "" << "" << SaveRefusal::BlankPersonalNumber;
+    QTest::newRow("new, still the zeros") << true << "" << m << p << zeros << "" << "" << SaveRefusal::BlankPersonalNumber;
     QTest::newRow("edit may keep zeros") << false << "12" << m << p << zeros << "" << "" << SaveRefusal::None;
     QTest::newRow("number typed in part") << true << "" << m << p << "15039        " << "" << "" << SaveRefusal::None;
-    QTest::newRow("number checked before names") << true << "" << "" << "" << blanks << "" << "" << SaveRefusal::PrazenMaticenBroj;
-    QTest::newRow("first name empty") << true << "" << "" << p << fresh << "" << "" << SaveRefusal::PrazniImePrezime;
-    QTest::newRow("first name of blanks") << true << "" << "   " << p << fresh << "" << "" << SaveRefusal::PrazniImePrezime;
-    QTest::newRow("surname empty") << true << "" << m << "" << fresh << "" << "" << SaveRefusal::PrazniImePrezime;
-    QTest::newRow("new with a held number") << true << "" << m << p << petar << "" << "" << SaveRefusal::MaticenBrojPostoi;
-    QTest::newRow("edit 12 with the number of 1") << false << "12" << m << p << petar << "" << "" << SaveRefusal::MaticenBrojPostoi;
+    QTest::newRow("number checked before names") << true << "" << "" << "" << blanks << "" << "" << SaveRefusal::BlankPersonalNumber;
+    QTest::newRow("first name empty") << true << "" << "" << p << fresh << "" << "" << SaveRefusal::BlankName;
+    QTest::newRow("first name of blanks") << true << "" << "   " << p << fresh << "" << "" << SaveRefusal::BlankName;
+    QTest::newRow("surname empty") << true << "" << m << "" << fresh << "" << "" << SaveRefusal::BlankName;
+    QTest::newRow("new with a held number") << true << "" << m << p << petar << "" << "" << SaveRefusal::PersonalNumberTaken;
+    QTest::newRow("edit 12 with the number of 1") << false << "12" << m << p << petar << "" << "" << SaveRefusal::PersonalNumberTaken;
     QTest::newRow("edit keeps its own number") << false << "12" << m << p << ana << "" << "" << SaveRefusal::None;
-    QTest::newRow("held number before times") << true << "" << m << p << petar << "KrajSab2" << "24:00" << SaveRefusal::MaticenBrojPostoi;
-    QTest::newRow("weekday start blank hour") << true << "" << m << p << fresh << "PocetokPonPet" << "  :00" << SaveRefusal::PocetokPonPet;
-    QTest::newRow("second weekday start") << true << "" << m << p << fresh << "PocetokPonPet2" << "25:00" << SaveRefusal::PocetokPonPet;
-    QTest::newRow("weekday end minute 60") << true << "" << m << p << fresh << "KrajPonPet" << "12:60" << SaveRefusal::KrajPonPet;
-    QTest::newRow("saturday start blank minute") << true << "" << m << p << fresh << "PocetokSab" << "08:  " << SaveRefusal::PocetokSab;
-    QTest::newRow("second saturday end only") << true << "" << m << p << fresh << "KrajSab2" << "24:00" << SaveRefusal::KrajSab;
-    QTest::newRow("times in order") << true << "" << m << p << fresh << "KrajSab,KrajPonPet" << "99:99" << SaveRefusal::KrajPonPet;
+    QTest::newRow("held number before times") << true << "" << m << p << petar << "KrajSab2" << "24:00" << SaveRefusal::PersonalNumberTaken;
+    QTest::newRow("weekday start blank hour") << true << "" << m << p << fresh << "PocetokPonPet" << "  :00" << SaveRefusal::WeekdayStart;
+    QTest::newRow("second weekday start") << true << "" << m << p << fresh << "PocetokPonPet2" << "25:00" << SaveRefusal::WeekdayStart;
+    QTest::newRow("weekday end minute 60") << true << "" << m << p << fresh << "KrajPonPet" << "12:60" << SaveRefusal::WeekdayEnd;
+    QTest::newRow("saturday start blank minute") << true << "" << m << p << fresh << "PocetokSab" << "08:  " << SaveRefusal::SaturdayStart;
+    QTest::newRow("second saturday end only") << true << "" << m << p << fresh << "KrajSab2" << "24:00" << SaveRefusal::SaturdayEnd;
+    QTest::newRow("times in order") << true << "" << m << p << fresh << "KrajSab,KrajPonPet" << "99:99" << SaveRefusal::WeekdayEnd;
     QTest::newRow("second shift never filled")
         << false << "12" << m << p << ana << "PocetokPonPet2,KrajPonPet2,PocetokSab2,KrajSab2" << ""
-        << SaveRefusal::PocetokPonPet;
+        << SaveRefusal::WeekdayStart;
     QTest::newRow("any pause") << true << "" << m << p << fresh << "PauzaPonPet" << "30 минути" << SaveRefusal::None;
     QTest::newRow("night shift") << true << "" << m << p << fresh << "PocetokPonPet" << "22:00" << SaveRefusal::None;
     QTest::newRow("digit and blank hour") << true << "" << m << p << fresh << "PocetokSab,KrajSab" << "8 :00" << SaveRefusal::None;
@@ -166,15 +166,16 @@ void VraboteniTest::saveRules()
     const bool saved = registers::saveEmployee(db.db(), e, {}, adding);
     QCOMPARE(saved, refusal == SaveRefusal::None);
     QCOMPARE(db.count(QStringLiteral("Vraboteni")), before + (saved && adding ? 1 : 0));
+    const QList<orvtest::Message> shown = seam.takeMessages();
     if (saved) {
-        QVERIFY(seam.messages.isEmpty());
+        QVERIFY(shown.isEmpty());
         return;
     }
-    QCOMPARE(seam.messages.size(), 1);
-    const orvtest::Message shown = seam.messages.first();
-    const bool plain = refusal == SaveRefusal::PrazenMaticenBroj || refusal == SaveRefusal::PrazniImePrezime;
-    QCOMPARE(shown.kind, plain ? platform::MessageKind::Plain : platform::MessageKind::Information);
-    QCOMPARE(shown.title, plain ? QString() : T.CPORGRESKA);
+    QCOMPARE(shown.size(), 1);
+    const orvtest::Message& message = shown.first();
+    const bool plain = refusal == SaveRefusal::BlankPersonalNumber || refusal == SaveRefusal::BlankName;
+    QCOMPARE(message.kind, plain ? platform::MessageKind::Plain : platform::MessageKind::Information);
+    QCOMPARE(message.title, plain ? QString() : T.CPORGRESKA);
 }
 
 void VraboteniTest::newEmployeeWithTwoMemberships()
@@ -271,8 +272,9 @@ void VraboteniTest::failedWriteLeavesNothing()
     const Employee before = e;
 
     QVERIFY(!registers::saveEmployee(db.db(), e, members, adding));
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages.first().kind, platform::MessageKind::Stop);
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().kind, platform::MessageKind::Stop);
     QCOMPARE(e.id, before.id);
     QCOMPARE(db.count(QStringLiteral("Vraboteni")), 2);
     QCOMPARE(memberKeys(db, QStringLiteral("12")), QStringList{"1"});
@@ -280,7 +282,6 @@ void VraboteniTest::failedWriteLeavesNothing()
     QCOMPARE(shell::SQL(db.db(), QStringLiteral("SELECT Ime FROM Vraboteni WHERE ID = 12")).rows.value(0).value(0),
              QStringLiteral("Ана"));
     // The connection is usable again: no transaction was left open.
-    seam.clear();
     QVERIFY(registers::saveEmployee(db.db(), e, {}, adding));
     QVERIFY(seam.messages.isEmpty());
 }
@@ -423,7 +424,8 @@ void VraboteniTest::photoRefused()
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     QCOMPARE(registers::copyPhoto(work.filePath(relative)), QString());
-    QCOMPARE(orvtest::ScriptedSeam::current().texts(), QStringList{message});
+    const QList<orvtest::Message> shown = orvtest::ScriptedSeam::current().takeMessages();
+    QCOMPARE(orvtest::textsOf(shown), QStringList{message});
     QVERIFY(QDir(QStringLiteral("Photos")).entryList(QDir::Files).isEmpty());
 }
 

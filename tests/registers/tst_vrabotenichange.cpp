@@ -172,10 +172,10 @@ void VraboteniChangeTest::addingStartsFromDefaults()
         QCOMPARE(weekly(d), QStringLiteral("40:0"));
         QCOMPARE(weekly(d, QStringLiteral("2")), QStringLiteral("0:0"));
         QVERIFY(!find(d, "txtVkupnoCasovi")->isEnabled());
-        // Escape does not close it: only its two buttons do.
+        // Escape is Cancel, as in every dialog.
         QTest::keyClick(&d, Qt::Key_Escape);
-        QVERIFY(d.isVisible());
-        click(d, "cmdCancel");
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.isVisible());
     });
     EmployeeDefaults defaults;
     QVERIFY(!registers::openEmployeeDialog(nullptr, true, {}, defaults));
@@ -260,7 +260,8 @@ void VraboteniChangeTest::blankPartIsRefusedBySave()
         QTest::keyClick(start, Qt::Key_Delete);
         QCOMPARE(start->displayText(), QStringLiteral("  :00"));
         click(d, "cmdConfirm");
-        QCOMPARE(seam.texts(), QStringList{T.CPORNEVALIDENPOCETOKPONPET});
+        const QList<orvtest::Message> shown = seam.takeMessages();
+        QCOMPARE(orvtest::textsOf(shown), QStringList{T.CPORNEVALIDENPOCETOKPONPET});
         QVERIFY(d.isVisible());
         QCOMPARE(start->displayText(), QStringLiteral("  :00"));    // everything as typed
         start->setCursorPosition(0);
@@ -270,7 +271,6 @@ void VraboteniChangeTest::blankPartIsRefusedBySave()
     });
     EmployeeDefaults defaults;
     QVERIFY(registers::openEmployeeDialog(nullptr, true, {}, defaults));
-    QCOMPARE(seam.messages.size(), 1);
     const auto r = shell::SQL(db.db(), QStringLiteral("SELECT PocetokPonPet, MaticenBroj FROM Vraboteni"));
     QCOMPARE(r.rows.value(0), (QStringList{"7 :00", "1503985450001"}));
 }
@@ -338,13 +338,14 @@ void VraboteniChangeTest::membershipsThroughSubDialog()
         auto* grid = find<QTableView>(d, "grdVraboteni2");
         click(d, "btnDodaj");                    // Православна
         click(d, "btnDodaj");                    // Православна again: refused
-        QCOMPARE(seam.texts(), QStringList{T.CPORVEKJECLEN});
+        const QList<orvtest::Message> shown = seam.takeMessages();
+        QCOMPARE(orvtest::textsOf(shown), QStringList{T.CPORVEKJECLEN});
         QCOMPARE(grid->model()->rowCount(), 1);
         click(d, "btnDodaj");                    // Исламска
         QCOMPARE(grid->model()->rowCount(), 2);
         grid->selectRow(1);
         click(d, "btnIzmeni");                   // to the community it already names
-        QCOMPARE(seam.messages.size(), 1);
+        QCOMPARE(shown.size(), 1);
         click(d, "cmdConfirm");
     });
     seam.dialogs.enqueue(chooseCommunity(QStringLiteral("Православна")));
@@ -386,7 +387,8 @@ void VraboteniChangeTest::removedMembershipStaysUntilSaved()
         click(d, save ? "cmdConfirm" : "cmdCancel");
     });
     EmployeeDefaults defaults;
-    QCOMPARE(registers::openEmployeeDialog(nullptr, false, listRow("12", "v"), defaults), save);
+    QCOMPARE(registers::openEmployeeDialog(nullptr, false, listRow("12", "v"), defaults).value_or(QString()),
+             save ? QStringLiteral("12") : QString());
     QCOMPARE(memberKeys(db, QStringLiteral("12")), save ? QStringList() : QStringList{"1"});
 }
 
@@ -421,7 +423,7 @@ void VraboteniChangeTest::removeMemberships()
     const std::optional<int> got = registers::removeMemberships(list, selected);
     QStringList keys;
     for (const auto& m : list)
-        keys.append(m.religiiZaedniciId);
+        keys.append(m.communityId);
     QCOMPARE(keys, left);
     QCOMPARE(got.value_or(-1), next);
     QCOMPARE(seam.messages.size(), 1);

@@ -115,7 +115,8 @@ void VraboteniListTest::upgradesAnOlderTable()
     orvtest::makeOldEmployeeTable(db);
     db.exec(QStringLiteral("INSERT INTO Vraboteni (Ime, Prezime, MaticenBroj, PocetokPonPet) VALUES ('Ана', 'Илиева', '0202992450022', '08:00')"));
     registers::VRABOTENI();
-    QVERIFY(orvtest::ScriptedSeam::current().messages.isEmpty());
+    const QList<orvtest::Message> shown = orvtest::ScriptedSeam::current().takeMessages();
+    QVERIFY(shown.isEmpty());
     QCOMPARE(shell::tableColumns(db.db(), QStringLiteral("Vraboteni")).size(), 23);
     QCOMPARE(db.count(QStringLiteral("VraboteniReligiiZaednici")), 0);   // created again
     QCOMPARE(cell(0, 10), QStringLiteral("08:00"));
@@ -126,7 +127,7 @@ void VraboteniListTest::upgradesAnOlderTable()
     employees()->selectRow(0);
     seam.dialogs.enqueue([&](QDialog& d) {
         click(&d, "cmdConfirm");
-        QCOMPARE(seam.texts(), QStringList{T.CPORNEVALIDENPOCETOKPONPET});
+        QCOMPARE(seam.takeTexts(), QStringList{T.CPORNEVALIDENPOCETOKPONPET});
         click(&d, "cmdCancel");
     });
     click(employees(), "btnIzmeni");
@@ -208,7 +209,8 @@ void VraboteniListTest::editOnEmptyList()
     auto& seam = orvtest::ScriptedSeam::current();
     registers::VRABOTENI();
     click(employees(), "btnIzmeni");
-    QCOMPARE(seam.texts(), QStringList{T.CPORNEPOSTOINITUEDENRED});
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(orvtest::textsOf(shown), QStringList{T.CPORNEPOSTOINITUEDENRED});
     QVERIFY(seam.dialogNames.isEmpty());
 }
 
@@ -223,18 +225,20 @@ void VraboteniListTest::deleteRefusedByMemberships()
     registers::VRABOTENI();
     auto* w = employees();
 
+    seam.answers.enqueue(true);
+    seam.answers.enqueue(true);
     w->selectRow(0);
     click(w, "btnIzbrisi");
-    QCOMPARE(seam.messages.size(), 2);     // the question, then the database's refusal
-    QCOMPARE(seam.messages.first().text, T.CPORDALIBRISEZAPIS + QStringLiteral("Ана ?"));
-    QCOMPARE(seam.messages.last().kind, platform::MessageKind::Stop);
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 2);     // the question, then the database's refusal
+    QCOMPARE(shown.first().text, T.CPORDALIBRISEZAPIS + QStringLiteral("Ана ?"));
+    QCOMPARE(shown.last().kind, platform::MessageKind::Stop);
     QCOMPARE(w->state().rowCount(), 2);
 
-    seam.clear();
     w->selectRow(1);
     QVERIFY(activate(w));
     QTest::keyClick(w->grid(), Qt::Key_Delete);
-    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.takeMessages().size(), 1);
     QCOMPARE(w->state().rowCount(), 1);
     QCOMPARE(cell(0, 1), QStringLiteral("Ана"));
 }
@@ -250,13 +254,14 @@ void VraboteniListTest::unreadMembershipsAreNotSavedOver()
     db.exec(QStringLiteral("PRAGMA legacy_alter_table = ON"));
     db.exec(QStringLiteral("ALTER TABLE ReligiiZaednici RENAME TO Zaednici"));
     auto& seam = orvtest::ScriptedSeam::current();
-    seam.dialogs.enqueue([](QDialog& d) { d.findChild<QPushButton*>("cmdConfirm")->click(); });
     employees()->selectRow(0);
     employees()->editRow();
-    // The error was shown and no dialog ran, so nothing could replace the membership by none.
-    QCOMPARE(seam.dialogs.size(), 1);
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Stop);
+    // The error was shown and no dialog ran (the strict seam fails one that opens), so nothing
+    // could replace the membership by none.
+    QVERIFY(seam.dialogNames.isEmpty());
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, platform::MessageKind::Stop);
     QCOMPARE(db.count(QStringLiteral("VraboteniReligiiZaednici")), 1);
 }
 

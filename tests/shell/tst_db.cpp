@@ -20,6 +20,8 @@ private Q_SLOTS:
 
     void values_data();
     void values();
+    void bound_data();
+    void bound();
     void failures_data();
     void failures();
     void constraintLeavesTableUnchanged_data();
@@ -74,6 +76,34 @@ void DbTest::values()
     QVERIFY(ScriptedSeam::current().messages.isEmpty());
 }
 
+// What a bound value becomes in the database: no value is NULL, never an empty text.
+void DbTest::bound_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("no value") << QVariant() << "null";
+    QTest::newRow("empty text") << QVariant(QStringLiteral("")) << "text";
+    QTest::newRow("digits as text") << QVariant(QStringLiteral("05")) << "text";
+    QTest::newRow("whole number") << QVariant(5) << "integer";
+    QTest::newRow("long whole number") << QVariant(qlonglong(1) << 40) << "integer";
+    QTest::newRow("yes/no") << QVariant(true) << "integer";
+    QTest::newRow("fraction") << QVariant(1.5) << "real";
+}
+
+void DbTest::bound()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, type);
+    orvtest::TempDatabase fixture;
+    const shell::SqlResult result = SQL(fixture.db(), QStringLiteral("SELECT typeof(?)"), {value});
+    QVERIFY(result.ran);
+    QCOMPARE(result.rows.value(0).value(0), type);
+    // Through a statement too, into a column that holds whatever it is given.
+    QVERIFY(MISCSQL1(fixture.db(), QStringLiteral("CREATE TABLE t (a)")));
+    QVERIFY(MISCSQL1(fixture.db(), QStringLiteral("INSERT INTO t (a) VALUES (?)"), {value}));
+    QCOMPARE(SQL(fixture.db(), QStringLiteral("SELECT typeof(a) FROM t")).rows, QList<QStringList>{{type}});
+}
+
 void DbTest::failures_data()
 {
     QTest::addColumn<QString>("statement");
@@ -98,15 +128,15 @@ void DbTest::failures()
     const shell::SqlResult result = SQL(fixture.db(), statement, values);
     QVERIFY(!result.ran);
     QVERIFY(result.rows.isEmpty());
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Stop);
-    QVERIFY(seam.messages[0].title.isEmpty());
-    QVERIFY2(seam.messages[0].text.startsWith(reasonStart), qPrintable(seam.messages[0].text));
-    QVERIFY(seam.messages[0].text.endsWith(QStringLiteral(" Query is : ") + statement));
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, platform::MessageKind::Stop);
+    QVERIFY(shown[0].title.isEmpty());
+    QVERIFY2(shown[0].text.startsWith(reasonStart), qPrintable(shown[0].text));
+    QVERIFY(shown[0].text.endsWith(QStringLiteral(" Query is : ") + statement));
 
-    seam.clear();
     QVERIFY(!MISCSQL1(fixture.db(), statement, values));
-    QCOMPARE(seam.messages.size(), 1);
+    QCOMPARE(seam.takeMessages().size(), 1);
 }
 
 void DbTest::constraintLeavesTableUnchanged_data()
@@ -130,7 +160,8 @@ void DbTest::constraintLeavesTableUnchanged()
     ScriptedSeam::current().clear();
 
     QVERIFY(!MISCSQL1(fixture.db(), statement, values));
-    QCOMPARE(ScriptedSeam::current().messages.size(), 1);
+    const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+    QCOMPARE(shown.size(), 1);
     QCOMPARE(fixture.count("ReligiiZaednici"), 1);
     QCOMPARE(fixture.count("NerabotniDenovi"), 0);
 }
@@ -147,8 +178,9 @@ void DbTest::failureAfterSomeRows()
     QStringList seen;
     QVERIFY(!shell::forEachRow(fixture.db(), query, {}, [&](const QStringList& row) { seen << row.value(0); }));
     QCOMPARE(seen, QStringList{"1"});
-    QCOMPARE(ScriptedSeam::current().messages.size(), 2);
-    QVERIFY(ScriptedSeam::current().messages[0].text.startsWith("integer overflow"));
+    const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown[0].text.startsWith("integer overflow"));
 }
 
 void DbTest::noConnection()
@@ -157,8 +189,9 @@ void DbTest::noConnection()
     QVERIFY(!MISCSQL1(nullptr, "DELETE FROM Korisnici"));
     const shell::SqlResult result = SQL(nullptr, "SELECT 1");
     QVERIFY(!result.ran);
-    QCOMPARE(seam.texts(), (QStringList{"Database Connection Error!", "Database Connection Error!"}));
-    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Stop);
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(orvtest::textsOf(shown), (QStringList{"Database Connection Error!", "Database Connection Error!"}));
+    QCOMPARE(shown[0].kind, platform::MessageKind::Stop);
 }
 
 void DbTest::quoteTravelsAsValue()
@@ -197,7 +230,8 @@ void DbTest::transaction()
         QVERIFY(!MISCSQL1(fixture.db(), insert, {"01", "dup"}));
     }
     // One message for the failed insert, none for the rollback.
-    QCOMPARE(ScriptedSeam::current().messages.size(), 1);
+    const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+    QCOMPARE(shown.size(), 1);
     QCOMPARE(fixture.count("ReligiiZaednici"), 2);
 }
 

@@ -118,8 +118,9 @@ private Q_SLOTS:
         answerLogin(attempts);
         shell::LOGON();
         auto& seam = ScriptedSeam::current();
-        QCOMPARE(seam.messages.size(), messages);
-        for (const auto& m : seam.messages) {
+        const QList<orvtest::Message> shown = seam.takeMessages();
+        QCOMPARE(shown.size(), messages);
+        for (const auto& m : shown) {
             QCOMPARE(m.text, shell::T.CPORNEVOZMOZNAKOMBINACIJA);
             QCOMPARE(m.kind, platform::MessageKind::Plain);
         }
@@ -141,7 +142,8 @@ private Q_SLOTS:
         answerLogin({{"ana", "tajna"}});
         shell::LOGON();
         auto& seam = ScriptedSeam::current();
-        QCOMPARE(seam.texts(), QStringList{shell::T.CPORGRESKAVOKORISNICI});
+        const QList<orvtest::Message> shown = seam.takeMessages();
+        QCOMPARE(orvtest::textsOf(shown), QStringList{shell::T.CPORGRESKAVOKORISNICI});
         QCOMPARE(seam.endings, 1);
         QVERIFY(shell::app().CUSER.isEmpty());
     }
@@ -150,12 +152,17 @@ private Q_SLOTS:
     {
         orvtest::TempDatabase db;
         addUser(db, "ana", "tajna", QVariant());
+        const QString borisHash = shell::hashPassword("b");
+        addUser(db, "boris", borisHash, 1);
         shell::defineMainWindow();
         answerLogin({{"ana", "tajna"}});
         shell::LOGON();
-        const QString stored = shell::SQL(db.db(), "SELECT Password FROM Korisnici").rows.value(0).value(0);
+        const auto rows = shell::SQL(db.db(), "SELECT Password FROM Korisnici ORDER BY ID").rows;
+        const QString stored = rows.value(0).value(0);
         QVERIFY(shell::isStoredForm(stored));
         QVERIFY(!stored.contains("tajna"));
+        // A password already in the stored form keeps its hash and salt.
+        QCOMPARE(rows.value(1).value(0), borisHash);
         QCOMPARE(shell::app().CUSER, QString("ana"));
         // A row without level logs in with the empty level and sees the users window.
         QVERIFY(menuItems("CMENUSERVIS").contains("CMENUKORISNICI"));
@@ -181,8 +188,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("usersItem");
         QTest::newRow("0") << QVariant(0) << true;
         QTest::newRow("none") << QVariant() << true;
+        QTest::newRow("blanks") << QVariant(QStringLiteral("  ")) << true;
         QTest::newRow("1") << QVariant(1) << false;
         QTest::newRow("9") << QVariant(9) << false;
+        // A letter is no level 0, though it reads as the number 0.
+        QTest::newRow("A") << QVariant(QStringLiteral("A")) << false;
     }
 
     void menuByLevel()

@@ -159,13 +159,14 @@ void ParametriTest::confirm()
     const QStringList expected = saved ? typed : kStored;
     QCOMPARE(storedRows(db), QStringList(expected.join('|')));
     QCOMPARE(context(), expected);
+    const QList<orvtest::Message> shown = seam.takeMessages();
     if (saved) {
-        QVERIFY(seam.messages.isEmpty());
+        QVERIFY(shown.isEmpty());
     } else {
-        QCOMPARE(seam.messages.size(), 1);
-        QCOMPARE(seam.messages[0].kind, platform::MessageKind::Plain);
-        QCOMPARE(seam.messages[0].title, QString());
-        QCOMPARE(seam.messages[0].text, T.CPORPRAZENOPISILISEDISTE);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].kind, platform::MessageKind::Plain);
+        QCOMPARE(shown[0].title, QString());
+        QCOMPARE(shown[0].text, T.CPORPRAZENOPISILISEDISTE);
     }
 }
 
@@ -180,9 +181,10 @@ void ParametriTest::failedWriteKeepsContextAndWindow()
 
     auto& seam = orvtest::ScriptedSeam::current();
     QVERIFY(!confirmWith({"Нова фирма", "", "Охрид", "", ""}));
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Stop);
-    QVERIFY(seam.messages[0].text.contains("zaklucen"));
+    const QList<orvtest::Message> shown = seam.takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, platform::MessageKind::Stop);
+    QVERIFY(shown[0].text.contains("zaklucen"));
     QCOMPARE(context(), kStored);
     QCOMPARE(storedRows(db), QStringList(kStored.join('|')));
 }

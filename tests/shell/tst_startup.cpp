@@ -49,7 +49,7 @@ private Q_SLOTS:
     void missingSettingsFile()
     {
         QVERIFY(!shell::startUp());
-        const auto& m = ScriptedSeam::current().messages;
+        const QList<orvtest::Message> m = ScriptedSeam::current().takeMessages();
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0].text, QString("The file Orvitane.mem is missing!!!"));
         QCOMPARE(m[0].kind, platform::MessageKind::Plain);
@@ -87,7 +87,8 @@ private Q_SLOTS:
         QDir().mkpath("db");
         writeSettings("db");
         QVERIFY(!shell::startUp());
-        QCOMPARE(ScriptedSeam::current().texts(), QStringList{shell::T.CPORNEMOZEOTVORIBAZA});
+        const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+        QCOMPARE(orvtest::textsOf(shown), QStringList{shell::T.CPORNEMOZEOTVORIBAZA});
         QVERIFY(!QFile::exists("db/Orvitane.db"));
     }
 
@@ -99,9 +100,10 @@ private Q_SLOTS:
         junk.write(QByteArray(4096, 'x'));
         junk.close();
         QVERIFY(!shell::startUp());
-        QCOMPARE(ScriptedSeam::current().texts(),
+        const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+        QCOMPARE(orvtest::textsOf(shown),
                  (QStringList{"Database Connection Error!", shell::T.CPORNEMOZEOTVORIBAZA}));
-        QCOMPARE(ScriptedSeam::current().messages[0].kind, platform::MessageKind::Stop);
+        QCOMPARE(shown[0].kind, platform::MessageKind::Stop);
     }
 
     void damagedSettingsFile()
@@ -111,7 +113,8 @@ private Q_SLOTS:
         mem.write(shell::textRecord("ZVAR6", "MK"));   // no database folder
         mem.close();
         QVERIFY(!shell::startUp());
-        QCOMPARE(ScriptedSeam::current().texts(), QStringList{"The file Orvitane.mem has no record ZVAR16!!!"});
+        const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+        QCOMPARE(orvtest::textsOf(shown), QStringList{"The file Orvitane.mem has no record ZVAR16!!!"});
     }
 
     void startReachesTheLogin()

@@ -287,18 +287,19 @@ void UdfsTest::openFile()
     }
     auto& seam = orvtest::ScriptedSeam::current();
     shell::OTVORIFAJL(path);
+    const QList<orvtest::Message> shown = seam.takeMessages();
     if (message.isEmpty()) {
-        QVERIFY(seam.messages.isEmpty());
+        QVERIFY(shown.isEmpty());
         QCOMPARE(seam.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QVERIFY(!QFile::exists(dir.filePath("otv.bat")));
         QVERIFY(!QFile::exists("otv.bat"));
         return;
     }
     QVERIFY(seam.opened.isEmpty());
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(seam.messages[0].kind, platform::MessageKind::Information);
-    QCOMPARE(seam.messages[0].title, T.CPORGRESKA);
-    QCOMPARE(seam.messages[0].text, message == "missing" ? T.CPORNEPOSTOIFAJLFAJL
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].kind, platform::MessageKind::Information);
+    QCOMPARE(shown[0].title, T.CPORGRESKA);
+    QCOMPARE(shown[0].text, message == "missing" ? T.CPORNEPOSTOIFAJLFAJL
                                                           : T.CPORNEISPRAVNOIMENAFAJL + "  ");
 }
 

@@ -50,6 +50,14 @@ void UsersTest::rules_data()
     QTest::newRow("blanks-only password, change") << user(false, "boris", "  ", "1", "2") << refused
                                                   << shell::T.CPORPRAZNALOZINKA << 2;
     QTest::newRow("blank level") << user(true, "vesna", "v", " ") << refused << shell::T.CPORPRAZENNIVO << 2;
+    // The box's mask is not the only way in: the save itself keeps the integer column to a digit.
+    const QString oneDigit = "Нивото на корисникот е една цифра, од 0 до 9!";
+    QTest::newRow("level a sign") << user(true, "vesna", "v", "<") << refused << oneDigit << 2;
+    QTest::newRow("level a letter") << user(true, "vesna", "v", "A") << refused << oneDigit << 2;
+    QTest::newRow("level two digits") << user(true, "vesna", "v", "12") << refused << oneDigit << 2;
+    QTest::newRow("level a digit of another script") << user(true, "vesna", "v", "٣") << refused << oneDigit << 2;
+    QTest::newRow("level with a blank, change") << user(false, "boris", "", "1 ", "2") << refused << oneDigit << 2;
+    QTest::newRow("level nine") << user(true, "vesna", "v", "9") << saved << "" << 3;
     QTest::newRow("name checked before level") << user(true, "", "", "") << refused << shell::T.CPORPRAZNOKORISNICKOIME << 2;
     QTest::newRow("same name, same password") << user(true, "ana", "tajna", "1") << refused
                                               << "Корисник со исто корисничко име и лозинка веќе постои!" << 2;
@@ -74,7 +82,8 @@ void UsersTest::rules()
 
     QCOMPARE(int(shell::KORISNICISAVE(input)), outcome);
     QCOMPARE(db.count("Korisnici"), rows);
-    const QStringList texts = ScriptedSeam::current().texts();
+    const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+    const QStringList texts = orvtest::textsOf(shown);
     QCOMPARE(texts, message.isEmpty() ? QStringList{} : QStringList{message});
     if (outcome == int(UserSave::Saved) && input.isNew) {
         const auto stored = shell::SQL(db.db(), "SELECT Password, Opis, Nivo FROM Korisnici ORDER BY ID DESC LIMIT 1");
@@ -110,8 +119,9 @@ void UsersTest::levelOneMayNotSave()
     shell::app().CUSERNIVO = "1";
     QCOMPARE(shell::KORISNICISAVE({true, "", "vesna", "v", "", "1"}), UserSave::Refused);
     QCOMPARE(db.count("Korisnici"), 0);
-    QCOMPARE(ScriptedSeam::current().messages.size(), 1);
-    QCOMPARE(ScriptedSeam::current().messages[0].title, shell::T.CPORGRESKA);
+    const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, shell::T.CPORGRESKA);
 }
 
 ORV_TEST(UsersTest)

@@ -1,0 +1,77 @@
+#pragma once
+// One row of the book (Kniga) without widgets: its five work categories, the compact date it
+// is stored under, its effective hours, and the statements that write it. The entry dialog and
+// the generation both write through here, so the two never bind the columns differently.
+#include "registers/timefunc.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+
+#include <array>
+#include <optional>
+
+namespace shell { class Db; }
+
+namespace book {
+
+using registers::HoursMinutes;
+
+// The five kinds of work an entry divides its span into, always in this order: table columns,
+// grid columns, dialog rows, print columns, sums.
+enum class WorkCategory { Regular, Overtime, Holiday, Night, Sunday };
+inline constexpr int kCategoryCount = 5;
+inline constexpr std::array<WorkCategory, kCategoryCount> kCategories{
+    WorkCategory::Regular, WorkCategory::Overtime, WorkCategory::Holiday, WorkCategory::Night,
+    WorkCategory::Sunday};
+
+// The stem of a category's column and box names: "RedovnaRabota" gives the columns
+// RedovnaRabotaCasovi and RedovnaRabotaMinuti and the boxes txtKnigaRedovnaRabotaCasovi...
+const char* categoryStem(WorkCategory category);
+QString hoursColumn(WorkCategory category);
+QString minutesColumn(WorkCategory category);
+// The dialog's label of a category, "Редовна работа:" and so on.
+QString categoryLabel(WorkCategory category);
+
+struct BookEntry {
+    QString id;                   // the key; empty for an entry not yet stored
+    QString datum;                // compact date "yyyyMMdd"
+    qint64 vraboteniId = 0;
+    // 1 first shift, 2 second, 0 saved from the dialog with neither chosen; none for the
+    // zero rows of the generation, which store an empty text.
+    std::optional<int> smena = 1;
+    QString pocetok, pauza, kraj; // arrival and departure "hh:mm"; the pause is free text
+    std::array<HoursMinutes, kCategoryCount> categories{};
+    QString komentar;
+
+    HoursMinutes& category(WorkCategory c) { return categories[size_t(c)]; }
+    const HoursMinutes& category(WorkCategory c) const { return categories[size_t(c)]; }
+};
+
+// The summed hours and the summed minutes of the five categories, normalised.
+HoursMinutes effectiveHours(const std::array<HoursMinutes, kCategoryCount>& categories);
+inline HoursMinutes effectiveHours(const BookEntry& entry) { return effectiveHours(entry.categories); }
+
+// The stored form of a day: four digits of year, two of month, two of day; empty for an
+// invalid date. Its text order is the date order.
+QString compactDate(const QDate& date);
+// The date a compact date names; invalid for anything else.
+QDate fromCompactDate(const QString& compact);
+// The dotted date "dd.mm.yyyy" of a compact date, rearranged without a calendar, since the
+// book's loader does it once a row; a text that is not eight characters is given back as it is.
+QString dottedFromCompact(const QString& compact);
+
+// The 17 written columns in their order: Datum, VraboteniID, Smena, Pocetok, Pauza, Kraj, the
+// ten category columns (hours before minutes, in category order), Komentar.
+QString writtenColumns();
+// Their values in that order; the categories bound as whole numbers.
+QVariantList entryValues(const BookEntry& entry);
+// "INSERT INTO Kniga (...) VALUES (?, ... ?)" over the written columns.
+QString insertStatement();
+
+// Inserts a new entry; gives its key, or none when the database refused it (its message shown).
+std::optional<qint64> insertEntry(shell::Db* db, const BookEntry& entry);
+// Updates the 17 columns of the entry whose key is entry.id; false when refused.
+bool updateEntry(shell::Db* db, const BookEntry& entry);
+
+} // namespace book

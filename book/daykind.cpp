@@ -1,0 +1,155 @@
+#include "book/daykind.h"
+
+#include "book/bookentry.h"
+#include "platform/uisettings.h"
+#include "shell/db.h"
+#include "shell/texts.h"
+
+namespace book {
+
+namespace {
+
+// The dotted text of a holiday row as a compact date, so that a period is one range of text.
+const QString kCompactOfDatum = QStringLiteral(
+    "SUBSTR(%1,7,4) || SUBSTR(%1,4,2) || SUBSTR(%1,1,2)");
+
+// The community days of the employees as the one-date test reads them: day, community,
+// membership and an employee that exists.
+const QString kCommunityJoin = QStringLiteral(
+    " FROM NerabotniDenovi AS nd"
+    " INNER JOIN ReligiiZaednici AS rz ON nd.ReligiiZaedniciID = rz.ID"
+    " INNER JOIN VraboteniReligiiZaednici AS vrz ON vrz.ReligiiZaedniciID = rz.ID"
+    " INNER JOIN Vraboteni AS v ON vrz.VraboteniID = v.ID");
+
+std::optional<bool> holidayOn(shell::Db* db, QDate date)
+{
+    const shell::SqlResult r = shell::SQL(
+        db, QStringLiteral("SELECT ID, Datum FROM DrzavniPraznici WHERE Datum = ?"),
+        {platform::dateToText(date)});
+    if (!r.ran)
+        return std::nullopt;
+    return !r.rows.isEmpty();
+}
+
+} // namespace
+
+bool ISNEDELA(QDate date)
+{
+    return date.dayOfWeek() == Qt::Sunday;
+}
+
+bool ISSABOTA(QDate date)
+{
+    return date.dayOfWeek() == Qt::Saturday;
+}
+
+std::optional<bool> ISDRZAVENPRAZNIK(shell::Db* db, QDate date)
+{
+    if (ISNEDELA(date))
+        return false;
+    const std::optional<bool> on = holidayOn(db, date);
+    if (!on || *on)
+        return on;
+    // A holiday that falls on a Sunday is kept on the Monday after it.
+    if (date.dayOfWeek() == Qt::Monday)
+        return holidayOn(db, date.addDays(-1));
+    return false;
+}
+
+std::optional<CommunityDay> ISPRAZNIKRELIGII(shell::Db* db, QDate date, qint64 employeeId)
+{
+    if (ISNEDELA(date))
+        return CommunityDay{};
+    const shell::SqlResult r = shell::SQL(
+        db, QStringLiteral("SELECT nd.Datum, rz.Opis") + kCommunityJoin
+                + QStringLiteral(" WHERE nd.Datum = ? AND vrz.VraboteniID = ?"),
+        {platform::dateToText(date), employeeId});
+    if (!r.ran)
+        return std::nullopt;
+    if (r.rows.isEmpty())
+        return CommunityDay{};
+    return CommunityDay{true, r.rows.first().value(1)};
+}
+
+std::optional<DayKindOfDate> dayKindWithCommunity(shell::Db* db, QDate date, qint64 employeeId)
+{
+    const std::optional<bool> holiday = ISDRZAVENPRAZNIK(db, date);
+    if (!holiday)
+        return std::nullopt;
+    if (*holiday)
+        return DayKindOfDate{DayKind::StateHoliday, {}};
+    if (ISNEDELA(date))
+        return DayKindOfDate{DayKind::Sunday, {}};
+    const std::optional<CommunityDay> community = ISPRAZNIKRELIGII(db, date, employeeId);
+    if (!community)
+        return std::nullopt;
+    if (community->holds)
+        return DayKindOfDate{DayKind::CommunityDay, community->opis};
+    if (ISSABOTA(date))
+        return DayKindOfDate{DayKind::Saturday, {}};
+    return DayKindOfDate{DayKind::WorkingDay, {}};
+}
+
+std::optional<DayKind> dayKindOf(shell::Db* db, QDate date, qint64 employeeId)
+{
+    const std::optional<DayKindOfDate> kind = dayKindWithCommunity(db, date, employeeId);
+    if (!kind)
+        return std::nullopt;
+    return kind->kind;
+}
+
+std::optional<PeriodDays> readPeriodDays(shell::Db* db, QDate from, QDate to)
+{
+    PeriodDays days;
+    if (!from.isValid() || !to.isValid() || to < from)
+        return days;
+    // The day before the period decides whether its first day, a Monday, is a holiday.
+    const shell::SqlResult holidays = shell::SQL(
+        db, QStringLiteral("SELECT Datum FROM DrzavniPraznici WHERE ") + kCompactOfDatum.arg(QStringLiteral("Datum"))
+                + QStringLiteral(" BETWEEN ? AND ?"),
+        {compactDate(from.addDays(-1)), compactDate(to)});
+    if (!holidays.ran)
+        return std::nullopt;
+    for (const QStringList& row : holidays.rows)
+        days.holidays.insert(row.value(0));
+
+    const shell::SqlResult community = shell::SQL(
+        db, QStringLiteral("SELECT vrz.VraboteniID, nd.Datum") + kCommunityJoin + QStringLiteral(" WHERE ")
+                + kCompactOfDatum.arg(QStringLiteral("nd.Datum")) + QStringLiteral(" BETWEEN ? AND ?"),
+        {compactDate(from), compactDate(to)});
+    if (!community.ran)
+        return std::nullopt;
+    for (const QStringList& row : community.rows)
+        days.communityDays[row.value(0).toLongLong()].insert(row.value(1));
+    return days;
+}
+
+DayKind dayKindIn(const PeriodDays& days, QDate date, qint64 employeeId)
+{
+    if (ISNEDELA(date))
+        return DayKind::Sunday;
+    if (days.holidays.contains(platform::dateToText(date))
+        || (date.dayOfWeek() == Qt::Monday && days.holidays.contains(platform::dateToText(date.addDays(-1)))))
+        return DayKind::StateHoliday;
+    const auto community = days.communityDays.constFind(employeeId);
+    if (community != days.communityDays.constEnd() && community->contains(platform::dateToText(date)))
+        return DayKind::CommunityDay;
+    if (ISSABOTA(date))
+        return DayKind::Saturday;
+    return DayKind::WorkingDay;
+}
+
+QString dayKindText(DayKind kind, const QString& community)
+{
+    const shell::Texts& t = shell::T;
+    switch (kind) {
+    case DayKind::StateHoliday: return t.CVALUELBLDRZAVENPRAZNIK;
+    case DayKind::Sunday: return t.CVALUELBLNEDELA;
+    case DayKind::CommunityDay: return t.CVALUELBLPRAZNIKRELIGIIZAEDNICI + QLatin1Char(',') + community;
+    case DayKind::Saturday: return t.CVALUELBLSABOTA;
+    case DayKind::WorkingDay: return t.CVALUELBLRABOTENDEN;
+    }
+    return {};
+}
+
+} // namespace book

@@ -1,0 +1,209 @@
+// The generation window frmGenkniga, declared on the list-window component: the read-only
+// preview grid with its header sort and grid toolbar (no search bar, no status bar, no edit
+// dialog), the two date pickers, the employee combo, the count, Save and Cancel.
+#include "book/genkniga.h"
+
+#include "book/knigaschema.h"
+#include "gridtoolbar/listwindow.h"
+#include "platform/controls.h"
+#include "platform/messages.h"
+#include "platform/uisettings.h"
+#include "platform/waitwindow.h"
+#include "shell/appcontext.h"
+#include "shell/db.h"
+#include "shell/mainwindow.h"
+#include "shell/texts.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+using shell::T;
+
+namespace book {
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmGenkniga");
+
+// What the window keeps while it is open.
+struct GenState {
+    // ID, surname and first name, MaticenBroj: read once, so the combo keeps the employees it
+    // was built with.
+    QList<QStringList> employees;
+    // What the preview on screen was built for; the save checks that, not the pickers, so a
+    // date typed but not yet finished cannot slip past the check.
+    GenPeriod shown;
+};
+
+QList<gridtoolbar::ListColumn> columns()
+{
+    using gridtoolbar::ColumnKind;
+    QList<gridtoolbar::ListColumn> list;
+    for (qsizetype i = 0; i < T.AHEADERSKNIGA.size(); ++i) {
+        gridtoolbar::ListColumn c;
+        c.header = T.AHEADERSKNIGA.at(i);
+        c.width = T.AWIDTHSKNIGA.value(i);
+        c.alignment = T.AJUSTKNIGA.value(i) == 1 ? Qt::AlignRight : Qt::AlignLeft;
+        if (i == kColDatum)
+            c.kind = ColumnKind::Date;
+        else if (i == kColId || i == kColVraboteniId || (i >= kColRedovnaCasovi && i <= kColVkupnoMinuti))
+            c.kind = ColumnKind::Number;
+        list.append(c);
+    }
+    return list;
+}
+
+// The count as the mask "999,999" shows it, but never cut short.
+QString groupedCount(int count)
+{
+    QString digits = QString::number(count);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return digits;
+}
+
+QDateEdit* addDatePicker(QWidget* window, const QString& name, platform::Box at,
+                         const QString& toolTip, const QString& label)
+{
+    auto* picker = new QDateEdit(window);
+    picker->setObjectName(name);
+    picker->setGeometry(at.col, at.row, at.width, at.height);
+    picker->setDisplayFormat(QLatin1String(platform::kDateFormat));
+    picker->setCalendarPopup(true);
+    // A date is taken when it is finished (Enter, leaving the box, the calendar, the arrows),
+    // not at every digit typed: a half-typed year would rebuild a preview of centuries.
+    picker->setKeyboardTracking(false);
+    picker->setDate(QDate::currentDate());
+    picker->setToolTip(toolTip);
+    picker->setAccessibleName(platform::accessibleFromLabel(label));
+    return picker;
+}
+
+// The period and the employee the controls name now.
+GenPeriod chosenPeriod(const gridtoolbar::ListWindow& window, const GenState& state)
+{
+    GenPeriod period;
+    period.first = window.control<QDateEdit>(QStringLiteral("txtGenknigaDatum1"))->date();
+    period.last = window.control<QDateEdit>(QStringLiteral("txtGenknigaDatum2"))->date();
+    // Position 0 is the empty item that stands for all, -1 no item at all.
+    const int p = window.control<QComboBox>(QStringLiteral("cbGenknigavOpis"))->currentIndex();
+    if (p >= 1 && p <= state.employees.size())
+        period.employeeId = state.employees.at(p - 1).value(0).trimmed().toLongLong();
+    return period;
+}
+
+void addControls(gridtoolbar::ListWindow& w, const std::shared_ptr<GenState>& state)
+{
+    platform::addLabel(&w, QStringLiteral("lblGenknigaKnigaDatum1"), T.CVALUELBLDATUMOD, {30, 10, 100, 40})
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QDateEdit* from = addDatePicker(&w, QStringLiteral("txtGenknigaDatum1"), {230, 10, 120, 20},
+                                    T.CTOOLTIPDATUMOD, T.CVALUELBLDATUMOD);
+    platform::addLabel(&w, QStringLiteral("lblGenknigaDatum2"), T.CVALUELBLDO, {380, 10, 40, 20});
+    QDateEdit* to = addDatePicker(&w, QStringLiteral("txtGenknigaDatum2"), {420, 10, 120, 20},
+                                  T.CTOOLTIPDATUMDO, T.CVALUELBLDO);
+    platform::addLabel(&w, QStringLiteral("lblGenknigavOpis"), T.CVALUELBLVRABOTENI, {700, 10, 100, 20});
+    QComboBox* combo = platform::addComboBox(&w, QStringLiteral("cbGenknigavOpis"), {800, 10, 300, 22},
+                                             T.CTOOLTIPVRABOTENI, T.CVALUELBLVRABOTENI);
+    combo->addItem(QString());
+    for (const QStringList& e : state->employees)
+        combo->addItem(e.value(1).trimmed() + QLatin1Char('-') + e.value(2).trimmed());
+    combo->setCurrentIndex(-1);
+
+    QPushButton* save = platform::addButton(&w, QStringLiteral("cmdSave"), T.CCAPTIONSAVE,
+                                            QStringLiteral("img24Save"), {30, 0, 100, 40}, T.CTOOLTIPSAVE);
+    QPushButton* cancel = platform::addButton(&w, QStringLiteral("cmdCancel"), T.CCAPTIONOTKAZI,
+                                              QStringLiteral("img24Cancel"), {150, 0, 100, 40}, T.CTOOLTIPOTKAZI);
+    platform::addLabel(&w, QStringLiteral("lblVkupenBroj"), T.CVALUEVKUPNOSTAVKIKNIGA, {270, 0, 105, 20});
+    QLineEdit* count = platform::addTextBox(&w, QStringLiteral("txtVkupenBroj"), {390, 0, 100, 24}, {},
+                                            T.CVALUEVKUPNOSTAVKIKNIGA);
+    count->setReadOnly(true);
+    count->setAlignment(Qt::AlignRight);
+    QFont bold = count->font();
+    bold.setBold(true);
+    count->setFont(bold);
+    count->setText(QStringLiteral("0"));
+
+    gridtoolbar::ListWindow* window = &w;
+    QObject::connect(from, &QDateEdit::dateChanged, window, [window] { window->reload(); });
+    QObject::connect(to, &QDateEdit::dateChanged, window, [window] { window->reload(); });
+    QObject::connect(combo, &QComboBox::currentIndexChanged, window, [window] { window->reload(); });
+    QObject::connect(cancel, &QPushButton::clicked, window, [window] { window->close(); });
+    QObject::connect(save, &QPushButton::clicked, window, [window, state] {
+        const SaveOutcome outcome = saveGenerated(shell::app().DB(), window->state(), state->shown);
+        if (outcome == SaveOutcome::Saved) {
+            // An open book shows what was just written.
+            if (gridtoolbar::ListWindow* kniga = gridtoolbar::findListWindow(QStringLiteral("frmKniga")))
+                kniga->reload();
+        }
+        // A refusal and a failed transaction keep the preview for another try.
+        if (outcome == SaveOutcome::Saved || outcome == SaveOutcome::Declined)
+            window->close();
+    });
+}
+
+// GENKNIGAFORMRESIZE: the component has placed the grid at 0, 40, W - 10, H - 140.
+void placeControls(gridtoolbar::ListWindow& w, int, int h)
+{
+    w.control(QStringLiteral("cmdSave"))->move(30, h - 95);
+    w.control(QStringLiteral("cmdCancel"))->move(150, h - 95);
+    w.control(QStringLiteral("lblVkupenBroj"))->move(270, h - 90);
+    w.control(QStringLiteral("txtVkupenBroj"))->move(390, h - 95);
+}
+
+gridtoolbar::ListWindowDef genWindow(const std::shared_ptr<GenState>& state)
+{
+    gridtoolbar::ListWindowDef def;
+    def.window = kWindow;
+    def.grid = QStringLiteral("grdGenkniga");
+    def.title = T.CTITAVTKNIGA;
+    def.size = {1330, 600};
+    def.columns = columns();
+    def.searchBar = false;
+    def.statusBar = false;
+    def.addControls = [state](gridtoolbar::ListWindow& w) { addControls(w, state); };
+    def.resize = placeControls;
+    // GENKNIGAGETDATA: the preview of what the controls name now.
+    def.loadRows = [state](gridtoolbar::ListWindow& w, const gridtoolbar::RowSink& sink) {
+        state->shown = chosenPeriod(w, *state);
+        int rows = 0;
+        readPreview(shell::app().DB(), state->shown, [&](const QStringList& row) {
+            ++rows;
+            sink(row);
+        });
+        w.control<QLineEdit>(QStringLiteral("txtVkupenBroj"))->setText(groupedCount(rows));
+    };
+    return def;
+}
+
+} // namespace
+
+void GENKNIGA()
+{
+    if (gridtoolbar::findListWindow(kWindow))
+        return;
+    shell::Db* db = shell::app().DB();
+    {
+        // The book's own upkeep, so that a database whose book window never opened has Smena.
+        platform::WaitWindow wait(T.CPORSEPREZEMAATPODATOCITEODBAZA);
+        prepareKniga(db);
+    }
+    auto state = std::make_shared<GenState>();
+    const shell::SqlResult employees = shell::SQL(
+        db, QStringLiteral("select ID, Prezime || ' ' || Ime, MaticenBroj from Vraboteni order by Prezime, Ime"));
+    // A failed query has shown why; it is not an empty table.
+    if (!employees.ran)
+        return;
+    state->employees = employees.rows;
+    if (state->employees.isEmpty()) {
+        platform::MsgInfo(T.CPORPRAZNAVRABOTENI, T.CPORGRESKA);
+        return;
+    }
+    gridtoolbar::openListWindow(genWindow(state), shell::frmMain());
+}
+
+} // namespace book

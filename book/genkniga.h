@@ -1,0 +1,94 @@
+#pragma once
+// Generation of the book for a period: the window frmGenkniga with its preview, and the rules
+// under it without widgets. For every day of the period and every employee who goes to work
+// the preview holds one row: a work row from the first shift's schedule, or a zero row on a
+// Sunday, a state holiday or a non-working day of one of the employee's communities. Save
+// writes the rows in one transaction.
+#include "book/bookentry.h"
+#include "book/daykind.h"
+#include "registers/timefunc.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace gridtoolbar { class ListState; }
+namespace shell { class Db; }
+
+namespace book {
+
+// The columns of a preview row, from 0: the book's grid column table.
+enum GenColumn {
+    kColId = 0, kColDatum, kColVraboten, kColSmena, kColPocetok, kColPauza, kColKraj,
+    kColRedovnaCasovi, kColRedovnaMinuti,
+    kColPrekuvremenaCasovi, kColPrekuvremenaMinuti,
+    kColPraznikCasovi, kColPraznikMinuti,
+    kColNokjnaCasovi, kColNokjnaMinuti,
+    kColNedelaCasovi, kColNedelaMinuti,
+    kColVkupnoCasovi, kColVkupnoMinuti,
+    kColKomentar, kColVraboteniId,
+    kGenColumns
+};
+
+// An employee as the generation needs him.
+struct GenEmployee {
+    qint64 id = 0;
+    QString name;               // Ime, one blank, Prezime, as stored
+    bool goesToWork = false;    // OdiNaRabota is 1
+    registers::ShiftWeek prva;  // the first shift; the second is never generated
+};
+
+// The employee of a row of STRSELECTVRA.
+GenEmployee genEmployeeFromRow(const QStringList& row);
+
+// The period and the employees a preview was built for; no employee stands for all.
+struct GenPeriod {
+    QDate first, last;
+    std::optional<qint64> employeeId;
+};
+
+using PreviewSink = std::function<void(const QStringList& row)>;
+
+// The preview rows of a period, handed to the sink date-major: all rows of the first day with
+// the employees in their order, then the next day, and so on; nothing when first is after
+// last. days must cover the period (and the day before it, for the Monday rule).
+void generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days, QDate first,
+                    QDate last, const PreviewSink& sink);
+// The same rows as one list.
+QList<QStringList> generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days,
+                                  QDate first, QDate last);
+
+// GENKNIGAGETDATA without the window: reads the employees (all, or the one of the period) and
+// what decides the day kinds with three queries, and hands the rows to the sink. False when a
+// query failed (its message was shown once); the sink then saw no row.
+bool readPreview(shell::Db* db, const GenPeriod& period, const PreviewSink& sink);
+
+// The book entry a preview row is written as (see book/bookentry.h for its columns).
+BookEntry previewEntry(const gridtoolbar::ListState& rows, int row);
+
+// How a save ended.
+enum class SaveOutcome {
+    Saved,       // written and committed
+    Refused,     // nothing to write, rows already in the period, or their check failed
+    Declined,    // the user answered No
+    Failed,      // BEGIN, an insert or COMMIT failed; nothing of the run stays
+};
+
+// GENKNIGASAVE without the window: the refusals, the question and the one transaction, each
+// message shown as it comes. rows are the preview as the grid shows it (after any sort);
+// period is what they were built for.
+SaveOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& rows, const GenPeriod& period);
+
+// The second line of the save question: the label and the count right-aligned in 6 places,
+// wider when the count needs it.
+QString countLine(int count);
+
+// Opens frmGenkniga; does nothing while it is open. The main menu's
+// "&Автоматско генерирање на книга".
+void GENKNIGA();
+
+} // namespace book

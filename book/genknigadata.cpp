@@ -1,0 +1,186 @@
+// The generation's rules without the window: the preview rows of a period, the three queries
+// they are built from, and the values a preview row is written with.
+#include "book/genkniga.h"
+
+#include "gridtoolbar/liststate.h"
+#include "platform/uisettings.h"
+#include "shell/db.h"
+#include "shell/texts.h"
+
+using shell::T;
+
+namespace book {
+
+namespace {
+
+// Places of the items of STRSELECTVRA, from 0.
+constexpr int kSelId = 0, kSelIme = 1, kSelPrezime = 3, kSelOdiNaRabota = 9;
+constexpr int kSelPocetokPonPet = 10, kSelPauzaPonPet = 11, kSelKrajPonPet = 12;
+constexpr int kSelPocetokSab = 13, kSelPauzaSab = 14, kSelKrajSab = 15;
+
+// The hours or minutes of a span as the preview shows them: right-aligned in two places.
+QString twoPlaces(int value)
+{
+    return QString::number(value).rightJustified(2, QLatin1Char(' '));
+}
+
+// The cells of one employee's rows but the date. Every row of a kind shares them, so a year of
+// rows costs one copy of the texts per employee, not one per row.
+struct RowTemplates {
+    QStringList weekday, saturday, zero;
+};
+
+QStringList workRow(const GenEmployee& e, const QString& start, const QString& pause,
+                    const QString& end)
+{
+    const QString zero = QStringLiteral("0");
+    const registers::HoursMinutes span = registers::KRAJMINUSPOCETOK(start, end);
+    const QString hours = twoPlaces(span.hours), minutes = twoPlaces(span.minutes);
+    QStringList row(kGenColumns, zero);
+    row[kColDatum] = QString();
+    row[kColVraboten] = e.name;
+    row[kColSmena] = QStringLiteral("1");
+    row[kColPocetok] = start;
+    row[kColPauza] = pause;
+    row[kColKraj] = end;
+    // Only regular work is generated; its span is the whole of the effective hours.
+    row[kColRedovnaCasovi] = hours;
+    row[kColRedovnaMinuti] = minutes;
+    row[kColVkupnoCasovi] = hours;
+    row[kColVkupnoMinuti] = minutes;
+    row[kColKomentar] = QString();
+    row[kColVraboteniId] = QString::number(e.id);
+    return row;
+}
+
+RowTemplates templatesOf(const GenEmployee& e)
+{
+    RowTemplates t;
+    const registers::ShiftWeek& s = e.prva;
+    t.weekday = workRow(e, s.pocetokPonPet, s.pauzaPonPet, s.krajPonPet);
+    t.saturday = workRow(e, s.pocetokSab, s.pauzaSab, s.krajSab);
+    const QString midnight = QStringLiteral("00:00");
+    t.zero = QStringList(kGenColumns, QStringLiteral("0"));
+    t.zero[kColDatum] = QString();
+    t.zero[kColVraboten] = e.name;
+    t.zero[kColSmena] = QString();   // a zero row belongs to no shift
+    t.zero[kColPocetok] = midnight;
+    t.zero[kColPauza] = QString();
+    t.zero[kColKraj] = midnight;
+    t.zero[kColKomentar] = QString();
+    t.zero[kColVraboteniId] = QString::number(e.id);
+    return t;
+}
+
+} // namespace
+
+GenEmployee genEmployeeFromRow(const QStringList& row)
+{
+    GenEmployee e;
+    e.id = row.value(kSelId).trimmed().toLongLong();
+    e.name = row.value(kSelIme) + QLatin1Char(' ') + row.value(kSelPrezime);
+    e.goesToWork = row.value(kSelOdiNaRabota).trimmed().toInt() == 1;
+    e.prva.pocetokPonPet = row.value(kSelPocetokPonPet);
+    e.prva.pauzaPonPet = row.value(kSelPauzaPonPet);
+    e.prva.krajPonPet = row.value(kSelKrajPonPet);
+    e.prva.pocetokSab = row.value(kSelPocetokSab);
+    e.prva.pauzaSab = row.value(kSelPauzaSab);
+    e.prva.krajSab = row.value(kSelKrajSab);
+    return e;
+}
+
+void generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days, QDate first,
+                    QDate last, const PreviewSink& sink)
+{
+    if (!first.isValid() || !last.isValid() || first > last)
+        return;
+    // Those who do not go to work get no row on any day.
+    QList<const GenEmployee*> goers;
+    QList<RowTemplates> templates;
+    for (const GenEmployee& e : employees) {
+        if (!e.goesToWork)
+            continue;
+        goers.append(&e);
+        templates.append(templatesOf(e));
+    }
+    if (goers.isEmpty())
+        return;
+    QStringList row;
+    for (QDate day = first; day <= last; day = day.addDays(1)) {
+        const QString dotted = platform::dateToText(day);
+        for (qsizetype i = 0; i < goers.size(); ++i) {
+            const RowTemplates& t = templates.at(i);
+            switch (dayKindIn(days, day, goers.at(i)->id)) {
+            case DayKind::StateHoliday:
+            case DayKind::Sunday:
+            case DayKind::CommunityDay:
+                row = t.zero;
+                break;
+            case DayKind::Saturday:
+                row = t.saturday;
+                break;
+            case DayKind::WorkingDay:
+                row = t.weekday;
+                break;
+            }
+            row[kColDatum] = dotted;
+            sink(row);
+        }
+    }
+}
+
+QList<QStringList> generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days,
+                                  QDate first, QDate last)
+{
+    QList<QStringList> rows;
+    generatePeriod(employees, days, first, last, [&rows](const QStringList& row) { rows.append(row); });
+    return rows;
+}
+
+bool readPreview(shell::Db* db, const GenPeriod& period, const PreviewSink& sink)
+{
+    // The employees in the order the table gives them: no ordering is asked for.
+    const shell::SqlResult read = period.employeeId
+        ? shell::SQL(db, T.STRSELECTVRA + QStringLiteral(" WHERE v.ID = ?"), {*period.employeeId})
+        : shell::SQL(db, T.STRSELECTVRA);
+    if (!read.ran)
+        return false;
+    if (period.first > period.last || read.rows.isEmpty())
+        return true;
+    // What decides the day kinds of the whole period, read once: a failure here must not leave
+    // work rows on a holiday, so no row is offered at all.
+    const std::optional<PeriodDays> days = readPeriodDays(db, period.first, period.last);
+    if (!days)
+        return false;
+    QList<GenEmployee> employees;
+    employees.reserve(read.rows.size());
+    for (const QStringList& row : read.rows)
+        employees.append(genEmployeeFromRow(row));
+    generatePeriod(employees, *days, period.first, period.last, sink);
+    return true;
+}
+
+BookEntry previewEntry(const gridtoolbar::ListState& rows, int row)
+{
+    BookEntry entry;
+    entry.datum = compactDate(platform::textToDate(rows.cell(row, kColDatum)));
+    entry.vraboteniId = rows.cell(row, kColVraboteniId).trimmed().toLongLong();
+    // A zero row belongs to no shift and is stored with an empty one.
+    const QString& smena = rows.cell(row, kColSmena);
+    entry.smena = smena.isEmpty() ? std::nullopt : std::optional<int>(smena.trimmed().toInt());
+    entry.pocetok = rows.cell(row, kColPocetok);
+    entry.pauza = rows.cell(row, kColPauza);
+    entry.kraj = rows.cell(row, kColKraj);
+    for (int c = 0; c < kCategoryCount; ++c)
+        entry.categories[size_t(c)] = {rows.cell(row, kColRedovnaCasovi + 2 * c).trimmed().toInt(),
+                                       rows.cell(row, kColRedovnaMinuti + 2 * c).trimmed().toInt()};
+    entry.komentar = rows.cell(row, kColKomentar);
+    return entry;
+}
+
+QString countLine(int count)
+{
+    return T.CVALUEVKUPNOSTAVKIKNIGA + QString::number(count).rightJustified(6, QLatin1Char(' '));
+}
+
+} // namespace book

@@ -1,0 +1,76 @@
+// GENKNIGASAVE without the window: the refusals, the question, and the rows written in one
+// transaction through one prepared insert.
+#include "book/genkniga.h"
+
+#include "gridtoolbar/liststate.h"
+#include "platform/messages.h"
+#include "shell/db.h"
+#include "shell/texts.h"
+
+using shell::T;
+
+namespace book {
+
+namespace {
+
+// Whether the period of the preview is still free of book entries: for its one employee, or
+// for anybody when it was built for all. A refusal or a failed check has shown its message.
+bool periodIsFree(shell::Db* db, const GenPeriod& period)
+{
+    QString query = QStringLiteral("SELECT ID, VraboteniID FROM Kniga WHERE Datum >= ? AND Datum <= ?");
+    QVariantList values{compactDate(period.first), compactDate(period.last)};
+    if (period.employeeId) {
+        query += QStringLiteral(" AND VraboteniID = ?");
+        values << *period.employeeId;
+    }
+    const shell::SqlResult found = shell::SQL(db, query + QStringLiteral(" LIMIT 1"), values);
+    // A check that could not run proves nothing, and writing on regardless could double a day.
+    if (!found.ran)
+        return false;
+    if (found.rows.isEmpty())
+        return true;
+    platform::MsgInfo(period.employeeId ? T.CPORRABOTNIKVOPERIODVEKJEPOSTOI : T.CPORNEKOJVOPERIODVEKJEPOSTOI,
+                      T.CPORGRESKA);
+    return false;
+}
+
+// Every row, in the order the grid shows them, or none of them.
+bool writeRows(shell::Db* db, const gridtoolbar::ListState& rows)
+{
+    shell::Transaction tx(db);
+    // A BEGIN that failed started nothing of ours, so nothing is rolled back either.
+    if (!tx.began())
+        return false;
+    shell::PreparedStatement insert(db, insertStatement());
+    if (!insert.prepared())
+        return false;
+    for (int r = 0; r < rows.rowCount(); ++r)
+        if (!insert.run(entryValues(previewEntry(rows, r))))
+            return false;
+    return tx.commit();
+}
+
+} // namespace
+
+SaveOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& rows, const GenPeriod& period)
+{
+    if (rows.rowCount() == 0) {
+        platform::MsgInfo(T.CPORNEMANITUEDNASTAVKA, T.CPORGRESKA);
+        return SaveOutcome::Refused;
+    }
+    if (!periodIsFree(db, period))
+        return SaveOutcome::Refused;
+    const QString lineEnd = QStringLiteral("\r\n");
+    if (!platform::MsgYesNo({T.CPORTRANSFERVOBAZA, lineEnd, countLine(rows.rowCount()), lineEnd, T.CPORSIGURNI}))
+        return SaveOutcome::Declined;
+    // The transaction has ended, rolled back or committed, before either box is shown, so no
+    // lock is held while the user reads it.
+    if (!writeRows(db, rows)) {
+        platform::MsgBox(T.CPORNEUSPESNOPREFRLANJEVOBAZA);
+        return SaveOutcome::Failed;
+    }
+    platform::MsgBox(T.CPORUSPESNOPREFRLANJEVOBAZA);
+    return SaveOutcome::Saved;
+}
+
+} // namespace book

@@ -1,0 +1,48 @@
+#pragma once
+// The book window frmKniga: every entry of the book, one grid row each, where entries are
+// added, changed and deleted one by one through the entry dialog frmKnigaChange.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace shell { class Db; }
+namespace gridtoolbar { class ListWindow; class RowSink; struct ListWindowDef; }
+
+namespace book {
+
+// Where a grid row of the book holds its cells (from 0), item for item STRKNIGA.
+inline constexpr int kColId = 0;
+inline constexpr int kColDatum = 1;
+inline constexpr int kColVraboten = 2;
+inline constexpr int kColSmena = 3;
+inline constexpr int kColPocetok = 4;
+inline constexpr int kColPauza = 5;
+inline constexpr int kColKraj = 6;
+inline constexpr int kColFirstCategory = 7;     // hours, then minutes, five times
+inline constexpr int kColVkCasovi = 17;
+inline constexpr int kColVkMinuti = 18;
+inline constexpr int kColKomentar = 19;
+inline constexpr int kColVraboteniId = 20;
+inline constexpr int kBookColumns = 21;
+
+// Opens the book window; does nothing when it is already open. The main menu's
+// "&Книга на работното време".
+void KNIGA();
+
+// The declaration of frmKniga on the list-window component.
+gridtoolbar::ListWindowDef bookWindow();
+
+// KNIGAGETDATA without the grid: runs STRKNIGA and hands each row to the sink as the grid
+// shows it: the dotted date, "0" for an empty number, the effective hours in the two total
+// cells. False when the query failed (its message shown).
+bool KNIGAGETDATA(shell::Db* db, const gridtoolbar::RowSink& sink);
+
+// KNIGACHANGE: the entry dialog for a new entry (row none) or for the grid row given; the key of
+// the saved entry, or none when nothing was saved.
+std::optional<QString> KNIGACHANGE(gridtoolbar::ListWindow& window, std::optional<int> row);
+
+} // namespace book

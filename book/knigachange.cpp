@@ -1,0 +1,435 @@
+// The entry dialog frmKnigaChange: 700 by 680, its controls at the places the book's users
+// know, in the order the focus moves. Confirm reads the boxes into an EntryForm and hands it to
+// KNIGASAVE; a refusal leaves everything typed and puts the focus on the box at fault.
+#include "book/knigachange.h"
+
+#include "book/kniga.h"
+#include "book/knigasave.h"
+#include "platform/controls.h"
+#include "platform/messages.h"
+#include "platform/seam.h"
+#include "platform/uisettings.h"
+#include "platform/windows.h"
+#include "registers/daysdatebox.h"
+#include "shell/appcontext.h"
+#include "shell/db.h"
+#include "shell/texts.h"
+#include "shell/udfs.h"
+
+#include <QButtonGroup>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <limits>
+
+using platform::Box;
+using shell::T;
+
+namespace book {
+
+QString dayKindUnreadText()
+{
+    return QStringLiteral("Видот на денот не може да се прочита: нема предлог.");
+}
+
+namespace {
+
+// Qt's "9" mask digit must be typed, so a box could never hold a blank part; "0" lets a place
+// stay blank, and the blanks show as spaces in the displayed text that the time check reads.
+const QString kTimeMask = QStringLiteral("00:00");
+const QString kNumberMask = QStringLiteral("00");
+
+QFont bold(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+// A two-digit box read as a number; untyped places count for nothing.
+int numberIn(const QLineEdit* box)
+{
+    QString digits = box->text();
+    digits.remove(QLatin1Char(' '));
+    return digits.toInt();
+}
+
+struct Offered {
+    QList<QStringList> rows;   // ID, surname and first name, personal number
+    bool ran = false;
+};
+
+Offered offeredEmployees(bool adding)
+{
+    // Only those who go to work are offered for a new entry; an old entry may name anybody.
+    const QString sql = adding
+        ? QStringLiteral("select ID, Prezime || ' ' || Ime, MaticenBroj from Vraboteni where OdiNaRabota = 1 "
+                         "order by Prezime, Ime")
+        : QStringLiteral("select ID, Prezime || ' ' || Ime, MaticenBroj from Vraboteni order by Prezime, Ime");
+    const shell::SqlResult r = shell::SQL(shell::app().DB(), sql);
+    return {r.rows, r.ran};
+}
+
+class EntryDialog final : public QDialog {
+public:
+    EntryDialog(QWidget* parent, const QStringList& row, const QList<QStringList>& employees);
+    std::optional<QString> saved() const { return saved_; }
+
+    void INICKNIGA();
+    void IZRVKCASOVIMINUTIPOCKRAJ();
+    void IZRVKCASOVIMINUTI();
+    void KNIGASAVE();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* label(const char* name, const QString& text, int col, int row, int width = 300);
+    QLineEdit* numberBox(const QString& name, int col, int row, const QString& toolTip, const QString& label);
+    QLineEdit* displayBox(const char* name, int col, int row);
+    void line(int row);
+    EntryForm read() const;
+    std::optional<qint64> chosenEmployee() const;
+    int chosenShift() const;
+
+    bool adding_;
+    QString editedId_;
+    QList<QStringList> employees_;
+    std::optional<QString> saved_;
+
+    registers::DaysDateBox* datum_ = nullptr;
+    QLabel* den_ = nullptr;
+    QComboBox* vraboteni_ = nullptr;
+    QButtonGroup* smena_ = nullptr;
+    QLineEdit *pocetok_ = nullptr, *pauza_ = nullptr, *kraj_ = nullptr;
+    QLineEdit *spanHours_ = nullptr, *spanMinutes_ = nullptr;
+    std::array<QLineEdit*, kCategoryCount> hours_{}, minutes_{};
+    QLineEdit *totalHours_ = nullptr, *totalMinutes_ = nullptr;
+    QPlainTextEdit* komentar_ = nullptr;
+};
+
+QLabel* EntryDialog::label(const char* name, const QString& text, int col, int row, int width)
+{
+    return platform::addLabel(this, QLatin1String(name), text, {col, row, width, 20});
+}
+
+QLineEdit* EntryDialog::numberBox(const QString& name, int col, int row, const QString& toolTip,
+                                  const QString& label)
+{
+    QLineEdit* box = platform::addTextBox(this, name, {col, row, 30, 20}, toolTip, label);
+    box->setInputMask(kNumberMask);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+QLineEdit* EntryDialog::displayBox(const char* name, int col, int row)
+{
+    QLineEdit* box = platform::addTextBox(this, QLatin1String(name), {col, row, 30, 20}, {}, QLatin1String(name));
+    box->setInputMask(kNumberMask);
+    box->setAlignment(Qt::AlignRight);
+    box->setFont(bold(box->font()));
+    box->setReadOnly(true);
+    box->setText(QStringLiteral("0"));
+    return box;
+}
+
+void EntryDialog::line(int row)
+{
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    rule->setGeometry(350, row, 100, 1);
+}
+
+EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QStringList>& employees)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      adding_(row.isEmpty()), employees_(employees)
+{
+    // No system menu, so no close box: the dialog ends through its two buttons (Escape cancels).
+    setObjectName(QStringLiteral("frmKnigaChange"));
+    setWindowTitle(adding_ ? T.CTITDODAJNOVZAPIS : T.CTITEDITIRAJZAPIS);
+    setModal(true);
+    setFixedSize(700, 680);
+
+    label("lblKnigaDatum", T.CVALUELBLDATUM, 50, 30);
+    datum_ = new registers::DaysDateBox(this);
+    datum_->setObjectName(QStringLiteral("txtKnigaDatum"));
+    datum_->setGeometry(350, 30, 120, 20);
+    datum_->setToolTip(T.CTOOLTIPDATUM);
+    datum_->setAccessibleName(platform::accessibleFromLabel(T.CVALUELBLDATUM));
+    den_ = label("lblKnigaDen", T.CVALUELBLRABOTENDEN, 475, 30, 220);
+
+    label("lblKnigaVraboteni", T.CVALUELBLVRABOTENI, 50, 65);
+    vraboteni_ = platform::addComboBox(this, QStringLiteral("cbKnigaVraboteni"), {350, 65, 300, 20},
+                                       T.CTOOLTIPVRABOTENI, T.CVALUELBLVRABOTENI);
+    vraboteni_->view()->setMinimumWidth(300);
+
+    auto* shifts = new QWidget(this);
+    shifts->setObjectName(QStringLiteral("rgKnigaSmena"));
+    shifts->setGeometry(350, 100, 120, 45);
+    shifts->setToolTip(T.CTOOLTIPSMENA);
+    smena_ = new QButtonGroup(this);
+    const QString options[] = {T.COPTPRVASMENA, T.COPTVTORASMENA};
+    for (int i = 0; i < 2; ++i) {
+        auto* option = new QRadioButton(options[i], shifts);
+        option->setObjectName(QStringLiteral("rgKnigaSmena%1").arg(i + 1));
+        option->setGeometry(0, 25 * i, 120, 20);
+        option->setToolTip(T.CTOOLTIPSMENA);
+        smena_->addButton(option, i + 1);
+    }
+
+    label("lblKnigaPocetok", T.CVALUELBLPOCETOK, 50, 150);
+    pocetok_ = platform::addTextBox(this, QStringLiteral("txtKnigaPocetok"), {350, 150, 50, 20},
+                                    T.CTOOLTIPPOCETOK, T.CVALUELBLPOCETOK);
+    pocetok_->setInputMask(kTimeMask);
+    label("lblKnigaPauza", T.CVALUELBLPAUZA, 50, 180);
+    pauza_ = platform::addTextBox(this, QStringLiteral("txtKnigaPauza"), {350, 180, 200, 20},
+                                  T.CTOOLTIPPAUZA, T.CVALUELBLPAUZA);
+    pauza_->setMaxLength(std::numeric_limits<int>::max());
+    label("lblKnigaKraj", T.CVALUELBLKRAJ, 50, 210);
+    kraj_ = platform::addTextBox(this, QStringLiteral("txtKnigaKraj"), {350, 210, 50, 20},
+                                 T.CTOOLTIPKRAJ, T.CVALUELBLKRAJ);
+    kraj_->setInputMask(kTimeMask);
+    line(240);
+
+    spanHours_ = displayBox("txtVkupnoCasoviPocKraj", 350, 250);
+    spanMinutes_ = displayBox("txtVkupnoMinutiPocKraj", 420, 250);
+    label("lblKnigaCas", T.CVALUELBLCAS, 350, 288, 60)->setFont(bold(font()));
+    label("lblKnigaMin", T.CVALUELBLMIN, 420, 288, 60)->setFont(bold(font()));
+
+    // The first label keeps the name the book's layout has always given it.
+    static const char* const labelNames[] = {"lblKnigaRedovnaRabotaCasovi", "lblKnigaPrekuvremenaRabota",
+                                             "lblKnigaRabotaNaPraznik", "lblKnigaNokjnaRabota",
+                                             "lblKnigaRabotaVoNedela"};
+    const QString hourTips[] = {T.CTOOLTIPREDOVNARABOTACASOVI, T.CTOOLTIPPREKUVREMENARABOTACASOVI,
+                                T.CTOOLTIPRABOTANAPRAZNIKCASOVI, T.CTOOLTIPNOKJNARABOTACASOVI,
+                                T.CTOOLTIPRABOTAVONEDELACASOVI};
+    const QString minuteTips[] = {T.CTOOLTIPREDOVNARABOTAMINUTI, T.CTOOLTIPPREKUVREMENARABOTAMINUTI,
+                                  T.CTOOLTIPRABOTANAPRAZNIKMINUTI, T.CTOOLTIPNOKJNARABOTAMINUTI,
+                                  T.CTOOLTIPRABOTAVONEDELAMINUTI};
+    for (int i = 0; i < kCategoryCount; ++i) {
+        const WorkCategory c = kCategories[size_t(i)];
+        const int top = 310 + 30 * i;
+        const QString text = categoryLabel(c);
+        label(labelNames[i], text, 50, top);
+        const QString stem = QLatin1String("txtKniga") + QLatin1String(categoryStem(c));
+        hours_[size_t(i)] = numberBox(stem + QLatin1String("Casovi"), 350, top, hourTips[i],
+                                      platform::accessibleFromLabel(text) + QLatin1Char(' ') + T.CVALUELBLCAS);
+        minutes_[size_t(i)] = numberBox(stem + QLatin1String("Minuti"), 420, top, minuteTips[i],
+                                        platform::accessibleFromLabel(text) + QLatin1Char(' ') + T.CVALUELBLMIN);
+    }
+    line(460);
+    totalHours_ = displayBox("txtVkupnoCasovi", 350, 470);
+    totalMinutes_ = displayBox("txtVkupnoMinuti", 420, 470);
+
+    label("lblKnigaKomentar", T.CVALUELBLKOMENTAR, 50, 500);
+    komentar_ = new QPlainTextEdit(this);
+    komentar_->setObjectName(QStringLiteral("txtKnigaKomentar"));
+    komentar_->setGeometry(350, 500, 300, 90);
+    komentar_->setToolTip(T.CTOOLTIPKOMENTAR);
+    komentar_->setAccessibleName(platform::accessibleFromLabel(T.CVALUELBLKOMENTAR));
+    komentar_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    komentar_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    komentar_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    komentar_->setTabChangesFocus(true);
+
+    QPushButton* confirm = platform::addButton(this, QStringLiteral("cmdConfirm"), T.CCAPTIONPOTVRDI,
+                                               QStringLiteral("img16OK"), {100, 610, 100, 28}, T.CTOOLTIPPOTVRDI);
+    QPushButton* cancel = platform::addButton(this, QStringLiteral("cmdCancel"), T.CCAPTIONOTKAZI,
+                                              QStringLiteral("img16Cancel"), {500, 610, 100, 28}, T.CTOOLTIPOTKAZI);
+
+    // The starting values: today and the first shift for a new entry; the row's cells otherwise.
+    QString employeeKey;
+    if (adding_) {
+        datum_->setValue(QDate::currentDate());
+        smena_->button(1)->setChecked(true);
+    } else {
+        editedId_ = row.value(kColId);
+        datum_->setValue(platform::textToDate(row.value(kColDatum)));
+        // A generated zero row has no shift: neither option is chosen.
+        const int shift = row.value(kColSmena).trimmed().toInt();
+        if (QAbstractButton* option = smena_->button(shift))
+            option->setChecked(true);
+        pocetok_->setText(row.value(kColPocetok));
+        pauza_->setText(row.value(kColPauza));
+        pauza_->setCursorPosition(0);
+        kraj_->setText(row.value(kColKraj));
+        for (int i = 0; i < kCategoryCount; ++i) {
+            hours_[size_t(i)]->setText(row.value(kColFirstCategory + 2 * i).trimmed());
+            minutes_[size_t(i)]->setText(row.value(kColFirstCategory + 2 * i + 1).trimmed());
+        }
+        komentar_->setPlainText(row.value(kColKomentar));
+        employeeKey = row.value(kColVraboteniId);
+    }
+    shell::fillCombo(vraboteni_, shell::NAPUNINIZIZAKOMBO(employees_, employeeKey, adding_));
+
+    for (QLineEdit* box : {pocetok_, kraj_})
+        box->installEventFilter(this);
+    for (int i = 0; i < kCategoryCount; ++i) {
+        hours_[size_t(i)]->installEventFilter(this);
+        minutes_[size_t(i)]->installEventFilter(this);
+    }
+    connect(datum_, &QDateEdit::dateChanged, this, [this] { INICKNIGA(); });
+    connect(vraboteni_, &QComboBox::currentIndexChanged, this, [this] { INICKNIGA(); });
+    connect(smena_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            INICKNIGA();
+    });
+    connect(confirm, &QPushButton::clicked, this, [this] { KNIGASAVE(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    INICKNIGA();
+    for (QLineEdit* box : {spanHours_, spanMinutes_, totalHours_, totalMinutes_})
+        box->setEnabled(false);
+}
+
+bool EntryDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == pocetok_ || watched == kraj_)
+            IZRVKCASOVIMINUTIPOCKRAJ();
+        else
+            IZRVKCASOVIMINUTI();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+std::optional<qint64> EntryDialog::chosenEmployee() const
+{
+    const int index = vraboteni_->currentIndex();
+    if (index < 0 || index >= employees_.size())
+        return std::nullopt;
+    return employees_.at(index).value(0).toLongLong();
+}
+
+int EntryDialog::chosenShift() const
+{
+    const int id = smena_->checkedId();
+    return id > 0 ? id : 0;
+}
+
+void EntryDialog::INICKNIGA()
+{
+    const QDate date = datum_->value();
+    const std::optional<qint64> employee = chosenEmployee();
+    if (date.isValid() && employee) {
+        shell::Db* db = shell::app().DB();
+        const std::optional<DayKindOfDate> kind = dayKindWithCommunity(db, date, *employee);
+        if (!kind) {
+            den_->setText(dayKindUnreadText());
+        } else {
+            den_->setText(dayKindText(kind->kind, kind->community));
+            // Only a new entry is filled in; every change replaces what was typed.
+            if (adding_) {
+                if (const auto week = readShiftWeek(db, *employee, chosenShift())) {
+                    const Proposal p = proposeEntry(kind->kind, date, *week);
+                    pocetok_->setText(p.pocetok);
+                    pauza_->setText(p.pauza);
+                    pauza_->setCursorPosition(0);
+                    kraj_->setText(p.kraj);
+                    for (int i = 0; i < kCategoryCount; ++i) {
+                        hours_[size_t(i)]->setText(QString::number(p.categories[size_t(i)].hours));
+                        minutes_[size_t(i)]->setText(QString::number(p.categories[size_t(i)].minutes));
+                    }
+                }
+            }
+        }
+    }
+    IZRVKCASOVIMINUTIPOCKRAJ();
+    IZRVKCASOVIMINUTI();
+}
+
+void EntryDialog::IZRVKCASOVIMINUTIPOCKRAJ()
+{
+    const HoursMinutes span = registers::KRAJMINUSPOCETOK(pocetok_->displayText(), kraj_->displayText());
+    spanHours_->setText(QString::number(span.hours));
+    spanMinutes_->setText(QString::number(span.minutes));
+}
+
+void EntryDialog::IZRVKCASOVIMINUTI()
+{
+    const HoursMinutes total = effectiveHours(read().categories);
+    totalHours_->setText(QString::number(total.hours));
+    totalMinutes_->setText(QString::number(total.minutes));
+}
+
+EntryForm EntryDialog::read() const
+{
+    EntryForm form;
+    form.adding = adding_;
+    form.editedId = editedId_;
+    form.date = datum_->value();
+    form.vraboteniId = chosenEmployee();
+    form.smena = chosenShift();
+    form.pocetok = pocetok_->displayText();
+    form.pauza = pauza_->text();
+    form.kraj = kraj_->displayText();
+    for (int i = 0; i < kCategoryCount; ++i)
+        form.categories[size_t(i)] = {numberIn(hours_[size_t(i)]), numberIn(minutes_[size_t(i)])};
+    form.komentar = komentar_->toPlainText();
+    return form;
+}
+
+void EntryDialog::KNIGASAVE()
+{
+    // The displays show what is compared, whichever box had the focus last.
+    IZRVKCASOVIMINUTIPOCKRAJ();
+    IZRVKCASOVIMINUTI();
+    const SaveOutcome outcome = book::KNIGASAVE(shell::app().DB(), read());
+    QWidget* fault = nullptr;
+    switch (outcome.fault) {
+    case SaveFault::None:
+        saved_ = outcome.key;
+        accept();
+        return;
+    case SaveFault::NoDate:
+    case SaveFault::Duplicate:
+        fault = datum_;
+        break;
+    case SaveFault::NoEmployee:
+        fault = vraboteni_;
+        break;
+    case SaveFault::InvalidArrival:
+        fault = pocetok_;
+        break;
+    case SaveFault::InvalidDeparture:
+        fault = kraj_;
+        break;
+    case SaveFault::HoursDiffer:
+        fault = hours_[0];
+        break;
+    case SaveFault::DuplicateUnread:
+    case SaveFault::WriteFailed:
+        break;   // what was typed stays, to be saved again or cancelled
+    }
+    if (fault)
+        fault->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+std::optional<QString> openEntryDialog(QWidget* parent, const QStringList& row)
+{
+    const bool adding = row.isEmpty();
+    const Offered offered = offeredEmployees(adding);
+    if (!offered.ran)
+        return std::nullopt;   // the query's own message was shown
+    if (offered.rows.isEmpty()) {
+        platform::MsgInfo(T.CPORPRAZNAVRABOTENI, T.CPORGRESKA);
+        return std::nullopt;
+    }
+    EntryDialog dialog(parent, row, offered.rows);
+    platform::centreOnScreen(&dialog);
+    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.saved();
+}
+
+} // namespace book

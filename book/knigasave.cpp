@@ -1,0 +1,131 @@
+#include "book/knigasave.h"
+
+#include "platform/messages.h"
+#include "shell/db.h"
+#include "shell/texts.h"
+
+namespace book {
+
+using shell::T;
+
+SaveFault checkTimes(const EntryForm& form)
+{
+    if (!registers::VALIDTIME(form.pocetok))
+        return SaveFault::InvalidArrival;
+    if (!registers::VALIDTIME(form.kraj))
+        return SaveFault::InvalidDeparture;
+    // Both pairs are normalised, so this is the span in minutes against the summed minutes;
+    // the pause is not deducted and the spread over the categories is free.
+    if (registers::KRAJMINUSPOCETOK(form.pocetok, form.kraj) != effectiveHours(form.categories))
+        return SaveFault::HoursDiffer;
+    return SaveFault::None;
+}
+
+namespace {
+
+SaveOutcome refuse(SaveFault fault, const QString& message)
+{
+    platform::MsgInfo(message, T.CPORGRESKA);
+    return {fault, {}};
+}
+
+} // namespace
+
+SaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form)
+{
+    if (!form.date.isValid())
+        return refuse(SaveFault::NoDate, T.CPORPRAZENDATUM);
+    if (!form.vraboteniId)
+        return refuse(SaveFault::NoEmployee, T.CPORNEEIZBRANVRABOTEN);
+
+    BookEntry entry;
+    entry.id = form.editedId;
+    entry.datum = compactDate(form.date);
+    entry.vraboteniId = *form.vraboteniId;
+    entry.smena = form.smena;
+    entry.pocetok = form.pocetok;
+    entry.pauza = form.pauza;
+    entry.kraj = form.kraj;
+    entry.categories = form.categories;
+    entry.komentar = form.komentar;
+
+    const shell::SqlResult same = shell::SQL(
+        db, QStringLiteral("SELECT ID, Datum FROM Kniga WHERE Datum = ? AND VraboteniID = ?"),
+        {entry.datum, entry.vraboteniId});
+    if (!same.ran)
+        return {SaveFault::DuplicateUnread, {}};   // the query's own message was shown
+    // The keys are compared as the database gives them and as the list holds them: both text.
+    if (!same.rows.isEmpty() && (form.adding || same.rows.first().value(0) != form.editedId))
+        return refuse(SaveFault::Duplicate, T.CPORRABOTNIKNADENVEKJEPOSTOI);
+
+    switch (checkTimes(form)) {
+    case SaveFault::InvalidArrival:
+        return refuse(SaveFault::InvalidArrival, T.CPORNEVALIDENPOCETOK);
+    case SaveFault::InvalidDeparture:
+        return refuse(SaveFault::InvalidDeparture, T.CPORNEVALIDENKRAJ);
+    case SaveFault::HoursDiffer:
+        return refuse(SaveFault::HoursDiffer, T.CPORNESESLAGAATCASOVITE);
+    default:
+        break;
+    }
+
+    if (form.adding) {
+        const std::optional<qint64> key = insertEntry(db, entry);
+        if (!key)
+            return {SaveFault::WriteFailed, {}};
+        return {SaveFault::None, QString::number(*key)};
+    }
+    if (!updateEntry(db, entry))
+        return {SaveFault::WriteFailed, {}};
+    return {SaveFault::None, form.editedId};
+}
+
+Proposal proposeEntry(DayKind kind, QDate date, const registers::ShiftWeek& week)
+{
+    const bool saturday = date.dayOfWeek() == Qt::Saturday;
+    Proposal p;
+    WorkCategory into = WorkCategory::Regular;
+    bool saturdaySchedule = false;
+    switch (kind) {
+    case DayKind::StateHoliday:
+    case DayKind::CommunityDay:
+        saturdaySchedule = saturday;
+        into = WorkCategory::Holiday;
+        break;
+    case DayKind::Sunday:
+        into = WorkCategory::Sunday;
+        break;
+    case DayKind::Saturday:
+        saturdaySchedule = true;
+        break;
+    case DayKind::WorkingDay:
+        break;
+    }
+    if (saturdaySchedule) {
+        p.pocetok = week.pocetokSab;
+        p.pauza = week.pauzaSab;
+        p.kraj = week.krajSab;
+    } else {
+        p.pocetok = week.pocetokPonPet;
+        p.pauza = week.pauzaPonPet;
+        p.kraj = week.krajPonPet;
+    }
+    p.categories[size_t(into)] = registers::KRAJMINUSPOCETOK(p.pocetok, p.kraj);
+    return p;
+}
+
+std::optional<registers::ShiftWeek> readShiftWeek(shell::Db* db, qint64 employeeId, int option)
+{
+    const QString columns = option == 1
+        ? QStringLiteral("PocetokPonPet, PauzaPonPet, KrajPonPet, PocetokSab, PauzaSab, KrajSab")
+        : QStringLiteral("PocetokPonPet2, PauzaPonPet2, KrajPonPet2, PocetokSab2, PauzaSab2, KrajSab2");
+    const shell::SqlResult r = shell::SQL(
+        db, QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM Vraboteni WHERE ID = ?"), {employeeId});
+    if (!r.ran)
+        return std::nullopt;
+    const QStringList row = r.rows.value(0);
+    return registers::ShiftWeek{row.value(0), row.value(1), row.value(2),
+                                row.value(3), row.value(4), row.value(5)};
+}
+
+} // namespace book

@@ -1,0 +1,69 @@
+#pragma once
+// The rules of the entry dialog without its widgets: what it proposes for a day, and its save.
+// The dialog reads its boxes into an EntryForm, calls KNIGASAVE, and shows the answer.
+#include "book/bookentry.h"
+#include "book/daykind.h"
+#include "registers/timefunc.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace shell { class Db; }
+
+namespace book {
+
+// What the dialog holds when Confirm is pressed.
+struct EntryForm {
+    bool adding = true;
+    QString editedId;                  // the edited entry's key; empty when adding
+    QDate date;                        // invalid while the picker holds no date
+    std::optional<qint64> vraboteniId; // none while no employee is chosen
+    int smena = 1;                     // 1, 2, or 0 when neither option is chosen
+    QString pocetok, pauza, kraj;      // as the boxes show them, untyped places as blanks
+    std::array<HoursMinutes, kCategoryCount> categories{};
+    QString komentar;
+};
+
+// Why a save did not happen, in the order the checks run. Each refusal has shown its message.
+enum class SaveFault {
+    None,
+    NoDate,             // the picker holds no date
+    NoEmployee,         // no employee chosen
+    Duplicate,          // the employee already has an entry that day
+    DuplicateUnread,    // the duplicate query failed: refused rather than read as "none"
+    InvalidArrival,
+    InvalidDeparture,
+    HoursDiffer,        // the categories do not add up to the span from arrival to departure
+    WriteFailed,        // the database refused the insert or update
+};
+
+struct SaveOutcome {
+    SaveFault fault = SaveFault::None;
+    QString key;        // the saved entry's key
+};
+
+// The checks alone, in order, without the duplicate query and without messages.
+SaveFault checkTimes(const EntryForm& form);
+
+// KNIGASAVE: the checks in order, each refusal shown in a box titled CPORGRESKA; then the insert
+// or the update. Nothing is written unless every check passed.
+SaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form);
+
+// The times and hours the dialog proposes when adding, from the day kind and the chosen
+// shift's week: the Saturday schedule on a Saturday holiday or community day, the weekday one
+// otherwise; the span goes to holiday work, Sunday work or regular work by the day kind.
+// Overtime and night work are never proposed.
+struct Proposal {
+    QString pocetok, pauza, kraj;
+    std::array<HoursMinutes, kCategoryCount> categories{};
+};
+Proposal proposeEntry(DayKind kind, QDate date, const registers::ShiftWeek& week);
+
+// The week of the employee's first shift (option 1) or second shift (any other option); none
+// when the query failed. A schedule never filled in reads as empty texts.
+std::optional<registers::ShiftWeek> readShiftWeek(shell::Db* db, qint64 employeeId, int option);
+
+} // namespace book

@@ -1,0 +1,609 @@
+// The generation window on a real database: its layout, the preview its controls ask for, and
+// the save with its refusals, its question and its one transaction.
+#include "tests/common/fixture.h"
+#include "tests/common/scriptedseam.h"
+#include "tests/common/testregistry.h"
+
+#include "book/genkniga.h"
+#include "gridtoolbar/listwindow.h"
+#include "platform/uisettings.h"
+#include "shell/appcontext.h"
+#include "shell/db.h"
+#include "shell/texts.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using orvtest::ScriptedSeam;
+using orvtest::TempDatabase;
+using platform::MessageKind;
+using shell::T;
+
+namespace {
+
+// 07.03.2025 is a Friday, 09.03 a Sunday.
+QDate day(int d) { return QDate(2025, 3, d); }
+
+// The combo lists the employees by surname: Илиев Борис, Петровска Ана, Ристова Весна.
+constexpr int kBoris = 1, kAna = 2, kVesna = 3;
+
+void addStaff(const TempDatabase& db)
+{
+    db.exec(u"INSERT INTO Vraboteni (ID, Ime, Prezime, MaticenBroj, OdiNaRabota, PocetokPonPet, PauzaPonPet, "
+            "KrajPonPet, PocetokSab, PauzaSab, KrajSab) VALUES "
+            "(1, 'Ана', 'Петровска', ' 0101990455001', 1, '08:00', '30 мин', '16:00', '09:00', '', '13:00'), "
+            "(2, 'Борис', 'Илиев', '0202991450002 ', 1, '07:00', '', '15:30', '', '', ''), "
+            "(3, 'Весна', 'Ристова', '0303992455003', 0, '08:00', '', '16:00', '08:00', '', '12:00')"_s);
+    db.exec(u"INSERT INTO ReligiiZaednici (ID, Sifra, Opis, Status) VALUES (1, '01', 'Православна', 1)"_s);
+    db.exec(u"INSERT INTO VraboteniReligiiZaednici (VraboteniID, ReligiiZaedniciID) VALUES (2, 1)"_s);
+}
+
+gridtoolbar::ListWindow* genWindow()
+{
+    return gridtoolbar::findListWindow(u"frmGenkniga"_s);
+}
+
+template <typename T>
+T* control(const char* name)
+{
+    return genWindow() ? genWindow()->control<T>(QLatin1String(name)) : nullptr;
+}
+
+void setPeriod(QDate first, QDate last)
+{
+    control<QDateEdit>("txtGenknigaDatum1")->setDate(first);
+    control<QDateEdit>("txtGenknigaDatum2")->setDate(last);
+}
+
+void clickSave()
+{
+    control<QPushButton>("cmdSave")->click();
+}
+
+QString count()
+{
+    return control<QLineEdit>("txtVkupenBroj")->text();
+}
+
+// The preview as "dd.mm.yyyy employee shift", top to bottom.
+QStringList preview()
+{
+    QStringList rows;
+    const gridtoolbar::ListState& state = genWindow()->state();
+    for (int r = 0; r < state.rowCount(); ++r)
+        rows << state.cell(r, book::kColDatum) + u' ' + state.cell(r, book::kColVraboteniId) + u' '
+                    + state.cell(r, book::kColSmena);
+    return rows.isEmpty() ? QStringList{} : rows;
+}
+
+// The messages as "kind|title|text".
+QStringList shown(const ScriptedSeam& seam)
+{
+    QStringList list;
+    for (const orvtest::Message& m : seam.messages) {
+        const char* kind = m.kind == MessageKind::Information ? "info"
+                           : m.kind == MessageKind::Stop      ? "stop"
+                           : m.kind == MessageKind::Plain     ? "plain"
+                                                              : "question";
+        list << QLatin1String(kind) + u'|' + m.title + u'|' + m.text;
+    }
+    return list;
+}
+
+QString question(int rows)
+{
+    return u"question||"_s + T.CPORTRANSFERVOBAZA + u"\r\n"_s + book::countLine(rows) + u"\r\n"_s + T.CPORSIGURNI;
+}
+
+QString saved() { return u"plain||"_s + T.CPORUSPESNOPREFRLANJEVOBAZA; }
+QString failed() { return u"plain||"_s + T.CPORNEUSPESNOPREFRLANJEVOBAZA; }
+QString refusal(const QString& text) { return u"info|"_s + T.CPORGRESKA + u'|' + text; }
+
+// The book as "Datum employee shift", by key.
+QStringList bookRows(const TempDatabase& db)
+{
+    QStringList rows;
+    for (const QStringList& r : shell::SQL(db.db(), u"SELECT Datum, VraboteniID, Smena FROM Kniga ORDER BY ID"_s).rows)
+        rows << r.join(u' ');
+    return rows;
+}
+
+void addEntry(const TempDatabase& db, const QString& datum, int employee)
+{
+    db.exec(u"INSERT INTO Kniga (Datum, VraboteniID, Smena, Pocetok, Pauza, Kraj) VALUES (?, ?, 1, '08:00', '', '16:00')"_s,
+            {datum, employee});
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class GenKnigaWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void windowLaidOut();
+    void openedOnce();
+    void upkeepGivesOlderBookItsShift();
+    void noEmployeesNoWindow();
+    void previewFollowsControls_data();
+    void previewFollowsControls();
+    void countIsWhole();
+    void typedDateWaitsUntilFinished();
+    void dayKindFailureGivesNoRows();
+
+    void saveWritesTheGrid_data();
+    void saveWritesTheGrid();
+    void saveRefusals_data();
+    void saveRefusals();
+    void noWritesNothing();
+    void repeatedRunRefused();
+    void failedInsertLeavesNothing();
+    void failedCommitLeavesNothing();
+    void failedBeginRollsBackNothingElse();
+    void openBookReloads();
+    void cancelCloses();
+
+private:
+    std::unique_ptr<TempDatabase> db_;
+    std::unique_ptr<ScriptedSeam> seam_;
+};
+
+void GenKnigaWindowTest::init()
+{
+    db_ = std::make_unique<TempDatabase>();
+    seam_ = std::make_unique<ScriptedSeam>();
+    addStaff(*db_);
+}
+
+void GenKnigaWindowTest::cleanup()
+{
+    for (const char* name : {"frmGenkniga", "frmKniga"})
+        if (QWidget* w = gridtoolbar::findListWindow(QLatin1String(name)))
+            w->close();
+    settle();
+    seam_.reset();
+    db_.reset();
+}
+
+void GenKnigaWindowTest::windowLaidOut()
+{
+    book::GENKNIGA();
+    gridtoolbar::ListWindow* w = genWindow();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), T.CTITAVTKNIGA);
+    QCOMPARE(w->size(), QSize(1330, 600));
+    QCOMPARE(w->grid()->objectName(), u"grdGenkniga"_s);
+    QCOMPARE(w->grid()->geometry(), QRect(0, 40, 1320, 460));
+    QCOMPARE(w->grid()->model()->columnCount(), 21);
+    QCOMPARE(w->grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    const struct { const char* name; QRect at; } placed[] = {
+        {"lblGenknigaKnigaDatum1", {30, 10, 100, 40}}, {"txtGenknigaDatum1", {230, 10, 120, 20}},
+        {"lblGenknigaDatum2", {380, 10, 40, 20}},      {"txtGenknigaDatum2", {420, 10, 120, 20}},
+        {"lblGenknigavOpis", {700, 10, 100, 20}},      {"cmdSave", {30, 505, 100, 40}},
+        {"cmdCancel", {150, 505, 100, 40}},
+    };
+    for (const auto& p : placed) {
+        QWidget* c = w->control(QLatin1String(p.name));
+        QVERIFY2(c, p.name);
+        QCOMPARE(c->geometry(), p.at);
+    }
+    QCOMPARE(w->control(u"lblVkupenBroj"_s)->pos(), QPoint(270, 510));
+    QCOMPARE(w->control(u"txtVkupenBroj"_s)->pos(), QPoint(390, 505));
+    QCOMPARE(w->control(u"cbGenknigavOpis"_s)->geometry().topLeft(), QPoint(800, 10));
+    QCOMPARE(w->control(u"cbGenknigavOpis"_s)->width(), 300);
+
+    // Labels and captions as the text table has them.
+    QCOMPARE(w->control<QLabel>(u"lblGenknigaKnigaDatum1"_s)->text(), T.CVALUELBLDATUMOD);
+    QCOMPARE(w->control<QLabel>(u"lblVkupenBroj"_s)->text(), T.CVALUEVKUPNOSTAVKIKNIGA);
+    QCOMPARE(w->control<QPushButton>(u"cmdSave"_s)->text(), T.CCAPTIONSAVE);
+    QCOMPARE(w->control<QPushButton>(u"cmdCancel"_s)->text(), T.CCAPTIONOTKAZI);
+    QCOMPARE(w->control<QDateEdit>(u"txtGenknigaDatum1"_s)->date(), QDate::currentDate());
+    QCOMPARE(w->control<QDateEdit>(u"txtGenknigaDatum2"_s)->accessibleName(), u"до"_s);
+    QVERIFY(w->control<QLineEdit>(u"txtVkupenBroj"_s)->isReadOnly());
+
+    // An empty item for all, then surname and name, a hyphen and the personal number, trimmed;
+    // at first no item is chosen.
+    auto* combo = w->control<QComboBox>(u"cbGenknigavOpis"_s);
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    QCOMPARE(items, (QStringList{u""_s, u"Илиев Борис-0202991450002"_s, u"Петровска Ана-0101990455001"_s,
+                                 u"Ристова Весна-0303992455003"_s}));
+    QCOMPARE(combo->currentIndex(), -1);
+
+    // The grid toolbar, but no search bar and no status bar.
+    QVERIFY(!w->control(u"tbSearch"_s));
+    QVERIFY(!w->findChild<QStatusBar*>());
+
+    // The first preview: today for everybody who goes to work.
+    const QString today = platform::dateToText(QDate::currentDate());
+    QCOMPARE(count(), u"2"_s);
+    QCOMPARE(genWindow()->state().cell(0, book::kColDatum), today);
+
+    w->resize(1000, 500);
+    QCOMPARE(w->grid()->geometry(), QRect(0, 40, 990, 360));
+    QCOMPARE(w->control(u"cmdSave"_s)->pos(), QPoint(30, 405));
+    QCOMPARE(w->control(u"txtVkupenBroj"_s)->pos(), QPoint(390, 405));
+    QVERIFY(seam_->messages.isEmpty());
+}
+
+void GenKnigaWindowTest::openedOnce()
+{
+    book::GENKNIGA();
+    gridtoolbar::ListWindow* first = genWindow();
+    setPeriod(day(7), day(8));
+    book::GENKNIGA();
+    QCOMPARE(genWindow(), first);
+    QCOMPARE(count(), u"4"_s);   // the open window keeps its preview
+    int windows = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        windows += w->objectName() == u"frmGenkniga"_s && w->isVisible();
+    QCOMPARE(windows, 1);
+}
+
+// A database whose book window never opened gets the shift column from this window too, so
+// the save has a column to write the shift into.
+void GenKnigaWindowTest::upkeepGivesOlderBookItsShift()
+{
+    db_->exec(u"DROP TABLE Kniga"_s);
+    db_->exec(u"CREATE TABLE Kniga (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, Datum CHAR(8), Pocetok TEXT, "
+              "Pauza TEXT, Kraj TEXT, RedovnaRabotaCasovi INTEGER, RedovnaRabotaMinuti INTEGER, "
+              "PrekuvremenaRabotaCasovi INTEGER, PrekuvremenaRabotaMinuti INTEGER, RabotaNaPraznikCasovi INTEGER, "
+              "RabotaNaPraznikMinuti INTEGER, NokjnaRabotaCasovi INTEGER, NokjnaRabotaMinuti INTEGER, "
+              "RabotaVoNedelaCasovi INTEGER, RabotaVoNedelaMinuti INTEGER, Komentar TEXT, "
+              "VraboteniID INTEGER NOT NULL, FOREIGN KEY(VraboteniID) REFERENCES Vraboteni(ID))"_s);
+    book::GENKNIGA();
+    QVERIFY(shell::tableColumns(db_->db(), u"Kniga"_s).contains(u"Smena"_s));
+    setPeriod(day(7), day(9));
+    clickSave();
+    QCOMPARE(shown(*seam_), (QStringList{question(6), saved()}));
+    QCOMPARE(db_->count(u"Kniga"_s), 6);
+}
+
+void GenKnigaWindowTest::noEmployeesNoWindow()
+{
+    db_->exec(u"DELETE FROM VraboteniReligiiZaednici"_s);
+    db_->exec(u"DELETE FROM Vraboteni"_s);
+    book::GENKNIGA();
+    QVERIFY(!genWindow());
+    QCOMPARE(shown(*seam_), QStringList{refusal(T.CPORPRAZNAVRABOTENI)});
+}
+
+void GenKnigaWindowTest::previewFollowsControls_data()
+{
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<int>("employee");   // combo position; -1 none, 0 the empty item
+    QTest::addColumn<QStringList>("communityDays");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList friToSun{u"07.03.2025 1 1"_s, u"07.03.2025 2 1"_s, u"08.03.2025 1 1"_s, u"08.03.2025 2 1"_s,
+                               u"09.03.2025 1 "_s,  u"09.03.2025 2 "_s};
+    QTest::newRow("no item: all who go to work") << day(7) << day(9) << -1 << QStringList{} << friToSun;
+    QTest::newRow("the empty item: all who go to work") << day(7) << day(9) << 0 << QStringList{} << friToSun;
+    QTest::newRow("one employee")
+        << day(7) << day(9) << kBoris << QStringList{}
+        << QStringList{u"07.03.2025 2 1"_s, u"08.03.2025 2 1"_s, u"09.03.2025 2 "_s};
+    QTest::newRow("an employee who does not go to work") << day(7) << day(9) << kVesna << QStringList{}
+                                                        << QStringList{};
+    QTest::newRow("first day after the last") << day(9) << day(7) << -1 << QStringList{} << QStringList{};
+    QTest::newRow("a community day frees its member only")
+        << day(7) << day(7) << -1 << QStringList{u"07.03.2025"_s}
+        << QStringList{u"07.03.2025 1 1"_s, u"07.03.2025 2 "_s};
+}
+
+void GenKnigaWindowTest::previewFollowsControls()
+{
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QFETCH(int, employee);
+    QFETCH(QStringList, communityDays);
+    QFETCH(QStringList, expected);
+    for (const QString& d : communityDays)
+        db_->exec(u"INSERT INTO NerabotniDenovi (Datum, ReligiiZaedniciID, Opis) VALUES (?, 1, 'Велигден')"_s, {d});
+
+    book::GENKNIGA();
+    QVERIFY(genWindow());
+    control<QComboBox>("cbGenknigavOpis")->setCurrentIndex(employee);
+    setPeriod(first, last);
+    QCOMPARE(preview(), expected);
+    QCOMPARE(count(), QString::number(expected.size()));
+    for (int c = 0; c < 21; ++c)
+        QCOMPARE(genWindow()->state().sortState(c), 0);
+    QVERIFY(seam_->messages.isEmpty());
+}
+
+// The count is never cut to the six places of its mask.
+void GenKnigaWindowTest::countIsWhole()
+{
+    book::GENKNIGA();
+    setPeriod(QDate(2024, 1, 1), QDate(2025, 12, 31));   // 731 days, two who go to work
+    QCOMPARE(genWindow()->state().rowCount(), 1462);
+    QCOMPARE(count(), u"1,462"_s);
+}
+
+// The preview is rebuilt when a date is finished, not at every digit typed into a picker.
+void GenKnigaWindowTest::typedDateWaitsUntilFinished()
+{
+    book::GENKNIGA();
+    setPeriod(day(7), day(31));
+    QCOMPARE(genWindow()->state().rowCount(), 50);
+    auto* picker = control<QDateEdit>("txtGenknigaDatum1");
+    genWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(genWindow()));
+    picker->setFocus();
+    picker->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(picker, u"30"_s);
+    QCOMPARE(genWindow()->state().rowCount(), 50);
+    QTest::keyClick(picker, Qt::Key_Return);
+    QCOMPARE(picker->date(), day(30));
+    QCOMPARE(genWindow()->state().rowCount(), 4);
+}
+
+// A day-kind query that fails offers no row at all, rather than work on a holiday.
+void GenKnigaWindowTest::dayKindFailureGivesNoRows()
+{
+    book::GENKNIGA();
+    setPeriod(day(7), day(8));
+    QCOMPARE(genWindow()->state().rowCount(), 4);
+    db_->exec(u"ALTER TABLE DrzavniPraznici RENAME TO StariPraznici"_s);
+    control<QDateEdit>("txtGenknigaDatum2")->setDate(day(9));
+    QCOMPARE(genWindow()->state().rowCount(), 0);
+    QCOMPARE(count(), u"0"_s);
+    // One message for the rebuild, not one per day or employee.
+    QCOMPARE(seam_->messages.size(), 1);
+    QCOMPARE(seam_->messages.first().kind, MessageKind::Stop);
+    QVERIFY2(seam_->messages.first().text.contains(u"DrzavniPraznici"_s), qPrintable(seam_->messages.first().text));
+    seam_->messages.clear();
+    clickSave();
+    QCOMPARE(shown(*seam_), QStringList{refusal(T.CPORNEMANITUEDNASTAVKA)});
+    QCOMPARE(db_->count(u"Kniga"_s), 0);
+}
+
+void GenKnigaWindowTest::saveWritesTheGrid_data()
+{
+    QTest::addColumn<int>("sortColumn");   // a header clicked before saving; -1 none
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("in load order")
+        << -1 << QStringList{u"20250307 1 1"_s, u"20250307 2 1"_s, u"20250308 1 1"_s, u"20250308 2 1"_s,
+                             u"20250309 1 "_s, u"20250309 2 "_s};
+    QTest::newRow("sorted by the employee")
+        << int(book::kColVraboten)
+        << QStringList{u"20250307 1 1"_s, u"20250308 1 1"_s, u"20250309 1 "_s,
+                       u"20250307 2 1"_s, u"20250308 2 1"_s, u"20250309 2 "_s};
+}
+
+// Every grid row becomes one book entry, in the order the grid shows them; the Sunday rows
+// carry no shift. The window closes after the success message.
+void GenKnigaWindowTest::saveWritesTheGrid()
+{
+    QFETCH(int, sortColumn);
+    QFETCH(QStringList, written);
+    book::GENKNIGA();
+    setPeriod(day(7), day(9));
+    if (sortColumn >= 0)
+        gridtoolbar::MA_SORTCOLUMN(genWindow()->grid(), sortColumn);
+    clickSave();
+    QCOMPARE(shown(*seam_), (QStringList{question(6), saved()}));
+    QVERIFY(!genWindow());
+    QCOMPARE(bookRows(*db_), written);
+
+    // A work row, a Saturday row from a blank schedule, and a zero row, every value as the
+    // table declares it.
+    const QList<QStringList> rows = shell::SQL(db_->db(), u"SELECT Pocetok, Pauza, Kraj, typeof(Smena), "
+        "RedovnaRabotaCasovi, RedovnaRabotaMinuti, PrekuvremenaRabotaCasovi, PrekuvremenaRabotaMinuti, "
+        "RabotaNaPraznikCasovi, RabotaNaPraznikMinuti, NokjnaRabotaCasovi, NokjnaRabotaMinuti, "
+        "RabotaVoNedelaCasovi, RabotaVoNedelaMinuti, typeof(RedovnaRabotaCasovi), Komentar "
+        "FROM Kniga WHERE VraboteniID = 2 ORDER BY Datum"_s).rows;
+    const QStringList zeros(10, u"0"_s);
+    QCOMPARE(rows, (QList<QStringList>{
+        QStringList{u"07:00"_s, u""_s, u"15:30"_s, u"integer"_s, u"8"_s, u"30"_s} + zeros.mid(2)
+            + QStringList{u"integer"_s, u""_s},
+        QStringList{u""_s, u""_s, u""_s, u"integer"_s} + zeros + QStringList{u"integer"_s, u""_s},
+        QStringList{u"00:00"_s, u""_s, u"00:00"_s, u"text"_s} + zeros + QStringList{u"integer"_s, u""_s},
+    }));
+}
+
+void GenKnigaWindowTest::saveRefusals_data()
+{
+    QTest::addColumn<QString>("entryDate");   // an entry already in the book; empty none
+    QTest::addColumn<int>("entryEmployee");
+    QTest::addColumn<int>("employee");        // combo position
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("written");
+
+    const QString none;
+    QTest::newRow("an empty preview")
+        << none << 0 << -1 << day(10) << QStringList{refusal(T.CPORNEMANITUEDNASTAVKA)} << 0;
+    QTest::newRow("another employee's entry blocks the run for all")
+        << u"20250308"_s << 2 << -1 << day(7) << QStringList{refusal(T.CPORNEKOJVOPERIODVEKJEPOSTOI)} << 0;
+    QTest::newRow("the employee's own entry blocks his run")
+        << u"20250308"_s << 2 << kBoris << day(7) << QStringList{refusal(T.CPORRABOTNIKVOPERIODVEKJEPOSTOI)} << 0;
+    QTest::newRow("another employee's entry does not block a run for one")
+        << u"20250308"_s << 2 << kAna << day(7) << QStringList{question(3), saved()} << 3;
+    QTest::newRow("the last day of the period counts")
+        << u"20250309"_s << 1 << -1 << day(7) << QStringList{refusal(T.CPORNEKOJVOPERIODVEKJEPOSTOI)} << 0;
+    QTest::newRow("an entry the day after the period does not block")
+        << u"20250310"_s << 1 << -1 << day(7) << QStringList{question(6), saved()} << 6;
+    QTest::newRow("an entry the day before the period does not block")
+        << u"20250306"_s << 1 << kAna << day(7) << QStringList{question(3), saved()} << 3;
+}
+
+void GenKnigaWindowTest::saveRefusals()
+{
+    QFETCH(QString, entryDate);
+    QFETCH(int, entryEmployee);
+    QFETCH(int, employee);
+    QFETCH(QDate, first);
+    QFETCH(QStringList, messages);
+    QFETCH(int, written);
+    if (!entryDate.isEmpty())
+        addEntry(*db_, entryDate, entryEmployee);
+    const int before = db_->count(u"Kniga"_s);
+
+    book::GENKNIGA();
+    control<QComboBox>("cbGenknigavOpis")->setCurrentIndex(employee);
+    control<QDateEdit>("txtGenknigaDatum2")->setDate(day(9));
+    control<QDateEdit>("txtGenknigaDatum1")->setDate(first);
+    clickSave();
+    QCOMPARE(shown(*seam_), messages);
+    QCOMPARE(db_->count(u"Kniga"_s), before + written);
+    // A refusal keeps the window and its preview.
+    QCOMPARE(genWindow() != nullptr, written == 0);
+}
+
+void GenKnigaWindowTest::noWritesNothing()
+{
+    book::GENKNIGA();
+    setPeriod(day(7), day(9));
+    seam_->answers.enqueue(false);
+    clickSave();
+    QCOMPARE(shown(*seam_), QStringList{question(6)});
+    QCOMPARE(db_->count(u"Kniga"_s), 0);
+    QVERIFY(!genWindow());
+}
+
+void GenKnigaWindowTest::repeatedRunRefused()
+{
+    book::GENKNIGA();
+    setPeriod(day(7), day(9));
+    clickSave();
+    QCOMPARE(db_->count(u"Kniga"_s), 6);
+    settle();
+    seam_->messages.clear();
+    book::GENKNIGA();
+    setPeriod(day(9), day(12));   // overlaps the written period on its first day
+    clickSave();
+    QCOMPARE(shown(*seam_), QStringList{refusal(T.CPORNEKOJVOPERIODVEKJEPOSTOI)});
+    QCOMPARE(db_->count(u"Kniga"_s), 6);
+    QVERIFY(genWindow());
+}
+
+// The third insert fails: nothing of the run stays, the window keeps its preview, and once the
+// cause is gone the same window saves.
+void GenKnigaWindowTest::failedInsertLeavesNothing()
+{
+    db_->exec(u"CREATE TRIGGER stopThird BEFORE INSERT ON Kniga WHEN (SELECT count(*) FROM Kniga) >= 2 "
+              "BEGIN SELECT RAISE(ABORT, 'третиот ред е одбиен'); END"_s);
+    book::GENKNIGA();
+    setPeriod(day(7), day(9));
+    clickSave();
+    QCOMPARE(shown(*seam_), (QStringList{question(6), u"stop||третиот ред е одбиен Query is : "_s + book::insertStatement(),
+                                         failed()}));
+    QCOMPARE(db_->count(u"Kniga"_s), 0);
+    QVERIFY(genWindow());
+    QCOMPARE(genWindow()->state().rowCount(), 6);
+
+    db_->exec(u"DROP TRIGGER stopThird"_s);
+    seam_->messages.clear();
+    clickSave();
+    QCOMPARE(shown(*seam_), (QStringList{question(6), saved()}));
+    QCOMPARE(db_->count(u"Kniga"_s), 6);
+}
+
+// Another connection reads the book while the rows are written: COMMIT cannot take its lock.
+// The failure is told as one, nothing stays, and the window stays open.
+void GenKnigaWindowTest::failedCommitLeavesNothing()
+{
+    std::unique_ptr<shell::Db> reader = shell::openDatabase(db_->path());
+    QVERIFY(reader);
+    QVERIFY(shell::MISCSQL1(reader.get(), u"BEGIN"_s));
+    QVERIFY(shell::SQL(reader.get(), u"SELECT count(*) FROM Kniga"_s).ran);
+
+    book::GENKNIGA();
+    setPeriod(day(7), day(9));
+    clickSave();
+    const QStringList messages = shown(*seam_);
+    QCOMPARE(messages.size(), 3);
+    QCOMPARE(messages.at(0), question(6));
+    QVERIFY2(messages.at(1).startsWith(u"stop||database is locked"_s), qPrintable(messages.at(1)));
+    QVERIFY2(messages.at(1).endsWith(u" Query is : COMMIT;"_s), qPrintable(messages.at(1)));
+    QCOMPARE(messages.at(2), failed());
+    QVERIFY(genWindow());
+
+    QVERIFY(shell::MISCSQL1(reader.get(), u"ROLLBACK"_s));
+    reader.reset();
+    QCOMPARE(db_->count(u"Kniga"_s), 0);
+    // Rolled back, not left open: the connection starts a transaction of its own again.
+    db_->exec(u"BEGIN"_s);
+    db_->exec(u"ROLLBACK"_s);
+}
+
+// A BEGIN refused because a transaction is already open: the save stops, and the transaction
+// it did not start is neither rolled back nor committed by it.
+void GenKnigaWindowTest::failedBeginRollsBackNothingElse()
+{
+    book::GENKNIGA();
+    setPeriod(day(7), day(9));
+    db_->exec(u"BEGIN"_s);
+    addEntry(*db_, u"20250101"_s, 1);
+    clickSave();
+    const QStringList messages = shown(*seam_);
+    QCOMPARE(messages.size(), 3);
+    QCOMPARE(messages.at(0), question(6));
+    QVERIFY2(messages.at(1).startsWith(u"stop||"_s) && messages.at(1).endsWith(u" Query is : BEGIN TRANSACTION"_s),
+             qPrintable(messages.at(1)));
+    QCOMPARE(messages.at(2), failed());
+    QVERIFY(genWindow());
+    db_->exec(u"COMMIT"_s);   // fails when the save rolled the outer transaction back
+    QCOMPARE(bookRows(*db_), QStringList{u"20250101 1 1"_s});
+}
+
+// An open book window shows what a successful save wrote.
+void GenKnigaWindowTest::openBookReloads()
+{
+    auto loads = std::make_shared<int>(0);
+    gridtoolbar::ListWindowDef def;
+    def.window = u"frmKniga"_s;
+    def.grid = u"grdKniga"_s;
+    def.columns = {{u"ID"_s, 0}, {u"Датум"_s, 100}};
+    def.load = [loads](gridtoolbar::ListWindow&) {
+        ++*loads;
+        return shell::SQL(shell::app().DB(), u"SELECT ID, Datum FROM Kniga"_s).rows;
+    };
+    gridtoolbar::ListWindow* kniga = gridtoolbar::openListWindow(def, nullptr);
+    QCOMPARE(*loads, 1);
+
+    book::GENKNIGA();
+    setPeriod(day(7), day(9));
+    seam_->answers.enqueue(false);
+    clickSave();
+    QCOMPARE(*loads, 1);   // nothing written, nothing to show
+
+    book::GENKNIGA();
+    setPeriod(day(7), day(9));
+    clickSave();
+    QCOMPARE(*loads, 2);
+    QCOMPARE(kniga->state().rowCount(), 6);
+}
+
+void GenKnigaWindowTest::cancelCloses()
+{
+    book::GENKNIGA();
+    setPeriod(day(7), day(9));
+    control<QPushButton>("cmdCancel")->click();
+    QVERIFY(!genWindow());
+    QVERIFY(seam_->messages.isEmpty());
+    QCOMPARE(db_->count(u"Kniga"_s), 0);
+}
+
+ORV_TEST(GenKnigaWindowTest)
+#include "tst_genknigawindow.moc"
