@@ -104,22 +104,9 @@ void addControls(gridtoolbar::ListWindow& window)
 
 } // namespace
 
-QString compactDate(const QDate& date)
-{
-    return date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
-}
-
 QString dottedDate(const QDate& date)
 {
     return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
-
-QString dottedFromCompact(const QString& compact)
-{
-    if (compact.size() != 8)
-        return compact;
-    return compact.mid(6, 2) + QLatin1Char('.') + compact.mid(4, 2) + QLatin1Char('.')
-           + compact.left(4);
 }
 
 BoundStatement reportStatement(const ReportFilter& filter)

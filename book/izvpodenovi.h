@@ -2,6 +2,7 @@
 // The report by days (frmIzvPoDenovi): the book entries of a period, of one employee or of all,
 // in a read-only grid with their effective hours, printed as the book of working time for one
 // employee ("BR", with a running number) or for several ("SR", with a name column).
+#include "book/bookentry.h"
 #include "gridtoolbar/listwindow.h"
 
 #include <QDate>
@@ -39,10 +40,6 @@ BoundStatement reportStatement(const ReportFilter& filter);
 // A result row of reportStatement as the report shows it: the dotted date, the categories as
 // whole numbers, the effective hours, underscores in place of the remark.
 QStringList reportRow(const QStringList& stored);
-
-// The compact date (yyyymmdd) of a date, and the dotted date of a compact one.
-QString compactDate(const QDate& date);
-QString dottedFromCompact(const QString& compact);
 
 // The employee combo's items: an empty first item, then "name-personal number" per employee.
 struct EmployeeChoice {

@@ -231,15 +231,14 @@ void IzvWindowsTest::refusals()
     if (auto* combo = window->control<QComboBox>(QStringLiteral("cbIzvPoDenoviVraboteniOpis")))
         combo->setCurrentIndex(choice);
     auto& seam = orvtest::ScriptedSeam::current();
-    seam.clear();
     seam.printerChosen = printer;
     QTest::mouseClick(window->control<QPushButton>(button), Qt::LeftButton);
     QCOMPARE(seam.previews, 0);
-    QCOMPARE(seam.messages.size(), 1);
-    QCOMPARE(int(seam.messages.first().kind), kind);
-    QCOMPARE(seam.messages.first().title, title);
-    QCOMPARE(seam.messages.first().text, text);
-    seam.clear();
+    const QList<orvtest::Message> messages = seam.takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(int(messages.first().kind), kind);
+    QCOMPARE(messages.first().title, title);
+    QCOMPARE(messages.first().text, text);
 }
 
 void IzvWindowsTest::printFollowsTheGrid()
