@@ -6,10 +6,9 @@
 #include "book/kniga.h"
 #include "book/knigasave.h"
 #include "platform/controls.h"
+#include "platform/dialogkit.h"
 #include "platform/messages.h"
-#include "platform/seam.h"
 #include "platform/uisettings.h"
-#include "platform/windows.h"
 #include "registers/daysdatebox.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
@@ -149,26 +148,21 @@ void EntryDialog::line(int row)
 }
 
 EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QStringList>& employees)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      adding_(row.isEmpty()), employees_(employees)
+    : QDialog(parent), adding_(row.isEmpty()), employees_(employees)
 {
-    // No system menu, so no close box: the dialog ends through its two buttons (Escape cancels).
-    setObjectName(QStringLiteral("frmKnigaChange"));
-    setWindowTitle(adding_ ? T.CTITDODAJNOVZAPIS : T.CTITEDITIRAJZAPIS);
-    setModal(true);
-    setFixedSize(700, 680);
+    // No system menu, so no close box: the dialog ends through its two buttons or Escape.
+    platform::frameEditDialog(*this, QStringLiteral("frmKnigaChange"), adding_, {700, 680});
 
-    label("lblKnigaDatum", T.CVALUELBLDATUM, 50, 30);
     datum_ = new registers::DaysDateBox(this);
     datum_->setObjectName(QStringLiteral("txtKnigaDatum"));
     datum_->setGeometry(350, 30, 120, 20);
     datum_->setToolTip(T.CTOOLTIPDATUM);
-    datum_->setAccessibleName(platform::accessibleFromLabel(T.CVALUELBLDATUM));
+    platform::addLabelFor(datum_, {QStringLiteral("lblKnigaDatum"), T.CVALUELBLDATUM, {50, 30, 300, 20}});
     den_ = label("lblKnigaDen", T.CVALUELBLRABOTENDEN, 475, 30, 220);
 
-    label("lblKnigaVraboteni", T.CVALUELBLVRABOTENI, 50, 65);
     vraboteni_ = platform::addComboBox(this, QStringLiteral("cbKnigaVraboteni"), {350, 65, 300, 20},
                                        T.CTOOLTIPVRABOTENI, T.CVALUELBLVRABOTENI);
+    platform::addLabelFor(vraboteni_, {QStringLiteral("lblKnigaVraboteni"), T.CVALUELBLVRABOTENI, {50, 65, 300, 20}});
     vraboteni_->view()->setMinimumWidth(300);
 
     auto* shifts = new QWidget(this);
@@ -185,17 +179,14 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
         smena_->addButton(option, i + 1);
     }
 
-    label("lblKnigaPocetok", T.CVALUELBLPOCETOK, 50, 150);
-    pocetok_ = platform::addTextBox(this, QStringLiteral("txtKnigaPocetok"), {350, 150, 50, 20},
-                                    T.CTOOLTIPPOCETOK, T.CVALUELBLPOCETOK);
+    pocetok_ = platform::addLabelledBox(this, {QStringLiteral("lblKnigaPocetok"), T.CVALUELBLPOCETOK, {50, 150, 300, 20}},
+                                        QStringLiteral("txtKnigaPocetok"), {350, 150, 50, 20}, T.CTOOLTIPPOCETOK);
     pocetok_->setInputMask(kTimeMask);
-    label("lblKnigaPauza", T.CVALUELBLPAUZA, 50, 180);
-    pauza_ = platform::addTextBox(this, QStringLiteral("txtKnigaPauza"), {350, 180, 200, 20},
-                                  T.CTOOLTIPPAUZA, T.CVALUELBLPAUZA);
+    pauza_ = platform::addLabelledBox(this, {QStringLiteral("lblKnigaPauza"), T.CVALUELBLPAUZA, {50, 180, 300, 20}},
+                                      QStringLiteral("txtKnigaPauza"), {350, 180, 200, 20}, T.CTOOLTIPPAUZA);
     pauza_->setMaxLength(std::numeric_limits<int>::max());
-    label("lblKnigaKraj", T.CVALUELBLKRAJ, 50, 210);
-    kraj_ = platform::addTextBox(this, QStringLiteral("txtKnigaKraj"), {350, 210, 50, 20},
-                                 T.CTOOLTIPKRAJ, T.CVALUELBLKRAJ);
+    kraj_ = platform::addLabelledBox(this, {QStringLiteral("lblKnigaKraj"), T.CVALUELBLKRAJ, {50, 210, 300, 20}},
+                                     QStringLiteral("txtKnigaKraj"), {350, 210, 50, 20}, T.CTOOLTIPKRAJ);
     kraj_->setInputMask(kTimeMask);
     line(240);
 
@@ -218,32 +209,29 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
         const WorkCategory c = kCategories[size_t(i)];
         const int top = 310 + 30 * i;
         const QString text = categoryLabel(c);
-        label(labelNames[i], text, 50, top);
         const QString stem = QLatin1String("txtKniga") + QLatin1String(categoryStem(c));
-        hours_[size_t(i)] = numberBox(stem + QLatin1String("Casovi"), 350, top, hourTips[i],
-                                      platform::accessibleFromLabel(text) + QLatin1Char(' ') + T.CVALUELBLCAS);
-        minutes_[size_t(i)] = numberBox(stem + QLatin1String("Minuti"), 420, top, minuteTips[i],
-                                        platform::accessibleFromLabel(text) + QLatin1Char(' ') + T.CVALUELBLMIN);
+        hours_[size_t(i)] = numberBox(stem + QLatin1String("Casovi"), 350, top, hourTips[i], text);
+        minutes_[size_t(i)] = numberBox(stem + QLatin1String("Minuti"), 420, top, minuteTips[i], text);
+        platform::addLabelFor(hours_[size_t(i)], {QLatin1String(labelNames[i]), text, {50, top, 300, 20}});
+        // One label names two boxes: each says which half of the pair it holds.
+        hours_[size_t(i)]->setAccessibleName(platform::accessibleFromLabel(text) + QLatin1Char(' ') + T.CVALUELBLCAS);
+        minutes_[size_t(i)]->setAccessibleName(platform::accessibleFromLabel(text) + QLatin1Char(' ') + T.CVALUELBLMIN);
     }
     line(460);
     totalHours_ = displayBox("txtVkupnoCasovi", 350, 470);
     totalMinutes_ = displayBox("txtVkupnoMinuti", 420, 470);
 
-    label("lblKnigaKomentar", T.CVALUELBLKOMENTAR, 50, 500);
     komentar_ = new QPlainTextEdit(this);
     komentar_->setObjectName(QStringLiteral("txtKnigaKomentar"));
     komentar_->setGeometry(350, 500, 300, 90);
     komentar_->setToolTip(T.CTOOLTIPKOMENTAR);
-    komentar_->setAccessibleName(platform::accessibleFromLabel(T.CVALUELBLKOMENTAR));
+    platform::addLabelFor(komentar_, {QStringLiteral("lblKnigaKomentar"), T.CVALUELBLKOMENTAR, {50, 500, 300, 20}});
     komentar_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     komentar_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     komentar_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     komentar_->setTabChangesFocus(true);
 
-    QPushButton* confirm = platform::addButton(this, QStringLiteral("cmdConfirm"), T.CCAPTIONPOTVRDI,
-                                               QStringLiteral("img16OK"), {100, 610, 100, 28}, T.CTOOLTIPPOTVRDI);
-    QPushButton* cancel = platform::addButton(this, QStringLiteral("cmdCancel"), T.CCAPTIONOTKAZI,
-                                              QStringLiteral("img16Cancel"), {500, 610, 100, 28}, T.CTOOLTIPOTKAZI);
+    const platform::ConfirmCancel buttons = platform::addConfirmCancel(*this, {100, 610, 100, 28}, {500, 610, 100, 28});
 
     // The starting values: today and the first shift for a new entry; the row's cells otherwise.
     QString employeeKey;
@@ -282,8 +270,7 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
         if (checked)
             INICKNIGA();
     });
-    connect(confirm, &QPushButton::clicked, this, [this] { KNIGASAVE(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.confirm, &QPushButton::clicked, this, [this] { KNIGASAVE(); });
 
     INICKNIGA();
     for (QLineEdit* box : {spanHours_, spanMinutes_, totalHours_, totalMinutes_})
@@ -409,8 +396,7 @@ void EntryDialog::KNIGASAVE()
     case SaveFault::WriteFailed:
         break;   // what was typed stays, to be saved again or cancelled
     }
-    if (fault)
-        fault->setFocus(Qt::OtherFocusReason);
+    platform::focusAtFault(fault);
 }
 
 } // namespace
@@ -426,8 +412,7 @@ std::optional<QString> openEntryDialog(QWidget* parent, const QStringList& row)
         return std::nullopt;
     }
     EntryDialog dialog(parent, row, offered.rows);
-    platform::centreOnScreen(&dialog);
-    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+    if (!platform::runDialog(dialog))
         return std::nullopt;
     return dialog.saved();
 }

@@ -8,6 +8,7 @@
 #include "shell/texts.h"
 
 #include <QTableView>
+#include <QTextBoundaryFinder>
 
 namespace gridtoolbar {
 
@@ -93,10 +94,36 @@ std::optional<int> TABLEDELETE(const QString& table, const QTableView* grid, con
         return row >= 0 ? std::optional<int>(row) : std::nullopt;
     }
     const int row = selection.first();
-    if (platform::MsgYesNo({T.CPORDALIBRISEZAPIS, cellText(grid, row, 1), QStringLiteral(" ?")})
+    if (platform::MsgYesNo(oneRowQuestion(cellText(grid, row, 1)))
         && !from.isEmpty() && !key.isEmpty())
         deleteRow(from, key, cellText(grid, row, 0));
     return row;
+}
+
+QString oneRowQuestion(const QString& description)
+{
+    qsizetype end = description.size();
+    for (qsizetype i = 0; i < description.size(); ++i) {
+        const char16_t c = description.at(i).unicode();
+        if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x85 || c == 0x2028 || c == 0x2029) {
+            end = i;
+            break;
+        }
+    }
+    QString line = description.left(end);
+    bool cut = end < description.size();
+    if (line.size() > kQuotedLength) {
+        // Cut between characters as the user sees them, never inside a pair or an accent.
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, line);
+        graphemes.setPosition(kQuotedLength);
+        if (!graphemes.isAtBoundary())
+            graphemes.toPreviousBoundary();
+        line.truncate(qMax<qsizetype>(graphemes.position(), 0));
+        cut = true;
+    }
+    if (cut)
+        line += QChar(0x2026);
+    return T.CPORDALIBRISEZAPIS + line + QStringLiteral(" ?");
 }
 
 } // namespace gridtoolbar

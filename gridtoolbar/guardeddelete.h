@@ -33,4 +33,12 @@ bool PROVERIPREDBRISENJE(const QString& table, const QTableView* grid, const QSt
 std::optional<int> TABLEDELETE(const QString& table, const QTableView* grid,
                                const QString& keyColumn = QString());
 
+// The most of a row's description that the one-row question quotes.
+inline constexpr int kQuotedLength = 40;
+
+// The one-row delete question for a description: its first line and at most kQuotedLength
+// characters of it, cut with "…", so that a long text cannot push the box's buttons off the
+// screen.
+QString oneRowQuestion(const QString& description);
+
 } // namespace gridtoolbar

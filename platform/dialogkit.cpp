@@ -1,5 +1,8 @@
 #include "platform/dialogkit.h"
 
+#include "platform/seam.h"
+#include "platform/windows.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +72,12 @@ void focusAtFault(QWidget* box)
     // A long text shows from its start, where the reader begins; the text itself stays.
     if (auto* line = qobject_cast<QLineEdit*>(box))
         line->setCursorPosition(0);
+}
+
+bool runDialog(QDialog& dialog)
+{
+    centreOnScreen(&dialog);
+    return seam().runModal(dialog) == QDialog::Accepted;
 }
 
 } // namespace platform

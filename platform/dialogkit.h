@@ -6,6 +6,7 @@
 //   addLabelledBox    a label and its text box: the label is the box's buddy and its text the
 //   addLabelFor       box's accessible name (the second form for any other input)
 //   focusAtFault      after a refused save: the focus on the box at fault, nothing typed lost
+//   runDialog         centred, run through the seam; whether a save accepted it
 //
 // Escape is Cancel: QDialog rejects on Escape, and Cancel rejects too, so a dialog built here
 // must not override reject() (nor catch Escape) if the two are to stay one.
@@ -28,8 +29,7 @@
 //         if (write(...))
 //             dialog.accept();
 //     });
-//     platform::centreOnScreen(&dialog);
-//     return platform::seam().runModal(dialog) == QDialog::Accepted;
+//     return platform::runDialog(dialog);
 #include "platform/controls.h"
 
 #include <QSize>
@@ -86,5 +86,9 @@ QLineEdit* addLabelledBox(QWidget* parent, const LabelAt& label, const QString& 
 // A refused save, its message shown: the focus goes to the box at fault (none: it stays where
 // it is) and the box is shown from its start, its text untouched.
 void focusAtFault(QWidget* box);
+
+// Centres the dialog on the screen and runs it through the seam, so that a test answers it;
+// true when it ended accepted (by a successful save).
+bool runDialog(QDialog& dialog);
 
 } // namespace platform

@@ -3,9 +3,7 @@
 #include "platform/controls.h"
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
-#include "platform/seam.h"
 #include "platform/uisettings.h"
-#include "platform/windows.h"
 #include "registers/communities.h"
 #include "registers/daysdatebox.h"
 #include "shell/appcontext.h"
@@ -216,8 +214,7 @@ std::optional<QString> editDateDay(const DateDaysKind& kind, bool isNew, const Q
         }
     });
 
-    platform::centreOnScreen(&dialog);
-    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+    if (!platform::runDialog(dialog))
         return std::nullopt;
     return saved;
 }

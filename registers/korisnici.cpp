@@ -4,7 +4,6 @@
 #include "gridtoolbar/listwindow.h"
 #include "platform/controls.h"
 #include "platform/dialogkit.h"
-#include "platform/seam.h"
 #include "platform/windows.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
@@ -102,8 +101,7 @@ std::optional<QString> KORISNICICHANGE(gridtoolbar::ListWindow& window, std::opt
             break;
         }
     });
-    platform::centreOnScreen(&dialog);
-    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+    if (!platform::runDialog(dialog))
         return std::nullopt;
     return saved;
 }

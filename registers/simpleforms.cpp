@@ -3,7 +3,6 @@
 #include "platform/controls.h"
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
-#include "platform/seam.h"
 #include "platform/windows.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
@@ -179,8 +178,7 @@ std::optional<QString> editCodeRecord(const QString& table, const CodeRecord& st
                      [&dialog, isNew, table, id] { SIMPLEFORMSSAVE(dialog, isNew, table, id); });
 
     sifra->setFocus();
-    platform::centreOnScreen(&dialog);
-    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+    if (!platform::runDialog(dialog))
         return std::nullopt;
     return isNew ? shell::insertedKey(shell::app().DB()) : id;
 }

@@ -5,8 +5,6 @@
 #include "platform/controls.h"
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
-#include "platform/seam.h"
-#include "platform/windows.h"
 #include "registers/communities.h"
 #include "shell/db.h"
 #include "shell/texts.h"
@@ -111,8 +109,7 @@ std::optional<int> editMembership(QWidget* parent, QList<Membership>& rows, std:
         }
         dialog.accept();
     });
-    platform::centreOnScreen(&dialog);
-    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+    if (!platform::runDialog(dialog))
         return std::nullopt;
     return place;
 }

@@ -10,7 +10,6 @@
 #include "platform/messages.h"
 #include "platform/seam.h"
 #include "platform/uisettings.h"
-#include "platform/windows.h"
 #include "registers/daysdatebox.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
@@ -565,8 +564,7 @@ std::optional<QString> openEmployeeDialog(QWidget* parent, bool adding, const QS
     // Memberships that could not be read must not be saved over as none.
     if (!dialog.ready())
         return std::nullopt;
-    platform::centreOnScreen(&dialog);
-    if (platform::seam().runModal(dialog) != QDialog::Accepted)
+    if (!platform::runDialog(dialog))
         return std::nullopt;
     return dialog.savedKey();
 }

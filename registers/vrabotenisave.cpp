@@ -141,10 +141,7 @@ bool writeEmployee(shell::Db* db, Employee& e, const QList<Membership>& membersh
             values);
         if (!inserted)
             return false;
-        const shell::SqlResult last = shell::SQL(db, QStringLiteral("SELECT last_insert_rowid(), 0"));
-        if (!last.ran || last.rows.isEmpty())
-            return false;
-        key = last.rows.first().value(0);
+        key = shell::insertedKey(db);
     } else {
         values.append(key);
         const bool updated = shell::MISCSQL1(

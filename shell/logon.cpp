@@ -12,6 +12,7 @@
 #include "shell/texts.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,12 +20,8 @@ namespace shell {
 
 namespace {
 
-// Ends the program as Cancel does: the login window closes, then every window goes.
-void ZATVORISE(QDialog& window)
-{
-    window.reject();
-    platform::seam().endProgram();
-}
+class LogonWindow;
+void ZATVORISE(LogonWindow& window);
 
 class LogonWindow final : public QDialog {
 public:
@@ -48,9 +45,19 @@ public:
                                       QStringLiteral("img16Cancel"), Box{360, 105, 100, 25}, T.CTOOLTIPCANCEL);
         userName_->setEnabled(usersPresent);
         password_->setEnabled(usersPresent);
+        if (!usersPresent) {
+            // Window managers cut a long title to a few letters: the window says it too.
+            auto* empty = platform::addLabel(this, QStringLiteral("lblLogonNemaKorisnici"), T.CTITNEMAKORISNICI,
+                                             Box{30, 140, 440, 40});
+            empty->setWordWrap(true);
+        }
         connect(ok_, &QPushButton::clicked, this, [this] { NAJAVISE(); });
         connect(cancel_, &QPushButton::clicked, this, [this] { ZATVORISE(*this); });
     }
+
+    // Whether the window ended the program (Cancel, the third failure, a damaged table).
+    bool ending() const { return ending_; }
+    void markEnding() { ending_ = true; }
 
 private:
     // The login decision.
@@ -80,12 +87,21 @@ private:
     }
 
     bool usersPresent_;
+    bool ending_ = false;
     int attempt_ = 1;
     QLineEdit* userName_;
     QLineEdit* password_;
     QPushButton* ok_;
     QPushButton* cancel_;
 };
+
+// Ends the program as Cancel does: the login window closes, then every window goes.
+void ZATVORISE(LogonWindow& window)
+{
+    window.markEnding();
+    window.reject();
+    platform::seam().endProgram();
+}
 
 } // namespace
 
@@ -134,12 +150,16 @@ LoginLookup findLogin(const QString& userName, const QString& password)
     return lookup;
 }
 
-void LOGON()
+void LOGON(LogonOccasion occasion)
 {
     const bool usersPresent = upkeepUsers();
     LogonWindow window(usersPresent, frmMain());
     platform::centreOnScreen(&window);
-    platform::seam().runModal(window);
+    const int result = platform::seam().runModal(window);
+    // Escape and the close box leave the login as Cancel does at start-up, where no user is
+    // logged in and a main window without a menu would offer no way on.
+    if (result != QDialog::Accepted && occasion == LogonOccasion::StartUp && !window.ending())
+        platform::seam().endProgram();
 }
 
 } // namespace shell

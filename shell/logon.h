@@ -5,8 +5,12 @@
 
 namespace shell {
 
+// When the login runs: at start-up closing it ends the program as Cancel does; asked for again
+// from the menu, closing it keeps the user who is logged in.
+enum class LogonOccasion { StartUp, Again };
+
 // Table upkeep, then the modal login window; returns when it closes.
-void LOGON();
+void LOGON(LogonOccasion occasion = LogonOccasion::Again);
 
 // The upkeep that runs at every opening of the login window: the unique index, the level
 // column, and every password not yet in its stored form replaced by it. Gives whether users

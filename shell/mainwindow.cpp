@@ -60,7 +60,7 @@ MainWindow::MainWindow()
     // No minimise box; a maximise box, the system menu and the close box.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setGeometry(5, 5, 640, 480);
+    setGeometry(5, 5, kNormalSize.width(), kNormalSize.height());
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(grey);
@@ -91,6 +91,32 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // The close box asks nothing: releasing the main window ends the program.
     event->accept();
     platform::seam().endProgram();
+}
+
+// Not sizable, yet with a maximise box: a fixed size would make window managers refuse the
+// maximise, so the window is brought back to its size whenever it is neither maximised nor
+// minimised. The check waits for the events in hand, since a maximise can bring its new size
+// before its new state.
+void MainWindow::keepNormalSize()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+            && size() != kNormalSize)
+            resize(kNormalSize);
+    }, Qt::QueuedConnection);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    keepNormalSize();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        keepNormalSize();
 }
 
 MainWindow* frmMain()

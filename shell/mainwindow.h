@@ -1,6 +1,7 @@
 #pragma once
 // The main window frmMain and its menu. Releasing the main window ends the program.
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -17,10 +18,17 @@ public:
     void setStatusText(const QString& text);
     QString statusText() const;
 
+    // The size the window has whenever it is not maximised.
+    static constexpr QSize kNormalSize{640, 480};
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void keepNormalSize();
+
     QLabel* statusItem_;
 };
 

@@ -3,7 +3,6 @@
 #include "platform/controls.h"
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
-#include "platform/seam.h"
 #include "platform/waitwindow.h"
 #include "platform/windows.h"
 #include "shell/appcontext.h"
@@ -87,9 +86,11 @@ void PARAMETRIGETDATA()
         app().DB(), QStringLiteral("select Naziv, Adresa, Sediste, MaticenBroj, DanocenBroj  from Parametri"));
     if (!result.rows.isEmpty()) {
         const QStringList& row = result.rows.first();
-        takeIntoContext({row.value(0), row.value(1), row.value(2),
-                         row.value(3).left(kCompanyNumberLength),
-                         row.value(4).left(kCompanyNumberLength)});
+        // As the select names them.
+        constexpr int kNaziv = 0, kAdresa = 1, kSediste = 2, kMaticenBroj = 3, kDanocenBroj = 4;
+        takeIntoContext({row.value(kNaziv), row.value(kAdresa), row.value(kSediste),
+                         row.value(kMaticenBroj).left(kCompanyNumberLength),
+                         row.value(kDanocenBroj).left(kCompanyNumberLength)});
         return;
     }
     const CompanyData blank{QString(50, QLatin1Char(' ')), QString(50, QLatin1Char(' ')),
@@ -136,8 +137,7 @@ void PARAMETRI()
         platform::addConfirmCancel(window, {100, 265, 100, 28}, {300, 265, 100, 28});
     QObject::connect(buttons.confirm, &QPushButton::clicked, &window, [&window] { PARAMETRISAVE(window); });
 
-    platform::centreOnScreen(&window);
-    platform::seam().runModal(window);
+    platform::runDialog(window);
 }
 
 void PARAMETRISAVE(QDialog& window)

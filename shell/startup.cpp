@@ -61,7 +61,7 @@ void openMainWindow()
     MainWindow* main = defineMainWindow();
     main->show();
     // The main window's init action: the login, before the main loop starts.
-    LOGON();
+    LOGON(LogonOccasion::StartUp);
 }
 
 int MAIN(int argc, char** argv)

@@ -134,6 +134,9 @@ void ZAPROGRAMATA()
                                           {window.width() / 2 - 40, window.height() - 95, 100, 25},
                                           QString());
     QObject::connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
+    // The window opens on OK, so that Enter closes it; the links come after it by Tab.
+    ok->setDefault(true);
+    ok->setFocus(Qt::OtherFocusReason);
 
     platform::centreOnScreen(&window);
     platform::seam().runModal(window);

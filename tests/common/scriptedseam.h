@@ -13,7 +13,8 @@
 // A test that expects no message and no dialog writes nothing: that is checked for it.
 // Peeking (messages, texts()) does not count as taking. The script and the check start afresh
 // with each test function and data row; clear() forgets the record but not the check, so an
-// unused item or an untaken message still fails. Seam traffic inside cleanup() is not checked.
+// unused item or an untaken message still fails. Keep cleanup() free of seam traffic: what it
+// queues or shows is checked against no function reliably.
 //
 // How the check fails: each expectation registers a QTest::ignoreMessage that only its use
 // satisfies, so Qt Test's own "Not all expected messages were received" fails the function,

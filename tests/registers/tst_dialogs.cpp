@@ -8,6 +8,7 @@
 
 #include "gridtoolbar/listwindow.h"
 #include "registers/datedays.h"
+#include "shell/db.h"
 #include "registers/daysdatebox.h"
 #include "registers/korisnici.h"
 #include "registers/simpleforms.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 using orvtest::ScriptedSeam;
 using registers::DaysDateBox;
@@ -152,6 +154,8 @@ private Q_SLOTS:
     void escapeIsCancel();
     void refusalFocusesTheBoxAtFault_data();
     void refusalFocusesTheBoxAtFault();
+    void savedRowIsSelected_data();
+    void savedRowIsSelected();
     void birthDateBox_data();
     void birthDateBox();
     void invalidTimesShowNoTotals_data();
@@ -315,6 +319,63 @@ void DialogsTest::refusalFocusesTheBoxAtFault()
     // Everything typed is still there, the box at fault too.
     QCOMPARE(kept, typed);
     QCOMPARE(writtenRows(db), before);
+}
+
+void DialogsTest::savedRowIsSelected_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<Boxes>("typed");
+    QTest::addColumn<QString>("shown");   // the saved row's text in column 1
+    QTest::newRow("state holidays") << "frmDrzavniPraznici" << "DrzavniPraznici"
+                                    << Boxes{{"txtDrzavniPrazniciDatum", "01.01.2001"}, {"txtDrzavniPrazniciOpis", "Нова"}}
+                                    << "01.01.2001";
+    QTest::newRow("non-working days") << "frmNerabotniDenovi" << "NerabotniDenovi"
+                                      << Boxes{{"txtNerabotniDenoviDatum", "06.01.2001"}} << "06.01.2001";
+    QTest::newRow("code table") << "frmSimpleForms" << "ReligiiZaednici"
+                                << Boxes{{"txtSimpleFormsSifra", "00"}, {"txtSimpleFormsOpis", "Евангелска"}} << "00";
+    QTest::newRow("employees") << "frmVraboteni" << "Vraboteni"
+                               << Boxes{{"txtVraboteniIme", "Бојан"}, {"txtVraboteniPrezime", "Ристов"},
+                                        {"txtVraboteniMaticenBroj", "0101990450001"}}
+                               << "Бојан";
+    QTest::newRow("users") << "frmKorisnici" << "Korisnici"
+                           << Boxes{{"txtKorisniciUserName", "vesna"}, {"txtKorisniciPassword", "v"}} << "vesna";
+}
+
+// A row added through a list window's dialog is the selected row after the reload.
+void DialogsTest::savedRowIsSelected()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, table);
+    QFETCH(Boxes, typed);
+    QFETCH(QString, shown);
+    orvtest::TempDatabase db;
+    seed(db);
+    // Rows that sort both before and after the new one.
+    db.exec("INSERT INTO DrzavniPraznici (Datum, Opis) VALUES ('01.05.2000', ''), ('01.05.2002', '')");
+    db.exec("INSERT INTO NerabotniDenovi (Datum, ReligiiZaedniciID, Opis) VALUES ('01.05.2000', 1, ''), "
+            "('01.05.2002', 1, '')");
+    db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES ('ana', 'x', '', 0)");
+    shell::app().CUSERNIVO = "0";
+    const QMap<QString, void (*)()> opens{{"frmDrzavniPraznici", registers::DRZAVNIPRAZNICI},
+                                          {"frmNerabotniDenovi", registers::NERABOTNIDENOVI},
+                                          {"frmSimpleForms", registers::RELIGIIZAEDNICI},
+                                          {"frmVraboteni", registers::VRABOTENI},
+                                          {"frmKorisnici", registers::KORISNICI}};
+    opens.value(window)();
+    std::unique_ptr<gridtoolbar::ListWindow> list(gridtoolbar::findListWindow(window));
+    QVERIFY(list);
+    ScriptedSeam::current().dialogs.enqueue([&](QDialog& d) {
+        fill(d, typed);
+        button(d, "cmdConfirm")->click();
+    });
+    list->addRow();
+    QVERIFY(ScriptedSeam::current().messages.isEmpty());
+    const QString key = shell::SQL(db.db(), "SELECT max(ID) FROM " + table).rows.value(0).value(0);
+    QCOMPARE(list->selectedRows().size(), 1);
+    const QStringList row = list->row(list->selectedRows().first());
+    QCOMPARE(row.value(0), key);
+    QCOMPARE(row.value(1), shown);
 }
 
 void DialogsTest::birthDateBox_data()

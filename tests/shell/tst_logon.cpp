@@ -8,6 +8,8 @@
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QMenu>
@@ -81,10 +83,23 @@ private Q_SLOTS:
         shell::defineMainWindow();
         QString title;
         bool enabled = true;
-        answerLogin({{"", ""}}, &title, &enabled);
+        QString emptyNotice;
+        ScriptedSeam::current().dialogs.enqueue([&](QDialog& d) {
+            // The title's text stands in the window too, where no window manager cuts it.
+            auto* notice = d.findChild<QLabel*>("lblLogonNemaKorisnici");
+            QVERIFY(notice);
+            QVERIFY(notice->isVisible());
+            QCOMPARE(notice->textFormat(), Qt::PlainText);
+            QVERIFY(notice->geometry().bottom() < d.height());
+            emptyNotice = notice->text();
+            title = d.windowTitle();
+            enabled = d.findChild<QLineEdit*>("txtLogonUserName")->isEnabled();
+            d.findChild<QPushButton*>("btnOK")->click();
+        });
         shell::LOGON();
         QCOMPARE(title, shell::T.CTITNEMAKORISNICI);
         QVERIFY(!enabled);
+        QCOMPARE(emptyNotice, shell::T.CTITNEMAKORISNICI);
         QVERIFY(ScriptedSeam::current().messages.isEmpty());
         QCOMPARE(shell::frmMain()->statusText(), shell::T.CMAINSTATUSITEM);
         QVERIFY(menuItems("CMENUSERVIS").contains("CMENUKORISNICI"));
@@ -233,6 +248,60 @@ private Q_SLOTS:
         QCOMPARE(ScriptedSeam::current().dialogNames, QStringList{"frmLogon"});
         QCOMPARE(menuItems("CMENUSERVIS").size(), 3);
         QCOMPARE(menuItems("CMENULOGIN"), QStringList{"CMENUPOVTORNOLOGIRANJE"});
+    }
+
+    // Escape and the close box leave the login as Cancel does at start-up; asked for again,
+    // they keep the user who is logged in. Cancel ends the program once, either way.
+    void closingTheLogin_data()
+    {
+        QTest::addColumn<bool>("startUp");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("endings");
+        QTest::newRow("start-up, Escape") << true << "Escape" << 1;
+        QTest::newRow("start-up, close box") << true << "close box" << 1;
+        QTest::newRow("start-up, Cancel") << true << "Cancel" << 1;
+        QTest::newRow("again, Escape") << false << "Escape" << 0;
+        QTest::newRow("again, close box") << false << "close box" << 0;
+        QTest::newRow("again, Cancel") << false << "Cancel" << 1;
+    }
+
+    void closingTheLogin()
+    {
+        QFETCH(bool, startUp);
+        QFETCH(QString, how);
+        QFETCH(int, endings);
+        orvtest::TempDatabase db;
+        addUser(db, "ana", shell::hashPassword("a"), 0, "Ана");
+        shell::defineMainWindow();
+        auto& seam = ScriptedSeam::current();
+        if (!startUp) {
+            answerLogin({{"ana", "a"}});
+            shell::LOGON(shell::LogonOccasion::StartUp);
+            QCOMPARE(shell::app().CUSER, QString("ana"));
+        }
+        bool noNotice = false;
+        seam.dialogs.enqueue([&](QDialog& d) {
+            noNotice = !d.findChild<QLabel*>("lblLogonNemaKorisnici");
+            d.findChild<QLineEdit*>("txtLogonUserName")->setText("ana");
+            if (how == "Escape")
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else if (how == "close box")
+                d.close();
+            else
+                d.findChild<QPushButton*>("btnCancel")->click();
+            QVERIFY(!d.isVisible());
+        });
+        shell::LOGON(startUp ? shell::LogonOccasion::StartUp : shell::LogonOccasion::Again);
+        QVERIFY(noNotice);   // users present: the title says "Најава" and the window nothing more
+        QCOMPARE(seam.endings, endings);
+        if (startUp) {
+            QVERIFY(shell::app().CUSER.isEmpty());
+            QVERIFY(!shell::frmMain()->menuBar()->findChild<QMenu*>("CMENUPODATOCI"));
+        } else if (endings == 0) {
+            QCOMPARE(shell::app().CUSER, QString("ana"));
+            QCOMPARE(shell::frmMain()->statusText(), shell::T.CMAINSTATUSITEM + "Ана");
+            QVERIFY(menuItems("CMENUSERVIS").contains("CMENUKORISNICI"));
+        }
     }
 
     void cancelEndsTheProgram()

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void windowOpensOnce();
 
     void aboutOkButton();
+    void aboutOpensOnOk();
     void linkDecision_data();
     void linkDecision();
     void linksOpenThroughDesktop();
@@ -264,6 +265,36 @@ void ParametriTest::aboutOkButton()
     QCOMPARE(resized, QPoint(700 / 2 - 50, 300 - 95));
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(title.endsWith("1.1"));
+}
+
+// The next control that Tab reaches after a given one.
+static QWidget* nextByTab(QWidget* from)
+{
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(from->window()) && w->isEnabled())
+            return w;
+    return from;
+}
+
+void ParametriTest::aboutOpensOnOk()
+{
+    orvtest::prepareContext();
+    auto& seam = orvtest::ScriptedSeam::current();
+    QStringList byTab;
+    int result = -1;
+    seam.dialogs.enqueue([&](QDialog& window) {
+        QWidget* focused = window.focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), QStringLiteral("btnOK"));
+        for (QWidget* w = nextByTab(focused); w != focused && byTab.size() < 5; w = nextByTab(w))
+            byTab << w->objectName();
+        QTest::keyClick(focused, Qt::Key_Return);
+        result = window.result();
+    });
+    shell::ZAPROGRAMATA();
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(byTab, (QStringList{"lblZaProgramataWebLink", "lblZaProgramataEMailLink"}));
+    QVERIFY(seam.opened.isEmpty());   // Enter closed the window and opened no link
 }
 
 void ParametriTest::linkDecision_data()

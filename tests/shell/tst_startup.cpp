@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 using orvtest::ScriptedSeam;
@@ -126,14 +127,14 @@ private Q_SLOTS:
         ScriptedSeam::current().dialogs.enqueue([&](QDialog& d) {
             maximised = shell::frmMain() && shell::frmMain()->isMaximized() && shell::frmMain()->isVisible();
             QCOMPARE(d.objectName(), QString("frmLogon"));
-            d.reject();   // its close box: no menu, the program goes on
+            d.findChild<QPushButton*>("btnOK")->click();   // no users yet: enters without one
         });
         shell::openMainWindow();
         QVERIFY(maximised);
         QCOMPARE(ScriptedSeam::current().endings, 0);
         QCOMPARE(shell::frmMain()->windowTitle(), shell::T.CTITMAIN);
         QCOMPARE(shell::frmMain()->statusText(), shell::T.CMAINSTATUSITEM);
-        QVERIFY(!shell::frmMain()->menuBar()->findChild<QMenu*>("CMENUPODATOCI"));
+        QVERIFY(shell::frmMain()->menuBar()->findChild<QMenu*>("CMENUPODATOCI"));
         shell::frmMain()->close();
         QCOMPARE(ScriptedSeam::current().endings, 1);   // the close box asks nothing
     }
