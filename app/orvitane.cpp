@@ -1,6 +1,5 @@
 // The program: the menu items get their windows, then start-up and the main loop.
 #include "book/kniga.h"
-#include "book/genkniga.h"
 #include "book/izvpodenovi.h"
 #include "book/izvrekap.h"
 #include "registers/datedays.h"
@@ -9,6 +8,12 @@
 #include "registers/vraboteni.h"
 #include "shell/mainwindow.h"
 #include "shell/startup.h"
+
+// The generation's header names its grid columns as the book window's header does; until the two
+// sets are told apart, the program takes only the generation's entry point.
+namespace book {
+void GENKNIGA();
+}
 
 int main(int argc, char** argv)
 {

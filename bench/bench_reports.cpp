@@ -1,7 +1,8 @@
-// The reports over the book of a year for 1,000 employees (365,000 entries, about 9,600 pages
+// The reports over the book of a year for 1,000 employees (366,000 entries, about 9,600 pages
 // of the several-employee book): the first page of the preview, the whole PDF with the peak
 // memory, and the recapitulation's load beside the same GROUP BY query stepped alone by SQLite.
 // Each figure is its own benchmark, so each runs in a process of its own.
+#include "bench/benchdata.h"
 #include "bench/benchregistry.h"
 
 #include "book/izvpodenovi.h"
@@ -10,7 +11,6 @@
 #include "platform/seam.h"
 #include "registers/daysdatebox.h"
 #include "shell/appcontext.h"
-#include "shell/schema.h"
 #include "shell/texts.h"
 
 #include <QApplication>
@@ -32,80 +32,9 @@
 
 namespace {
 
-constexpr int kEmployees = 1000;
-const QDate kFirstDay(2025, 1, 1);
-const QDate kLastDay(2025, 12, 31);
-
-bool exec(sqlite3* db, const char* sql)
-{
-    char* error = nullptr;
-    const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK;
-    if (!ok)
-        std::fprintf(stderr, "%s\n", error ? error : "?");
-    sqlite3_free(error);
-    return ok;
-}
-
-// The database file of the year, made once and kept in the temporary folder for the next
-// processes of the run.
-QString yearDatabase()
-{
-    const QString name = QDir::temp().filePath(QStringLiteral("orvitane-bench-reports-2025.db"));
-    if (QFile::exists(name))
-        return name;
-    const QString building = name + QStringLiteral(".%1").arg(getpid());
-    sqlite3* db = nullptr;
-    sqlite3_open(building.toUtf8().constData(), &db);
-    exec(db, shell::schema::kVraboteni);
-    exec(db, shell::schema::kKniga);
-    exec(db, shell::schema::kKnigaIndex);
-    exec(db, "BEGIN");
-    sqlite3_stmt* employee = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO Vraboteni (Ime, Prezime, MaticenBroj, OdiNaRabota) VALUES (?, ?, ?, 1)",
-                       -1, &employee, nullptr);
-    const char* first[] = {"Ана", "Борис", "Весна", "Горан", "Драган", "Ѓорѓи", "Елена", "Жаклина", "Зоран", "Ѕвездан"};
-    const char* last[] = {"Петровски", "Јованова", "Николовски", "Трајковска", "Стојанов",
-                          "Илиевска", "Ристески", "Марковиќ", "Џафери", "Љубенова"};
-    for (int e = 0; e < kEmployees; ++e) {
-        const QByteArray surname = QByteArray(last[(e / 10) % 10]) + QByteArray::number(e / 100);
-        const QByteArray number = QByteArray::number(1000000000000LL + e);
-        sqlite3_bind_text(employee, 1, first[e % 10], -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(employee, 2, surname.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(employee, 3, number.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(employee);
-        sqlite3_reset(employee);
-    }
-    sqlite3_finalize(employee);
-    sqlite3_stmt* entry = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO Kniga (Datum, Pocetok, Pauza, Kraj, Smena, RedovnaRabotaCasovi, "
-                       "RedovnaRabotaMinuti, PrekuvremenaRabotaCasovi, PrekuvremenaRabotaMinuti, "
-                       "RabotaNaPraznikCasovi, RabotaNaPraznikMinuti, NokjnaRabotaCasovi, "
-                       "NokjnaRabotaMinuti, RabotaVoNedelaCasovi, RabotaVoNedelaMinuti, Komentar, "
-                       "VraboteniID) VALUES (?, '08:00', '30', '16:30', 1, ?, ?, ?, 0, 0, 0, 0, ?, ?, 0, '', ?)",
-                       -1, &entry, nullptr);
-    for (QDate day = kFirstDay; day <= kLastDay; day = day.addDays(1)) {
-        const QByteArray datum = day.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-        const bool sunday = day.dayOfWeek() == 7;
-        for (int e = 0; e < kEmployees; ++e) {
-            sqlite3_bind_text(entry, 1, datum.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(entry, 2, sunday ? 0 : 7 + (e + day.day()) % 2);
-            sqlite3_bind_int(entry, 3, (e + day.day()) % 2 ? 0 : 30);
-            sqlite3_bind_int(entry, 4, e % 7 == 0 ? 1 : 0);
-            sqlite3_bind_int(entry, 5, e % 5 == 0 ? 15 : 0);
-            sqlite3_bind_int(entry, 6, sunday ? 8 : 0);
-            sqlite3_bind_int(entry, 7, e + 1);
-            sqlite3_step(entry);
-            sqlite3_reset(entry);
-        }
-    }
-    sqlite3_finalize(entry);
-    exec(db, "COMMIT");
-    sqlite3_close(db);
-    QFile::rename(building, name);
-    return name;
-}
+// The first year of the bench's book, 1,000 employees with an entry every day.
+const QDate kFirstDay(2020, 1, 1);
+const QDate kLastDay(2020, 12, 31);
 
 // The desktop as the benchmark answers it: a printer is chosen, and the preview runs the
 // figure's work on the document.
@@ -150,7 +79,7 @@ double cpuMs()
 void openYear()
 {
     shell::fillTexts(QStringLiteral("MK"), QStringLiteral("1.1"));
-    shell::app().db = shell::openDatabase(yearDatabase());
+    shell::app().db = shell::openDatabase(orvbench::bookDatabase(1));
     shell::app().MNAZIV = QStringLiteral("Орвитане ДООЕЛ");
     shell::app().MSEDISTE = QStringLiteral("Скопје");
     platform::setSeam(&benchSeam());

@@ -17,6 +17,7 @@
 namespace book {
 
 using shell::T;
+using namespace izv;
 
 namespace {
 

@@ -25,7 +25,9 @@ struct ReportFilter {
     QString employeeId;   // empty: every employee
 };
 
-// The columns of the report rows, as the grid shows them (0-based).
+// The columns of the report rows, as the grid shows them (0-based). Kept in a namespace of
+// their own: the book's other windows name their grid columns alike.
+namespace izv {
 inline constexpr int kColDatum = 1;
 inline constexpr int kColVraboten = 2;
 inline constexpr int kColFirstCategory = 7;     // regular work, hours
@@ -33,6 +35,7 @@ inline constexpr int kColVkCasovi = 17;
 inline constexpr int kColVkMinuti = 18;
 inline constexpr int kColKomentar = 19;
 inline constexpr int kReportColumns = 21;
+} // namespace izv
 
 // The book entries of the filter, in date order and within a date by key, so that a print and
 // its running numbers never vary.

@@ -131,15 +131,15 @@ void IzvWindowsTest::reportRows()
     const gridtoolbar::ListState& state = window->state();
     QCOMPARE(state.rowCount(), 2);
     QCOMPARE(count(window), QStringLiteral("2"));
-    QCOMPARE(state.cell(0, book::kColDatum), QStringLiteral("02.01.2026"));
-    QCOMPARE(state.cell(1, book::kColDatum), QStringLiteral("05.01.2026"));
-    QCOMPARE(state.cell(1, book::kColVraboten), QStringLiteral("Ана Петровска"));
+    QCOMPARE(state.cell(0, book::izv::kColDatum), QStringLiteral("02.01.2026"));
+    QCOMPARE(state.cell(1, book::izv::kColDatum), QStringLiteral("05.01.2026"));
+    QCOMPARE(state.cell(1, book::izv::kColVraboten), QStringLiteral("Ана Петровска"));
     // 4:45 regular and 0:30 night work are 5:15 of effective hours.
-    QCOMPARE(state.cell(1, book::kColVkCasovi), QStringLiteral("5"));
-    QCOMPARE(state.cell(1, book::kColVkMinuti), QStringLiteral("15"));
+    QCOMPARE(state.cell(1, book::izv::kColVkCasovi), QStringLiteral("5"));
+    QCOMPARE(state.cell(1, book::izv::kColVkMinuti), QStringLiteral("15"));
     QCOMPARE(state.cell(1, 9), QStringLiteral("0"));
     // The stored remark is never shown.
-    QCOMPARE(state.cell(1, book::kColKomentar), QString(20, QLatin1Char('_')));
+    QCOMPARE(state.cell(1, book::izv::kColKomentar), QString(20, QLatin1Char('_')));
     QCOMPARE(state.columnCount(), 21);
     QVERIFY(orvtest::ScriptedSeam::current().messages.isEmpty());
 }
@@ -167,7 +167,7 @@ void IzvWindowsTest::employeeChoice()
     QCOMPARE(window->state().cell(1, 0).toInt(), 2);
     combo->setCurrentIndex(1);
     QCOMPARE(window->state().rowCount(), 2);
-    QCOMPARE(window->state().cell(0, book::kColVraboten), QStringLiteral(" Зоран  Арсов"));
+    QCOMPARE(window->state().cell(0, book::izv::kColVraboten), QStringLiteral(" Зоран  Арсов"));
     combo->setCurrentIndex(0);
     QCOMPARE(window->state().rowCount(), 3);
 }
@@ -259,7 +259,7 @@ void IzvWindowsTest::printFollowsTheGrid()
         printed << firstPrintedRow(document, book::bookLayoutSR());
     };
     // Sorted by employee: Ана first.
-    gridtoolbar::MA_SORTCOLUMN(window->grid(), book::kColVraboten);
+    gridtoolbar::MA_SORTCOLUMN(window->grid(), book::izv::kColVraboten);
     QTest::mouseClick(window->control<QPushButton>(QStringLiteral("btnPecatiKnigaSR")), Qt::LeftButton);
     QCOMPARE(seam.previews, 1);
     QCOMPARE(pages, 1);
@@ -271,8 +271,8 @@ void IzvWindowsTest::printFollowsTheGrid()
         printed << firstPrintedRow(document, book::bookLayoutBR());
     };
     window->control<QComboBox>(QStringLiteral("cbIzvPoDenoviVraboteniOpis"))->setCurrentIndex(1);
-    gridtoolbar::MA_SORTCOLUMN(window->grid(), book::kColDatum, 1);
-    QCOMPARE(window->state().cell(0, book::kColDatum), QStringLiteral("07.01.2026"));
+    gridtoolbar::MA_SORTCOLUMN(window->grid(), book::izv::kColDatum, 1);
+    QCOMPARE(window->state().cell(0, book::izv::kColDatum), QStringLiteral("07.01.2026"));
     QTest::mouseClick(window->control<QPushButton>(QStringLiteral("btnPecatiKnigaBR")), Qt::LeftButton);
     QCOMPARE(seam.previews, 2);
     QCOMPARE(printed.last().first(), QStringLiteral("1"));
