@@ -1,6 +1,6 @@
 // The program: the menu items get their windows, then start-up and the main loop.
-#include "book/kniga.h"
 #include "book/genkniga.h"
+#include "book/kniga.h"
 #include "book/izvpodenovi.h"
 #include "book/izvrekap.h"
 #include "registers/datedays.h"

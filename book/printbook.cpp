@@ -91,9 +91,13 @@ RowPair rowPair(const PrintJob& job, int row, int column)
     return pair;
 }
 
-double digitWidth(const QString& face, double size)
+// Digits take the same room in the print's face; measured once, since a year's book places
+// millions of numbers.
+double digitWidth()
 {
-    return platform::PrintDocument::textWidth(QStringLiteral("0"), face, size, false);
+    static const double width =
+        platform::PrintDocument::textWidth(QStringLiteral("0"), CFONTNAME, NFONTSIZE, false);
+    return width;
 }
 
 // A number right-aligned in its places from x: the digits end where the last place ends.
@@ -103,8 +107,7 @@ void placeNumber(platform::PrintDocument& document, double x, double y, long lon
                  int places, bool grow)
 {
     const QString digits = numberPicture(value, places, grow).trimmed();
-    const double width = digitWidth(CFONTNAME, NFONTSIZE);
-    document.text(x + (places - int(digits.size())) * width, y, digits, CFONTNAME, NFONTSIZE);
+    document.text(x + (places - int(digits.size())) * digitWidth(), y, digits, CFONTNAME, NFONTSIZE);
 }
 
 void placePair(platform::PrintDocument& document, const PairPlaces& places, double start,

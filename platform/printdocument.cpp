@@ -11,6 +11,10 @@
 #include <optional>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -245,9 +249,29 @@ void PrintDocument::paint(QPainter& painter, const PrintPage& page, double dotsP
     painter.restore();
 }
 
+namespace {
+
+// Painting a page of a long print allocates and frees the same large buffers thousands of times
+// over. Left to its defaults, glibc hands each back to the system and takes it anew, and a year's
+// book spends more time in page faults than in painting; kept in the heap, they are reused.
+void keepLargeBuffers()
+{
+#ifdef __GLIBC__
+    static const bool kept = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    (void)kept;
+#endif
+}
+
+} // namespace
+
 bool PrintDocument::paintRange(QPainter& painter, QPagedPaintDevice& device, int first, int last,
                                double dotsPerMm, QPointF origin) const
 {
+    keepLargeBuffers();
     // One page made, painted and let go at a time: the device keeps what it has written.
     for (int i = first; i <= last; ++i) {
         if (i > first && !device.newPage())
