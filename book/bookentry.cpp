@@ -88,9 +88,11 @@ QString writtenColumns()
 
 QVariantList entryValues(const BookEntry& entry)
 {
-    QVariantList values{entry.datum, entry.vraboteniId,
-                        entry.smena ? QVariant(*entry.smena) : QVariant(QString(QLatin1String(""))),
-                        entry.pocetok, entry.pauza, entry.kraj};
+    QVariantList values;
+    values.reserve(17);   // a generated year builds this list a few hundred thousand times
+    values << entry.datum << entry.vraboteniId
+           << (entry.smena ? QVariant(*entry.smena) : QVariant(QString(QLatin1String(""))))
+           << entry.pocetok << entry.pauza << entry.kraj;
     for (const HoursMinutes& c : entry.categories)
         values << c.hours << c.minutes;
     values << entry.komentar;
