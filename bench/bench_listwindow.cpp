@@ -7,6 +7,7 @@
 //   listwindow-texts   the same load with a string made per value (the text sink), to compare
 //   listwindow-sort    header clicks on a year (the first 365 days) and on the five years
 //   listwindow-search  search keystrokes on the five years sorted by name
+#include "bench/benchdata.h"
 #include "bench/benchregistry.h"
 
 #include "gridtoolbar/listwindow.h"
@@ -66,24 +67,6 @@ Times timed(const std::function<void()>& work)
     t.cpu = cpuNowMs() - cpu;
     return t;
 }
-
-// Prints what the database access would show; the bench has no one to answer a box.
-class PrintingSeam final : public platform::Seam {
-public:
-    bool message(platform::MessageKind, const QString&, const QString& text) override
-    {
-        std::fprintf(stderr, "   message: %s\n", qPrintable(text));
-        return true;
-    }
-    int runModal(QDialog&) override { return 0; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString folderName(QWidget*, const QString&, const QString&) override { return {}; }
-    bool choosePrinter(QWidget*, QPrinter&) override { return false; }
-    void preview(QWidget*, const platform::PrintDocument&, QPrinter&) override {}
-    bool openUrl(const QUrl&) override { return true; }
-    void endProgram() override {}
-};
 
 bool exec(sqlite3* db, const char* sql)
 {
@@ -302,8 +285,7 @@ void benchFloor()
 // that keeps nothing, so that the load's own cost reads apart from the reading's.
 void benchReader()
 {
-    PrintingSeam seam;
-    platform::setSeam(&seam);
+    orvbench::PrintingSeam seam;
     auto db = shell::openDatabase(bookFile());
     long long rows = 0;
     const gridtoolbar::RowSink sink(gridtoolbar::RowSink::TextRow(),
@@ -316,13 +298,11 @@ void benchReader()
     std::printf("  reader: the same SELECT through the database access and the book's loader, "
                 "nothing kept: %lld rows in %.0f ms (processor %.0f ms), peak %.0f MB\n",
                 rows, t.wall, t.cpu, orvbench::peakMemoryMb());
-    platform::setSeam(nullptr);
 }
 
 void benchLoad()
 {
-    PrintingSeam seam;
-    platform::setSeam(&seam);
+    orvbench::PrintingSeam seam;
     bookFile();
     const Opened opened = openBook(bookWindow(QString()));
     printLoad("five years into the list window, bytes to the sink", opened);
@@ -330,13 +310,11 @@ void benchLoad()
     std::printf("  its reload: %.0f ms (processor %.0f ms), peak %.0f MB\n", reload.wall, reload.cpu,
                 orvbench::peakMemoryMb());
     delete opened.window;
-    platform::setSeam(nullptr);
 }
 
 void benchLoadTexts()
 {
-    PrintingSeam seam;
-    platform::setSeam(&seam);
+    orvbench::PrintingSeam seam;
     bookFile();
     gridtoolbar::ListWindowDef def = bookWindow(QString());
     const QString select = bookSelect();
@@ -352,7 +330,6 @@ void benchLoadTexts()
     const Opened opened = openBook(def);
     printLoad("five years into the list window, a string per value", opened);
     delete opened.window;
-    platform::setSeam(nullptr);
 }
 
 void clicks(QTableView* grid, const char* book)
@@ -372,8 +349,7 @@ void clicks(QTableView* grid, const char* book)
 
 void benchSort()
 {
-    PrintingSeam seam;
-    platform::setSeam(&seam);
+    orvbench::PrintingSeam seam;
     bookFile();
     const QString year = QStringLiteral(" WHERE k.Datum < '%1'").arg(QLatin1String(kFirstDayOfSecondYear));
     Opened opened = openBook(bookWindow(year));
@@ -384,13 +360,11 @@ void benchSort()
     clicks(opened.window->grid(), "five years");
     std::printf("  peak of the process %.0f MB\n", orvbench::peakMemoryMb());
     delete opened.window;
-    platform::setSeam(nullptr);
 }
 
 void benchSearch()
 {
-    PrintingSeam seam;
-    platform::setSeam(&seam);
+    orvbench::PrintingSeam seam;
     bookFile();
     const Opened opened = openBook(bookWindow(QString()));
     QTableView* grid = opened.window->grid();
@@ -411,7 +385,6 @@ void benchSearch()
         std::printf("  five years by key: search keystroke \"%s\": %.1f ms (goal < 50)\n", text, ms);
     }
     delete opened.window;
-    platform::setSeam(nullptr);
 }
 
 } // namespace
