@@ -11,7 +11,6 @@
 #include "bench/benchregistry.h"
 
 #include "gridtoolbar/listwindow.h"
-#include "platform/seam.h"
 #include "shell/db.h"
 #include "shell/texts.h"
 
