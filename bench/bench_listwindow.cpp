@@ -67,16 +67,6 @@ Times timed(const std::function<void()>& work)
     return t;
 }
 
-bool exec(sqlite3* db, const char* sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK)
-        return true;
-    std::fprintf(stderr, "bench data: %s\n", error ? error : "?");
-    sqlite3_free(error);
-    return false;
-}
-
 // The employees and five years of their days, every day of every employee: shifts, times and
 // hours as a firm's book holds them, a remark now and then.
 const char* const kMakeBook = R"sql(
@@ -126,25 +116,7 @@ CREATE UNIQUE INDEX Kniga1 ON Kniga (Datum, VraboteniID);
 // The book's file, made by SQLite once and kept for the next runs.
 QString bookFile()
 {
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-data");
-    const QString file = folder + QStringLiteral("/kniga-5y.db");
-    if (QFile::exists(file))
-        return file;
-    QDir().mkpath(folder);
-    const QString partial = file + QStringLiteral(".part");
-    QFile::remove(partial);
-    std::printf("   making %s once ...\n", qPrintable(QDir::cleanPath(file)));
-    std::fflush(stdout);
-    sqlite3* db = nullptr;
-    bool made = sqlite3_open(partial.toUtf8().constData(), &db) == SQLITE_OK
-                && exec(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN;")
-                && exec(db, kMakeBook) && exec(db, "COMMIT;");
-    sqlite3_close(db);
-    if (!made || !QFile::rename(partial, file)) {
-        std::fprintf(stderr, "bench data: could not make %s\n", qPrintable(file));
-        std::exit(1);
-    }
-    return file;
+    return orvbench::databaseMadeOnce(QStringLiteral("kniga-5y.db"), {QString::fromUtf8(kMakeBook)});
 }
 
 QString bookSelect()

@@ -107,10 +107,10 @@ QString dayAfterBook(int years)
         .toString(QStringLiteral("yyyyMMdd"));
 }
 
-QString bookDatabase(int years)
+QString databaseMadeOnce(const QString& name, const QStringList& statements)
 {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-data");
-    const QString file = folder + QStringLiteral("/book-%1y.db").arg(years);
+    const QString file = folder + QLatin1Char('/') + name;
     if (QFile::exists(file))
         return file;
     QDir().mkpath(folder);
@@ -120,17 +120,23 @@ QString bookDatabase(int years)
     std::fflush(stdout);
     sqlite3* db = nullptr;
     bool made = sqlite3_open(partial.toUtf8().constData(), &db) == SQLITE_OK
-                && exec(db, QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN;"))
-                && exec(db, installer::databaseScript())
-                && exec(db, QString::fromUtf8(kRegisters).arg(years))
-                && exec(db, QString::fromUtf8(kBook).arg(bookDays(years)))
-                && exec(db, QStringLiteral("COMMIT;"));
+                && exec(db, QStringLiteral("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN;"));
+    for (const QString& statement : statements)
+        made = made && exec(db, statement);
+    made = made && exec(db, QStringLiteral("COMMIT;"));
     sqlite3_close(db);
     if (!made || !QFile::rename(partial, file)) {
         std::fprintf(stderr, "bench data: could not make %s\n", qPrintable(file));
         std::exit(1);
     }
     return file;
+}
+
+QString bookDatabase(int years)
+{
+    return databaseMadeOnce(QStringLiteral("book-%1y.db").arg(years),
+                            {installer::databaseScript(), QString::fromUtf8(kRegisters).arg(years),
+                             QString::fromUtf8(kBook).arg(bookDays(years))});
 }
 
 PrintingSeam::PrintingSeam()

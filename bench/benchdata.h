@@ -7,6 +7,7 @@
 #include "platform/seam.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace orvbench {
 
@@ -14,6 +15,12 @@ inline constexpr int kBenchEmployees = 1000;
 
 // The file of a book of the given number of years, made when missing.
 QString bookDatabase(int years);
+
+// The file bench-data/<name> under the bench's build folder. When it is missing, the statements
+// are run on a new file in one transaction, journal off, and the file takes its name only once
+// they all ran, so that a cut run never leaves half a database for the next. Ends the process
+// when the file cannot be made.
+QString databaseMadeOnce(const QString& name, const QStringList& statements);
 
 // The first day of the books, and the first day after a book of the given years.
 inline constexpr const char* kFirstBookDay = "2020-01-01";
