@@ -97,17 +97,6 @@ public:
     void endProgram() override {}
 };
 
-double residentMb()
-{
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 void benchExport()
 {
     BenchSeam seam;
@@ -120,7 +109,7 @@ void benchExport()
     QTableView* grid = new QTableView(&window);
     grid->setModel(&model);
     grid->setColumnHidden(0, true);
-    const double listMb = residentMb();
+    const double listMb = orvbench::residentMb();
     std::printf("   list of %d rows x %d columns in memory: %.0f MB resident\n", kRows, kColumns,
                 listMb);
 
@@ -130,7 +119,7 @@ void benchExport()
                 double(QFileInfo(seam.file).size()) / (1024.0 * 1024.0),
                 orvbench::peakMemoryMb());
 
-    const double beforeMb = residentMb();
+    const double beforeMb = orvbench::residentMb();
     const double xlsMs = orvbench::timeMs([&] { gridtoolbar::GRID2XLS(&window, grid); });
     const QString workbook = seam.opened.toLocalFile();
     std::printf("   spreadsheet export: %.0f ms, %.1f MB file, resident before %.0f MB, "

@@ -26,17 +26,6 @@ namespace {
 constexpr int kEmployees = 1000;
 constexpr int kDays = 365;
 
-double residentMb()
-{
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * 4096.0 / (1024.0 * 1024.0);
-}
-
 // The book window's grid with a year in it, every value a string of its own.
 QTableView* bookGrid(QWidget& window)
 {
@@ -123,7 +112,7 @@ void benchFirstPage()
     QDir::setCurrent(dir.path());
     QWidget window;
     QTableView* grid = bookGrid(window);
-    const double listMb = residentMb();
+    const double listMb = orvbench::residentMb();
     std::printf("  the list of %d rows x 21 in the grid: %.0f MB resident\n", kEmployees * kDays,
                 listMb);
     BenchSeam seam;
@@ -148,7 +137,7 @@ void benchPdf()
 {
     QWidget window;
     QTableView* grid = bookGrid(window);
-    const double listMb = residentMb();
+    const double listMb = orvbench::residentMb();
     std::printf("  the list of %d rows x 21 in the grid: %.0f MB resident\n", kEmployees * kDays,
                 listMb);
     QTemporaryDir dir;

@@ -34,16 +34,6 @@ namespace {
 constexpr int kYearDays = 366;     // 2020 is a leap year
 const char* const kFirstDayOfSecondYear = "20210101";
 
-// The resident memory of the process now, in MB.
-double residentMb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
-}
-
 // Wall and processor time of one call, in ms: on a machine busy with other work the second
 // tells this process's own cost.
 struct Times {
@@ -202,12 +192,12 @@ struct Opened {
 Opened openBook(const gridtoolbar::ListWindowDef& def)
 {
     Opened opened;
-    const double before = residentMb();
+    const double before = orvbench::residentMb();
     opened.time = timed([&] {
         opened.window = gridtoolbar::openListWindow(def, nullptr);
         QApplication::processEvents();
     });
-    opened.heldMb = residentMb() - before;
+    opened.heldMb = orvbench::residentMb() - before;
     return opened;
 }
 
@@ -226,7 +216,7 @@ void printLoad(const char* what, const Opened& opened)
 void benchFloor()
 {
     const QString file = bookFile();
-    const double before = residentMb();
+    const double before = orvbench::residentMb();
     long long rows = 0, bytes = 0;
     const Times t = timed([&] {
         sqlite3* db = nullptr;
@@ -248,7 +238,7 @@ void benchFloor()
     });
     std::printf("  floor: the book's SELECT stepped by SQLite alone, every value read: %lld rows "
                 "(%.0f MB of text) in %.0f ms (processor %.0f ms), held %.0f MB, peak %.0f MB\n",
-                rows, double(bytes) / (1024.0 * 1024.0), t.wall, t.cpu, residentMb() - before,
+                rows, double(bytes) / (1024.0 * 1024.0), t.wall, t.cpu, orvbench::residentMb() - before,
                 orvbench::peakMemoryMb());
 }
 

@@ -10,6 +10,8 @@ bool registerBench(const char* name, std::function<void()> run);
 double timeMs(const std::function<void()>& work);
 // Peak resident memory of the process so far, in MB.
 double peakMemoryMb();
+// Resident memory of the process now, in MB (0 when it cannot be read).
+double residentMb();
 
 } // namespace orvbench
 
