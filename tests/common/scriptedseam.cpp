@@ -55,13 +55,8 @@ ScriptedSeam& ScriptedSeam::current()
     return *installed;
 }
 
-void ScriptedSeam::follow()
+void ScriptedSeam::forget()
 {
-    const QByteArray now = currentTest();
-    if (now == test_)
-        return;
-    // What the previous function left has failed it already; it must not reach this one.
-    test_ = now;
     answers.drop();
     dialogs.drop();
     fileNames.drop();
@@ -72,6 +67,16 @@ void ScriptedSeam::follow()
     previews = 0;
     endings = 0;
     unexpected.clear();
+}
+
+void ScriptedSeam::follow()
+{
+    const QByteArray now = currentTest();
+    if (now == test_)
+        return;
+    // What the previous function left has failed it already; it must not reach this one.
+    test_ = now;
+    forget();
 }
 
 QByteArray ScriptedSeam::expect(const QString& what)
@@ -111,16 +116,7 @@ void ScriptedSeam::clear()
 {
     follow();
     // The record goes; the expectations stay registered, so clearing is no way round them.
-    answers.drop();
-    dialogs.drop();
-    fileNames.drop();
-    untaken_.clear();
-    messages.clear();
-    dialogNames.clear();
-    opened.clear();
-    previews = 0;
-    endings = 0;
-    unexpected.clear();
+    forget();
     printerChosen = true;
     urlOpens = true;
     onPreview = nullptr;

@@ -114,6 +114,8 @@ private:
     template <typename T> friend class Script;
     // Starts afresh when a new test function or data row began since the seam last worked.
     void follow();
+    // Drops the queued items and the record of what the program did.
+    void forget();
     // Registers an expectation that only fulfil(token) satisfies.
     QByteArray expect(const QString& what);
     static void fulfil(const QByteArray& token);
