@@ -1,5 +1,6 @@
 // Runs every registered test class of the executable; "-class Name" runs one. The exit code is
 // the number of classes that failed.
+#include "tests/common/fixture.h"
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
@@ -41,13 +42,21 @@ int main(int argc, char** argv)
             args.push_back(argv[i]);
     }
     int failed = 0;
+    bool ranNamed = false;
     for (auto& entry : orvtest::entries()) {
         if (only ? std::strcmp(only, entry.name) != 0 : entry.onlyWhenNamed)
             continue;
-        orvtest::ScriptedSeam seam;   // each class starts with a fresh seam
+        ranNamed = true;
+        // Each class starts with a fresh seam and the text table filled, so it runs alone as it
+        // runs among the others (a _data table reads its texts before any fixture exists).
+        orvtest::prepareContext();
+        orvtest::ScriptedSeam seam;
         std::unique_ptr<QObject> test = entry.factory();
         if (QTest::qExec(test.get(), int(args.size()), args.data()) != 0)
             ++failed;
     }
+    // A class named but not found is a failure: a renamed class must not pass by running nothing.
+    if (only && !ranNamed)
+        return 1;
     return failed;
 }

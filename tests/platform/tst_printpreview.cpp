@@ -31,8 +31,7 @@ struct RowsPrint {
         ++*layouts;
         const int perPage = sheet.orientation() == QPageLayout::Portrait ? 40 : 25;
         const int pages = (rows + perPage - 1) / perPage;
-        auto made = this->made;
-        PrintDocument doc = PrintDocument::madeOnDemand(pages, [made, perPage](PrintDocument& page, int i) {
+        PrintDocument doc = PrintDocument::madeOnDemand(pages, [made = made, perPage](PrintDocument& page, int i) {
             made->append(i);
             page.text(10, 10, QStringLiteral("Ред %1").arg(i * perPage + 1), QStringLiteral("Arial"), 10);
         });
