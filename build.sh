@@ -25,6 +25,8 @@ install_missing() {
 
 configure_and_build() {   # dir, build type, extra cmake args...
     local dir=$1 type=$2; shift 2
+    # ccache, where the machine has it, makes a rebuild in a second folder cheap.
+    command -v ccache >/dev/null && set -- -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache "$@"
     cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
     cmake --build "$dir" -j"$(nproc)"
 }

@@ -1,8 +1,8 @@
 // The program: the menu items get their windows, then start-up and the main loop.
-#include "book/genkniga.h"
-#include "book/kniga.h"
-#include "book/izvpodenovi.h"
-#include "book/izvrekap.h"
+#include "book/windows/genkniga.h"
+#include "book/windows/kniga.h"
+#include "book/windows/izvpodenovi.h"
+#include "book/windows/izvrekap.h"
 #include "registers/datedays.h"
 #include "registers/korisnici.h"
 #include "registers/simpleforms.h"

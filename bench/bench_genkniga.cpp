@@ -7,7 +7,7 @@
 
 #include "book/bookentry.h"
 #include "book/daykind.h"
-#include "book/genkniga.h"
+#include "book/windows/genkniga.h"
 #include "gridtoolbar/listwindow.h"
 #include "platform/uisettings.h"
 #include "shell/appcontext.h"

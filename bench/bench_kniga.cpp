@@ -9,7 +9,7 @@
 #include "bench/benchdata.h"
 #include "bench/benchregistry.h"
 
-#include "book/kniga.h"
+#include "book/windows/kniga.h"
 #include "book/knigasave.h"
 #include "gridtoolbar/listwindow.h"
 #include "shell/appcontext.h"

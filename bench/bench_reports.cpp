@@ -5,8 +5,8 @@
 #include "bench/benchdata.h"
 #include "bench/benchregistry.h"
 
-#include "book/izvpodenovi.h"
-#include "book/izvrekap.h"
+#include "book/windows/izvpodenovi.h"
+#include "book/windows/izvrekap.h"
 #include "platform/printdocument.h"
 #include "platform/seam.h"
 #include "registers/daysdatebox.h"

@@ -1,6 +1,6 @@
 // The generation's rules without the window: the preview rows of a period, the three queries
 // they are built from, and the values a preview row is written with.
-#include "book/genkniga.h"
+#include "book/genknigadata.h"
 
 #include "gridtoolbar/liststate.h"
 #include "platform/uisettings.h"

@@ -1,6 +1,6 @@
 // GENKNIGASAVE without the window: the refusals, the question, and the rows written in one
 // transaction through one prepared insert.
-#include "book/genkniga.h"
+#include "book/genknigadata.h"
 
 #include "gridtoolbar/liststate.h"
 #include "platform/messages.h"

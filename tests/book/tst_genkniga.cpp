@@ -2,7 +2,7 @@
 // and what each row holds.
 #include "tests/common/testregistry.h"
 
-#include "book/genkniga.h"
+#include "book/genknigadata.h"
 #include "platform/uisettings.h"
 #include "shell/texts.h"
 #include "tests/common/fixture.h"

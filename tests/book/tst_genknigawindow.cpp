@@ -4,7 +4,8 @@
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
-#include "book/genkniga.h"
+#include "book/windows/genkniga.h"
+#include "book/windows/kniga.h"
 #include "gridtoolbar/listwindow.h"
 #include "platform/uisettings.h"
 #include "shell/appcontext.h"

@@ -4,8 +4,8 @@
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
-#include "book/izvpodenovi.h"
-#include "book/izvrekap.h"
+#include "book/windows/izvpodenovi.h"
+#include "book/windows/izvrekap.h"
 #include "book/printbook.h"
 #include "gridtoolbar/listgrid.h"
 #include "registers/daysdatebox.h"

@@ -2,8 +2,8 @@
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
-#include "book/kniga.h"
-#include "book/knigachange.h"
+#include "book/windows/kniga.h"
+#include "book/windows/knigachange.h"
 #include "gridtoolbar/listwindow.h"
 #include "registers/daysdatebox.h"
 #include "shell/db.h"

@@ -1,6 +1,6 @@
-#include "book/izvcommon.h"
+#include "book/windows/izvcommon.h"
 
-#include "book/izvpodenovi.h"
+#include "book/windows/izvpodenovi.h"
 #include "platform/controls.h"
 #include "registers/daysdatebox.h"
 #include "shell/appcontext.h"

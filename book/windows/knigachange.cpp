@@ -1,9 +1,9 @@
 // The entry dialog frmKnigaChange: 700 by 680, its controls at the places the book's users
 // know, in the order the focus moves. Confirm reads the boxes into an EntryForm and hands it to
 // KNIGASAVE; a refusal leaves everything typed and puts the focus on the box at fault.
-#include "book/knigachange.h"
+#include "book/windows/knigachange.h"
 
-#include "book/kniga.h"
+#include "book/windows/kniga.h"
 #include "book/knigasave.h"
 #include "platform/controls.h"
 #include "platform/dialogkit.h"

@@ -1,6 +1,6 @@
-#include "book/izvpodenovi.h"
+#include "book/windows/izvpodenovi.h"
 
-#include "book/izvcommon.h"
+#include "book/windows/izvcommon.h"
 #include "book/printbook.h"
 #include "platform/controls.h"
 #include "platform/messages.h"

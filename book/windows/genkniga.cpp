@@ -1,7 +1,7 @@
 // The generation window frmGenkniga, declared on the list-window component: the read-only
 // preview grid with its header sort and grid toolbar (no search bar, no status bar, no edit
 // dialog), the two date pickers, the employee combo, the count, Save and Cancel.
-#include "book/genkniga.h"
+#include "book/windows/genkniga.h"
 
 #include "book/knigaschema.h"
 #include "gridtoolbar/listwindow.h"

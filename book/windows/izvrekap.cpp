@@ -1,6 +1,6 @@
-#include "book/izvrekap.h"
+#include "book/windows/izvrekap.h"
 
-#include "book/izvcommon.h"
+#include "book/windows/izvcommon.h"
 #include "book/printbook.h"
 #include "registers/timefunc.h"
 #include "shell/appcontext.h"

@@ -3,10 +3,10 @@
 // buttons, the Insert and Delete keys, the grid toolbar, the search bar, the status bar, the
 // guarded delete (KNIGADELETE) and the layout (KNIGAFORMRESIZE: the grid at 0, 40, W - 10,
 // H - 140 and the buttons at columns 30, 180, 780 on row H - 98).
-#include "book/kniga.h"
+#include "book/windows/kniga.h"
 
 #include "book/bookentry.h"
-#include "book/knigachange.h"
+#include "book/windows/knigachange.h"
 #include "book/knigaschema.h"
 #include "gridtoolbar/listwindow.h"
 #include "shell/appcontext.h"

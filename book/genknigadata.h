@@ -1,12 +1,11 @@
 #pragma once
-// Generation of the book for a period: the window frmGenkniga with its preview, and the rules
-// under it without widgets. For every day of the period and every employee who goes to work
+// Generation of the book for a period without widgets: the rules under the window frmGenkniga. For every day of the period and every employee who goes to work
 // the preview holds one row: a work row from the first shift's schedule, or a zero row on a
 // Sunday, a state holiday or a non-working day of one of the employee's communities. Save
 // writes the rows in one transaction.
 #include "book/bookentry.h"
 #include "book/daykind.h"
-#include "book/kniga.h"   // the preview has the book grid's columns
+#include "book/bookcolumns.h"   // the preview has the book grid's columns
 #include "registers/timefunc.h"
 
 #include <QDate>
@@ -74,9 +73,5 @@ SaveOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& rows, con
 // The second line of the save question: the label and the count right-aligned in 6 places,
 // wider when the count needs it.
 QString countLine(int count);
-
-// Opens frmGenkniga; does nothing while it is open. The main menu's
-// "&Автоматско генерирање на книга".
-void GENKNIGA();
 
 } // namespace book
