@@ -1,4 +1,5 @@
 // The program: the menu items get their windows, then start-up and the main loop.
+#include "book/bookupgrade.h"
 #include "book/windows/genkniga.h"
 #include "book/windows/kniga.h"
 #include "book/windows/izvpodenovi.h"
@@ -21,5 +22,6 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUGENKNIGA"), book::GENKNIGA);
     shell::setMenuAction(QStringLiteral("CMENUIZVPODENOVI"), book::IZVPODENOVI);
     shell::setMenuAction(QStringLiteral("CMENUIZVREKAP"), book::IZVREKAP);
+    shell::setDatabaseUpgrade(book::upgradeDatabase);
     return shell::MAIN(argc, argv);
 }

@@ -19,6 +19,19 @@
 
 namespace shell {
 
+namespace {
+std::function<bool(Db*)>& databaseUpgrade()
+{
+    static std::function<bool(Db*)> upgrade;
+    return upgrade;
+}
+}
+
+void setDatabaseUpgrade(std::function<bool(Db*)> upgrade)
+{
+    databaseUpgrade() = std::move(upgrade);
+}
+
 bool startUp()
 {
     AppContext& context = app();
@@ -52,6 +65,8 @@ bool startUp()
 
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
         platform::applyInterfaceSettings(*application);
+    if (databaseUpgrade() && !databaseUpgrade()(context.DB()))
+        return false;
     PARAMETRIGETDATA();
     return true;
 }

@@ -1,6 +1,14 @@
 #pragma once
+#include <functional>
 
 namespace shell {
+
+class Db;
+
+// The upgrade of the tables that the program adds to an older database, run once the database
+// is open and before the company data are read. The program sets it to the book's upgrade;
+// without one nothing runs. A failed upgrade has shown its message and ends the start.
+void setDatabaseUpgrade(std::function<bool(Db*)> upgrade);
 
 // The program's entry: the start-up steps, then the main loop until the main window is
 // released.
