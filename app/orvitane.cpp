@@ -1,5 +1,7 @@
 // The program: the menu items get their windows, then start-up and the main loop.
 #include "book/bookupgrade.h"
+#include "book/windows/closedmonthswindow.h"
+#include "book/windows/historywindow.h"
 #include "book/windows/genkniga.h"
 #include "book/windows/kniga.h"
 #include "book/windows/izvpodenovi.h"
@@ -22,6 +24,8 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUGENKNIGA"), book::GENKNIGA);
     shell::setMenuAction(QStringLiteral("CMENUIZVPODENOVI"), book::IZVPODENOVI);
     shell::setMenuAction(QStringLiteral("CMENUIZVREKAP"), book::IZVREKAP);
+    shell::setMenuAction(QStringLiteral("CMENUZATVORENIMESECI"), book::ZATVORENIMESECI);
+    shell::setMenuAction(QStringLiteral("CMENUISTORIJAKNIGA"), book::ISTORIJAKNIGA);
     shell::setDatabaseUpgrade(book::upgradeDatabase);
     return shell::MAIN(argc, argv);
 }

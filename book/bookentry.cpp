@@ -1,5 +1,7 @@
 #include "book/bookentry.h"
 
+#include "book/history.h"
+#include "platform/messages.h"
 #include "shell/db.h"
 #include "shell/texts.h"
 
@@ -108,18 +110,9 @@ QString insertStatement()
            + QLatin1Char(')');
 }
 
-std::optional<qint64> insertEntry(shell::Db* db, const BookEntry& entry)
-{
-    if (!shell::MISCSQL1(db, insertStatement(), entryValues(entry)))
-        return std::nullopt;
-    // The connection is the program's one and runs nothing in between.
-    const shell::SqlResult key = shell::SQL(db, QStringLiteral("SELECT last_insert_rowid()"));
-    if (!key.ran || key.rows.isEmpty())
-        return std::nullopt;
-    return key.rows.first().value(0).toLongLong();
-}
+namespace {
 
-bool updateEntry(shell::Db* db, const BookEntry& entry)
+QString updateStatement()
 {
     QString sets;
     for (const QString& column : writtenColumns().split(QLatin1String(", "))) {
@@ -127,12 +120,200 @@ bool updateEntry(shell::Db* db, const BookEntry& entry)
             sets += QLatin1String(", ");
         sets += column + QLatin1String(" = ?");
     }
-    QVariantList values = entryValues(entry);
+    return QLatin1String("UPDATE Kniga SET ") + sets + QLatin1String(" WHERE ID = ?");
+}
+
+QVariant keyValue(const QString& id)
+{
     bool numeric = false;
-    const qlonglong key = entry.id.trimmed().toLongLong(&numeric);
-    values << (numeric ? QVariant(key) : QVariant(entry.id));
-    return shell::MISCSQL1(db, QLatin1String("UPDATE Kniga SET ") + sets + QLatin1String(" WHERE ID = ?"),
-                           values);
+    const qlonglong key = id.trimmed().toLongLong(&numeric);
+    return numeric ? QVariant(key) : QVariant(id);
+}
+
+// An entry as the book holds it now: its image, its day and its employee; none when the key
+// names no entry or the query failed (failed tells which).
+struct StoredEntry {
+    QByteArray image, datum;
+    qint64 vraboteniId = 0;
+};
+std::optional<StoredEntry> storedEntry(shell::Db* db, const QVariant& key, bool* failed)
+{
+    std::optional<StoredEntry> found;
+    *failed = !shell::forEachRowUtf8(
+        db, QLatin1String("SELECT ") + writtenColumns() + QLatin1String(" FROM Kniga WHERE ID = ?"), {key},
+        [&](std::span<const QByteArrayView> row) {
+            found = StoredEntry{storedImage(row), QByteArray(row[0].data(), row[0].size()),
+                                QByteArray(row[1].data(), row[1].size()).toLongLong()};
+        });
+    return found;
+}
+
+EntryWrite closed(const MonthCheck& check)
+{
+    return {WriteFault::ClosedMonth, 0, check.message};
+}
+
+EntryWrite failed()
+{
+    return {WriteFault::Failed, 0, {}};
+}
+
+// The refusal of a closed month, or Failed when the months could not be read.
+std::optional<EntryWrite> refusal(const MonthCheck& check)
+{
+    if (check.fault == MonthFault::Closed)
+        return closed(check);
+    if (check.fault == MonthFault::Unread)
+        return failed();
+    return std::nullopt;
+}
+
+} // namespace
+
+MonthCheck checkEntryMonths(shell::Db* db, const QString& editedId, const QString& datum)
+{
+    const std::optional<QString> latest = latestClosedMonth(db);
+    if (!latest)
+        return {MonthFault::Unread, {}, {}};
+    if (!editedId.isEmpty()) {
+        bool unread = false;
+        if (const std::optional<StoredEntry> now = storedEntry(db, keyValue(editedId), &unread)) {
+            const MonthCheck check = checkAgainst(*latest, QString::fromUtf8(now->datum));
+            if (check.fault != MonthFault::None)
+                return check;
+        } else if (unread) {
+            return {MonthFault::Unread, {}, {}};
+        }
+    }
+    return checkAgainst(*latest, datum);
+}
+
+EntryWrite addEntry(shell::Db* db, const BookEntry& entry)
+{
+    shell::Transaction tx(db);
+    if (!tx.began())
+        return failed();
+    if (const auto refused = refusal(checkEntryMonths(db, {}, entry.datum)))
+        return *refused;
+    HistoryWriter history(db);
+    if (!history.ok() || !shell::MISCSQL1(db, insertStatement(), entryValues(entry)))
+        return failed();
+    // The connection is the program's one and runs nothing in between.
+    const qint64 key = shell::lastInsertRowId(db);
+    if (!history.write({kActionAdded, key, entry.datum.toUtf8(), entry.vraboteniId, {}, entryImage(entry)})
+        || !tx.commit())
+        return failed();
+    return {WriteFault::None, key, {}};
+}
+
+EntryWrite changeEntry(shell::Db* db, const BookEntry& entry)
+{
+    shell::Transaction tx(db);
+    if (!tx.began())
+        return failed();
+    const QVariant key = keyValue(entry.id);
+    bool unread = false;
+    const std::optional<StoredEntry> before = storedEntry(db, key, &unread);
+    if (unread)
+        return failed();
+    if (const auto refused = refusal(checkEntryMonths(db, entry.id, entry.datum)))
+        return *refused;
+    HistoryWriter history(db);
+    QVariantList values = entryValues(entry);
+    values << key;
+    if (!history.ok() || !shell::MISCSQL1(db, updateStatement(), values))
+        return failed();
+    // A key that names no entry changes nothing, and so records nothing.
+    const QByteArray after = entryImage(entry);
+    if (before && before->image != after
+        && !history.write({kActionChanged, key.toLongLong(), entry.datum.toUtf8(), entry.vraboteniId,
+                           before->image, after}))
+        return failed();
+    if (!tx.commit())
+        return failed();
+    return {WriteFault::None, key.toLongLong(), {}};
+}
+
+EntryWrite removeEntries(shell::Db* db, const QStringList& keys)
+{
+    shell::Transaction tx(db);
+    if (!tx.began())
+        return failed();
+    const std::optional<QString> latest = latestClosedMonth(db);
+    HistoryWriter history(db);
+    if (!latest || !history.ok())
+        return failed();
+    for (const QString& id : keys) {
+        const QVariant key = keyValue(id);
+        bool unread = false;
+        const std::optional<StoredEntry> before = storedEntry(db, key, &unread);
+        if (unread)
+            return failed();
+        if (!before)
+            continue;   // gone already: nothing to delete or to record
+        const MonthCheck check = checkAgainst(*latest, QString::fromUtf8(before->datum));
+        if (check.fault != MonthFault::None)
+            return closed(check);
+        if (!shell::MISCSQL1(db, QStringLiteral("DELETE FROM Kniga WHERE ID = ?"), {key})
+            || !history.write({kActionDeleted, key.toLongLong(), before->datum, before->vraboteniId, before->image, {}}))
+            return failed();
+    }
+    if (!tx.commit())
+        return failed();
+    return {};
+}
+
+std::optional<qint64> insertEntry(shell::Db* db, const BookEntry& entry)
+{
+    const EntryWrite written = addEntry(db, entry);
+    if (written.fault == WriteFault::ClosedMonth)
+        platform::MsgInfo(written.message, shell::T.CPORGRESKA);
+    if (written.fault != WriteFault::None)
+        return std::nullopt;
+    return written.key;
+}
+
+bool updateEntry(shell::Db* db, const BookEntry& entry)
+{
+    const EntryWrite written = changeEntry(db, entry);
+    if (written.fault == WriteFault::ClosedMonth)
+        platform::MsgInfo(written.message, shell::T.CPORGRESKA);
+    return written.fault == WriteFault::None;
+}
+
+struct EntryInserter::Writers {
+    explicit Writers(shell::Db* db) : insert(db, insertStatement()), history(db) {}
+    shell::PreparedStatement insert;
+    HistoryWriter history;
+    std::optional<QString> latest;
+};
+
+EntryInserter::EntryInserter(shell::Db* db, const char* action)
+    : db_(db), action_(action), writers_(std::make_unique<Writers>(db))
+{
+    writers_->latest = latestClosedMonth(db_);
+}
+
+EntryInserter::~EntryInserter() = default;
+
+bool EntryInserter::ok() const
+{
+    return writers_->insert.prepared() && writers_->history.ok() && writers_->latest.has_value();
+}
+
+EntryWrite EntryInserter::add(const BookEntry& entry)
+{
+    if (!ok())
+        return failed();
+    const MonthCheck check = checkAgainst(*writers_->latest, entry.datum);
+    if (check.fault != MonthFault::None)
+        return closed(check);
+    if (!writers_->insert.run(entryValues(entry)))
+        return failed();
+    const qint64 key = shell::lastInsertRowId(db_);
+    if (!writers_->history.write({action_, key, entry.datum.toUtf8(), entry.vraboteniId, {}, entryImage(entry)}))
+        return failed();
+    return {WriteFault::None, key, {}};
 }
 
 } // namespace book

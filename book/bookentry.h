@@ -2,6 +2,7 @@
 // One row of the book (Kniga) without widgets: its five work categories, the compact date it
 // is stored under, its effective hours, and the statements that write it. The entry dialog and
 // the generation both write through here, so the two never bind the columns differently.
+#include "book/closedmonths.h"
 #include "registers/timefunc.h"
 
 #include <QDate>
@@ -9,6 +10,7 @@
 #include <QVariantList>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace shell { class Db; }
@@ -69,9 +71,57 @@ QVariantList entryValues(const BookEntry& entry);
 // "INSERT INTO Kniga (...) VALUES (?, ... ?)" over the written columns.
 QString insertStatement();
 
-// Inserts a new entry; gives its key, or none when the database refused it (its message shown).
+// Every write of the book passes here: each runs in one transaction with its closed-month check
+// (book/closedmonths.h) and its history row (book/history.h), so a day in a closed month is
+// never written and no change goes unrecorded, whatever window or import asks for it.
+
+enum class WriteFault {
+    None,
+    ClosedMonth,    // a day of the write lies in a closed month; nothing written
+    Failed,         // the database refused (its message shown); nothing written
+};
+struct EntryWrite {
+    WriteFault fault = WriteFault::None;
+    qint64 key = 0;     // the key of the entry written
+    QString message;    // the refusal of a closed month, for the caller to show
+};
+
+// Adds an entry: refused when its day lies in a closed month.
+EntryWrite addEntry(shell::Db* db, const BookEntry& entry);
+// Changes the 17 columns of the entry whose key is entry.id: refused when the day it has now or
+// the day it gets lies in a closed month.
+EntryWrite changeEntry(shell::Db* db, const BookEntry& entry);
+// Deletes the entries of these keys together, or none of them when one lies in a closed month.
+EntryWrite removeEntries(shell::Db* db, const QStringList& keys);
+// The closed-month check of a write before it is made (a dialog asks it first): the day the
+// entry gets and, for a change (editedId not empty), the day it has now.
+MonthCheck checkEntryMonths(shell::Db* db, const QString& editedId, const QString& datum);
+
+// Inserts a new entry as addEntry does; gives its key, or none when refused (the message shown).
 std::optional<qint64> insertEntry(shell::Db* db, const BookEntry& entry);
-// Updates the 17 columns of the entry whose key is entry.id; false when refused.
+// Updates the entry whose key is entry.id as changeEntry does; false when refused (shown).
 bool updateEntry(shell::Db* db, const BookEntry& entry);
+
+// Inserts many entries, each with its history row, inside the caller's transaction: the writer
+// of a generation or an import. Reads the latest closed month once.
+class EntryInserter {
+public:
+    // action: the history's word for these rows (kActionGenerated, kActionAdded).
+    EntryInserter(shell::Db* db, const char* action);
+    ~EntryInserter();
+    EntryInserter(const EntryInserter&) = delete;
+    EntryInserter& operator=(const EntryInserter&) = delete;
+    // False when the statements could not be made or the months not read (the message shown).
+    bool ok() const;
+    // One entry and its history row; ClosedMonth (with the message) or Failed stops the caller,
+    // whose transaction then rolls back every row.
+    EntryWrite add(const BookEntry& entry);
+
+private:
+    struct Writers;
+    shell::Db* db_;
+    const char* action_;
+    std::unique_ptr<Writers> writers_;
+};
 
 } // namespace book

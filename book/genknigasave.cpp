@@ -2,6 +2,8 @@
 // transaction through one prepared insert.
 #include "book/genknigadata.h"
 
+#include "book/closedmonths.h"
+#include "book/history.h"
 #include "gridtoolbar/liststate.h"
 #include "platform/messages.h"
 #include "shell/db.h"
@@ -34,20 +36,23 @@ bool periodIsFree(shell::Db* db, const GenPeriod& period)
     return false;
 }
 
-// Every row, in the order the grid shows them, or none of them.
-bool writeRows(shell::Db* db, const gridtoolbar::ListState& rows)
+// Every row with its history row, in the order the grid shows them, or none of them. A row
+// in a closed month stops the run with the message that names it.
+EntryWrite writeRows(shell::Db* db, const gridtoolbar::ListState& rows)
 {
     shell::Transaction tx(db);
     // A BEGIN that failed started nothing of ours, so nothing is rolled back either.
     if (!tx.began())
-        return false;
-    shell::PreparedStatement insert(db, insertStatement());
-    if (!insert.prepared())
-        return false;
+        return {WriteFault::Failed, 0, {}};
+    EntryInserter insert(db, kActionGenerated);
+    if (!insert.ok())
+        return {WriteFault::Failed, 0, {}};
     for (int r = 0; r < rows.rowCount(); ++r)
-        if (!insert.run(entryValues(previewEntry(rows, r))))
-            return false;
-    return tx.commit();
+        if (const EntryWrite written = insert.add(previewEntry(rows, r)); written.fault != WriteFault::None)
+            return written;
+    if (!tx.commit())
+        return {WriteFault::Failed, 0, {}};
+    return {};
 }
 
 } // namespace
@@ -60,12 +65,25 @@ SaveOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& rows, con
     }
     if (!periodIsFree(db, period))
         return SaveOutcome::Refused;
+    // A period that touches a closed month is refused before the question; the write checks
+    // every row again in its transaction.
+    const MonthCheck months = checkOpenPeriod(db, compactDate(period.first), compactDate(period.last));
+    if (months.fault != MonthFault::None) {
+        if (months.fault == MonthFault::Closed)
+            platform::MsgInfo(months.message, T.CPORGRESKA);
+        return SaveOutcome::Refused;
+    }
     const QString lineEnd = QStringLiteral("\r\n");
     if (!platform::MsgYesNo({T.CPORTRANSFERVOBAZA, lineEnd, countLine(rows.rowCount()), lineEnd, T.CPORSIGURNI}))
         return SaveOutcome::Declined;
     // The transaction has ended, rolled back or committed, before either box is shown, so no
     // lock is held while the user reads it.
-    if (!writeRows(db, rows)) {
+    const EntryWrite written = writeRows(db, rows);
+    if (written.fault == WriteFault::ClosedMonth) {
+        platform::MsgInfo(written.message, T.CPORGRESKA);
+        return SaveOutcome::Refused;
+    }
+    if (written.fault != WriteFault::None) {
         platform::MsgBox(T.CPORNEUSPESNOPREFRLANJEVOBAZA);
         return SaveOutcome::Failed;
     }

@@ -49,6 +49,14 @@ SaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form)
     entry.categories = form.categories;
     entry.komentar = form.komentar;
 
+    // Told before the other checks, since nothing typed can make a closed month writable; the
+    // write checks again in its own transaction.
+    const MonthCheck months = checkEntryMonths(db, form.adding ? QString() : form.editedId, entry.datum);
+    if (months.fault == MonthFault::Closed)
+        return refuse(SaveFault::ClosedMonth, months.message);
+    if (months.fault == MonthFault::Unread)
+        return {SaveFault::WriteFailed, {}};
+
     const shell::SqlResult same = shell::SQL(
         db, QStringLiteral("SELECT ID, Datum FROM Kniga WHERE Datum = ? AND VraboteniID = ?"),
         {entry.datum, entry.vraboteniId});
@@ -69,15 +77,12 @@ SaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form)
         break;
     }
 
-    if (form.adding) {
-        const std::optional<qint64> key = insertEntry(db, entry);
-        if (!key)
-            return {SaveFault::WriteFailed, {}};
-        return {SaveFault::None, QString::number(*key)};
-    }
-    if (!updateEntry(db, entry))
+    const EntryWrite written = form.adding ? addEntry(db, entry) : changeEntry(db, entry);
+    if (written.fault == WriteFault::ClosedMonth)
+        return refuse(SaveFault::ClosedMonth, written.message);
+    if (written.fault != WriteFault::None)
         return {SaveFault::WriteFailed, {}};
-    return {SaveFault::None, form.editedId};
+    return {SaveFault::None, form.adding ? QString::number(written.key) : form.editedId};
 }
 
 Proposal proposeEntry(DayKind kind, QDate date, const registers::ShiftWeek& week)

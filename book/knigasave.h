@@ -32,6 +32,7 @@ enum class SaveFault {
     None,
     NoDate,             // the picker holds no date
     NoEmployee,         // no employee chosen
+    ClosedMonth,        // the day, or the day the edited entry has now, lies in a closed month
     Duplicate,          // the employee already has an entry that day
     DuplicateUnread,    // the duplicate query failed: refused rather than read as "none"
     InvalidArrival,

@@ -74,7 +74,8 @@ bool PROVERIPREDBRISENJE(const QString& table, const QTableView* grid, const QSt
     return true;
 }
 
-std::optional<int> TABLEDELETE(const QString& table, const QTableView* grid, const QString& keyColumn)
+std::optional<int> TABLEDELETE(const QString& table, const QTableView* grid, const QString& keyColumn,
+                               const KeysDeleter& deleter)
 {
     const QList<int> selection = selectedRows(grid);
     if (selection.isEmpty()) {
@@ -86,17 +87,26 @@ std::optional<int> TABLEDELETE(const QString& table, const QTableView* grid, con
     if (selection.size() > 1) {
         if (!platform::MsgYesNo(T.CPORDALIBRISESITEREDOVI))
             return std::nullopt;
+        if (deleter) {
+            QStringList keys;
+            for (const int row : selection)
+                keys << cellText(grid, row, 0);
+            deleter(keys);
+        }
         // Each row on its own: a row the database refuses (a foreign key) stays, the others go.
-        if (!from.isEmpty() && !key.isEmpty())
+        else if (!from.isEmpty() && !key.isEmpty())
             for (const int row : selection)
                 deleteRow(from, key, cellText(grid, row, 0));
         const int row = selection.last() - int(selection.size());
         return row >= 0 ? std::optional<int>(row) : std::nullopt;
     }
     const int row = selection.first();
-    if (platform::MsgYesNo(oneRowQuestion(cellText(grid, row, 1)))
-        && !from.isEmpty() && !key.isEmpty())
-        deleteRow(from, key, cellText(grid, row, 0));
+    if (platform::MsgYesNo(oneRowQuestion(cellText(grid, row, 1)))) {
+        if (deleter)
+            deleter({cellText(grid, row, 0)});
+        else if (!from.isEmpty() && !key.isEmpty())
+            deleteRow(from, key, cellText(grid, row, 0));
+    }
     return row;
 }
 

@@ -7,7 +7,9 @@
 // Table and column names are the program's own constants, never a user's text: each is
 // checked as a plain identifier and quoted; every value is bound.
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QTableView;
@@ -30,8 +32,12 @@ bool PROVERIPREDBRISENJE(const QString& table, const QTableView* grid, const QSt
 // first; each row is deleted by its own statement. Gives the row the caller selects after
 // reloading: for one selected row that row (whatever the answer); for several, when
 // confirmed, the last selected row less the number of selected rows; none otherwise.
+// With a deleter the confirmed keys (column 0), in the order of the selection, go to it in
+// place of one statement each: a table whose every write passes one place of its own (the
+// book) deletes them there.
+using KeysDeleter = std::function<void(const QStringList& keys)>;
 std::optional<int> TABLEDELETE(const QString& table, const QTableView* grid,
-                               const QString& keyColumn = QString());
+                               const QString& keyColumn = QString(), const KeysDeleter& deleter = {});
 
 // The most of a row's description that the one-row question quotes.
 inline constexpr int kQuotedLength = 40;

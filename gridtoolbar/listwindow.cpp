@@ -174,7 +174,7 @@ void ListWindow::deleteRows()
     for (const ReferencingColumn& further : reference.more)
         if (!PROVERIPREDBRISENJE(further.table, grid_, further.column, reference.message))
             return;
-    const std::optional<int> next = TABLEDELETE(def_.deleteFrom, grid_);
+    const std::optional<int> next = TABLEDELETE(def_.deleteFrom, grid_, QString(), def_.deleteKeys);
     reload();
     selectRow(next);
 }

@@ -99,6 +99,9 @@ struct ListWindowDef {
     // The guarded delete of the selected rows from this table by its ID (empty: no delete
     // action). The Delete key, btnIzbrisi and the search bar's delete action run it.
     QString deleteFrom;
+    // The guarded delete hands the confirmed keys to this in place of deleting them from
+    // deleteFrom itself: for a table whose writes all pass one place of its own.
+    std::function<void(const QStringList& keys)> deleteKeys;
     ReferenceCheck reference;
     // A delete of the window's own in place of the guarded delete (it reloads itself).
     std::function<void(ListWindow&)> remove;

@@ -114,6 +114,14 @@ bool bindValues(Db* db, sqlite3_stmt* stmt, const QString& statement, const QVar
         case QMetaType::Double:
             rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
             break;
+        case QMetaType::QByteArray: {
+            // Text already in UTF-8, bound as it is; the values outlive the statement's step.
+            const auto* bytes = static_cast<const QByteArray*>(v.constData());
+            rc = bytes->isNull() ? sqlite3_bind_null(stmt, i + 1)
+                                 : sqlite3_bind_text(stmt, i + 1, bytes->constData(), int(bytes->size()),
+                                                     SQLITE_STATIC);
+            break;
+        }
         default:
             if (v.isNull()) {
                 rc = sqlite3_bind_null(stmt, i + 1);
@@ -279,6 +287,11 @@ QString insertedKey(Db* db)
         return {};
     const sqlite3_int64 key = sqlite3_last_insert_rowid(db->handle());
     return key == 0 ? QString() : QString::number(key);
+}
+
+qint64 lastInsertRowId(Db* db)
+{
+    return db ? sqlite3_last_insert_rowid(db->handle()) : 0;
 }
 
 std::unique_ptr<Db> CONNECT2DB(const QString& fileName, bool create)

@@ -43,8 +43,8 @@ struct SqlResult {
     bool ran = false;
 };
 
-// Runs a query. Values are bound in order: a QString as text, an integer as an integer, a null
-// QVariant as NULL. No connection, a failure, or a refused statement shows a stop box and gives
+// Runs a query. Values are bound in order: a QString as text, a QByteArray as UTF-8 text (a null
+// one as NULL), an integer as an integer, a null QVariant as NULL. No connection, a failure, or a refused statement shows a stop box and gives
 // no rows, reported as not run.
 SqlResult SQL(Db* db, const QString& statement, const QVariantList& values = {});
 
@@ -67,6 +67,9 @@ bool MISCSQL1(Db* db, const QString& statement, const QVariantList& values = {})
 // The key (ID) of the row the last successful INSERT on this connection made, as the text a
 // list shows; empty without a connection or before any insert.
 QString insertedKey(Db* db);
+
+// The same key as a number; 0 without a connection or before any insert.
+qint64 lastInsertRowId(Db* db);
 
 // CONNECT2DB: opens the file (creating it only with the create flag); an information box
 // "Database could not be connected!" when it ends without a connection.

@@ -158,11 +158,14 @@ void DEFINEMENU()
     QMenu* reports = addPopup(bar, "CMENUIZVESTAI", T.CMENUIZVESTAI);
     addItem(reports, "CMENUIZVPODENOVI", T.CMENUIZVPODENOVI);
     addItem(reports, "CMENUIZVREKAP", T.CMENUIZVREKAP);
+    addItem(reports, "CMENUISTORIJAKNIGA", T.CMENUISTORIJAKNIGA);
 
     QMenu* service = addPopup(bar, "CMENUSERVIS", T.CMENUSERVIS);
     addItem(service, "CMENUPARAMETRI", T.CMENUPARAMETRI, PARAMETRI);
-    if (isAdministratorLevel(app().CUSERNIVO))
+    if (isAdministratorLevel(app().CUSERNIVO)) {
         addItem(service, "CMENUKORISNICI", T.CMENUKORISNICI);
+        addItem(service, "CMENUZATVORENIMESECI", T.CMENUZATVORENIMESECI);
+    }
     addItem(service, "CMENUZAPROGRAMATA", T.CMENUZAPROGRAMATA, ZAPROGRAMATA);
 
     QMenu* login = addPopup(bar, "CMENULOGIN", T.CMENULOGIN);

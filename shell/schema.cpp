@@ -43,7 +43,9 @@ QStringList allStatements()
             QLatin1String(kDrzavniPraznici),
             QLatin1String(kNerabotniDenovi),
             QLatin1String(kKniga),
-            QLatin1String(kKnigaIndex)};
+            QLatin1String(kKnigaIndex),
+            QLatin1String(kZatvoreniMeseci),
+            QLatin1String(kIstorijaKniga)};
 }
 
 } // namespace shell::schema

@@ -65,6 +65,20 @@ inline constexpr const char* kKniga =
 inline constexpr const char* kKnigaIndex =
     "CREATE UNIQUE INDEX IF NOT EXISTS Kniga1 on Kniga (Datum, VraboteniID) ;";
 
+// The closed months of the book: one row per month ("yyyyMM"), who closed it, when (to the
+// second) and why. Reopening a month removes its row; the history keeps both.
+inline constexpr const char* kZatvoreniMeseci =
+    "CREATE TABLE IF NOT EXISTS ZatvoreniMeseci (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "Mesec CHAR(6) NOT NULL UNIQUE, Korisnik NVARCHAR(50), Vreme CHAR(19), Pricina TEXT)";
+
+// The book's history: one row per change of an entry and per closing or reopening of a month,
+// each hashed together with the hash of the row before it. It has no foreign key: a row
+// outlives the entry and the employee it names.
+inline constexpr const char* kIstorijaKniga =
+    "CREATE TABLE IF NOT EXISTS IstorijaKniga (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "Vreme CHAR(19) NOT NULL, Korisnik NVARCHAR(50), Dejstvie NVARCHAR(20) NOT NULL, "
+    "KnigaID INTEGER, Datum CHAR(8), VraboteniID INTEGER, Pred TEXT, Potoa TEXT, Hash CHAR(64) NOT NULL)";
+
 // The statement that creates a code table of the given name (a constant of the program,
 // checked as a plain identifier by the caller).
 QString codeTable(const QString& table);

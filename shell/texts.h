@@ -239,6 +239,46 @@ struct Texts {
     QString COPTDELIMICNO;
     QString COPTTRAEN;
 
+    // Closed months and the book's history
+    QString CPORZATVORENMESEC;              // "%1": the month as mm.yyyy
+    QString CPORPRAZNAPRICINA;
+    QString CPORNEMAMESECZAZATVORANJE;
+    QString CPORSLEDENMESECZAZATVORANJE;    // "%1": the month
+    QString CPORNEMAZATVORENMESEC;
+    QString CPORSAMOPOSLEDNIOTZATVOREN;     // "%1": the month
+    QString CPORISTORIJANEIZMENETA;         // "%1": the number of history rows
+    QString CPORISTORIJAPREKINATA;          // "%1": the row's number, "%2": its time
+    QString CPORISTORIJACELA;               // "%1": the number of history rows
+    QString CPORZAPISINADVOR;
+    QString CPORNADVORDODADEN;
+    QString CPORNADVORIZMENET;
+    QString CPORNADVORIZBRISAN;
+    QString CPORIUSTE;                      // "%1": how many more
+    QString CPORNEUSPESNOZAPISUVANJE;
+    QString CMENUZATVORENIMESECI;
+    QString CMENUISTORIJAKNIGA;
+    QString CTITZATVORENIMESECI;
+    QString CTITISTORIJAKNIGA;
+    QString CTITZATVORIMESEC;               // "%1": the month
+    QString CTITOTVORIMESEC;                // "%1": the month
+    QString CVALUELBLPRICINA;
+    QString CCAPTIONZATVORIMESEC;
+    QString CCAPTIONOTVORIMESEC;
+    QString CCAPTIONPROVERI;
+    QString CTOOLTIPZATVORIMESEC;
+    QString CTOOLTIPOTVORIMESEC;
+    QString CTOOLTIPPROVERI;
+    QString CTOOLTIPPRICINA;
+    QString COPTDODADEN;
+    QString COPTIZMENET;
+    QString COPTIZBRISAN;
+    QString COPTGENERIRAN;
+    QString COPTPOSTOECKI;
+    QString COPTZATVOREN;
+    QString COPTOTVOREN;
+    QString COPTPAUZA;
+    QString COPTZABELESKA;
+
     // Status bars
     QString CSTATUSITEM;
     QString CMAINSTATUSITEM;
@@ -252,6 +292,8 @@ struct Texts {
     QStringList AHEADERSREKAP; QList<int> AWIDTHSREKAP;
     QStringList AHEADERSKORISNICI;
     QStringList AHEADERSSIMPLEFORMS;
+    QStringList AHEADERSZATVORENIMESECI; QList<int> AWIDTHSZATVORENIMESECI;
+    QStringList AHEADERSISTORIJAKNIGA; QList<int> AWIDTHSISTORIJAKNIGA;
 
     // SQL templates, to which callers append their own clauses (each beginning with a blank).
     QString STRSELECTVRA, STRKNIGA, STRREKAP;

@@ -362,6 +362,55 @@ void fillPrintTitles(Texts& t)
     t.AKOLSIRINARK = {25, 12, 0, 12, 0, 12, 0, 12, 0, 12, 0, 14, 0};
 }
 
+// Closed months and the book's history.
+void fillBookRecordTexts(Texts& t)
+{
+    t.CPORZATVORENMESEC = u"Месецот %1 е затворен."_s;
+    t.CPORPRAZNAPRICINA = u"Причината не смее да биде празна!"_s;
+    t.CPORNEMAMESECZAZATVORANJE = u"Книгата нема ниту еден запис: нема месец за затворање."_s;
+    t.CPORSLEDENMESECZAZATVORANJE = u"Месеците се затвораат по ред: следниот месец за затворање е %1."_s;
+    t.CPORNEMAZATVORENMESEC = u"Нема затворен месец."_s;
+    t.CPORSAMOPOSLEDNIOTZATVOREN = u"Може да се отвори само последниот затворен месец, %1."_s;
+    t.CPORISTORIJANEIZMENETA = u"Историјата е неизменета (%1 записи)."_s;
+    t.CPORISTORIJAPREKINATA = u"Историјата е изменета надвор од програмата: синџирот се прекинува кај записот бр. %1 (%2)."_s;
+    t.CPORISTORIJACELA = u"Синџирот на историјата е цел (%1 записи)."_s;
+    t.CPORZAPISINADVOR = u"Записи во книгата изменети надвор од програмата:"_s;
+    t.CPORNADVORDODADEN = u"додаден надвор од програмата"_s;
+    t.CPORNADVORIZMENET = u"изменет надвор од програмата"_s;
+    t.CPORNADVORIZBRISAN = u"избришан надвор од програмата"_s;
+    t.CPORIUSTE = u"... и уште %1."_s;
+    t.CPORNEUSPESNOZAPISUVANJE = u"Записот во базата заврши неуспешно: ништо не е променето."_s;
+    t.CMENUZATVORENIMESECI = u"Затворени &месеци"_s;
+    t.CMENUISTORIJAKNIGA = u"Историја на &книгата"_s;
+    t.CTITZATVORENIMESECI = u"Затворени месеци"_s;
+    t.CTITISTORIJAKNIGA = u"Историја на книгата"_s;
+    t.CTITZATVORIMESEC = u"Затвори го месецот %1"_s;
+    t.CTITOTVORIMESEC = u"Отвори го месецот %1"_s;
+    t.CVALUELBLPRICINA = u"Причина:"_s;
+    t.CCAPTIONZATVORIMESEC = u"Затвори месец"_s;
+    t.CCAPTIONOTVORIMESEC = u"Отвори месец"_s;
+    t.CCAPTIONPROVERI = u"Провери"_s;
+    t.CTOOLTIPZATVORIMESEC = u"Затвори го месецот по последниот затворен"_s;
+    t.CTOOLTIPOTVORIMESEC = u"Отвори го последниот затворен месец"_s;
+    t.CTOOLTIPPROVERI = u"Провери дали историјата и книгата се менувани надвор од програмата"_s;
+    t.CTOOLTIPPRICINA = u"Зошто се затвора или отвора месецот"_s;
+    t.COPTDODADEN = u"додаден"_s;
+    t.COPTIZMENET = u"изменет"_s;
+    t.COPTIZBRISAN = u"избришан"_s;
+    t.COPTGENERIRAN = u"генериран"_s;
+    t.COPTPOSTOECKI = u"постоечки при надградба"_s;
+    t.COPTZATVOREN = u"затворен месец"_s;
+    t.COPTOTVOREN = u"отворен месец"_s;
+    t.COPTPAUZA = u"пауза"_s;
+    t.COPTZABELESKA = u"забелешка"_s;
+
+    t.AHEADERSZATVORENIMESECI = {u"ID"_s, u"Месец"_s, u"Затворил"_s, u"Затворен на"_s, u"Причина"_s};
+    t.AWIDTHSZATVORENIMESECI = {0, 90, 150, 160, 400};
+    t.AHEADERSISTORIJAKNIGA = {u"Бр."_s, u"Време"_s, u"Корисник"_s, u"Дејство"_s, u"Клуч"_s,
+                               u"Датум"_s, u"Вработен"_s, u"Пред"_s, u"Потоа"_s};
+    t.AWIDTHSISTORIJAKNIGA = {60, 140, 100, 160, 60, 85, 170, 330, 330};
+}
+
 } // namespace
 
 Texts macedonianTexts(const QString& version)
@@ -371,6 +420,7 @@ Texts macedonianTexts(const QString& version)
     fillGridTables(t);
     fillTemplates(t);
     fillPrintTitles(t);
+    fillBookRecordTexts(t);
     return t;
 }
 

@@ -9,6 +9,7 @@
 #include "book/windows/knigachange.h"
 #include "book/knigaschema.h"
 #include "gridtoolbar/listwindow.h"
+#include "platform/messages.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
 #include "shell/mainwindow.h"
@@ -124,6 +125,13 @@ gridtoolbar::ListWindowDef bookWindow()
     };
     def.change = [](gridtoolbar::ListWindow& window, std::optional<int> row) { return KNIGACHANGE(window, row); };
     def.deleteFrom = QStringLiteral("Kniga");
+    // KNIGADELETE: through the book's own write, so a closed month refuses it and the history
+    // records it.
+    def.deleteKeys = [](const QStringList& keys) {
+        const EntryWrite removed = removeEntries(shell::app().DB(), keys);
+        if (removed.fault == WriteFault::ClosedMonth)
+            platform::MsgInfo(removed.message, T.CPORGRESKA);
+    };
     def.buttons.columns = {30, 180, 780};
     def.buttons.sizes = {QSize(115, 35), QSize(105, 35), QSize(105, 35)};
     def.buttons.largeImages = true;

@@ -377,6 +377,7 @@ void EntryDialog::KNIGASAVE()
         accept();
         return;
     case SaveFault::NoDate:
+    case SaveFault::ClosedMonth:
     case SaveFault::Duplicate:
         fault = datum_;
         break;

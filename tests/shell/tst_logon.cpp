@@ -246,7 +246,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!watch);
         QCOMPARE(ScriptedSeam::current().dialogNames, QStringList{"frmLogon"});
-        QCOMPARE(menuItems("CMENUSERVIS").size(), 3);
+        QCOMPARE(menuItems("CMENUSERVIS").size(), 4);   // with the closed months
         QCOMPARE(menuItems("CMENULOGIN"), QStringList{"CMENUPOVTORNOLOGIRANJE"});
     }
 

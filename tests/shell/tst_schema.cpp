@@ -56,7 +56,8 @@ private Q_SLOTS:
         QCOMPARE(describe(fromScript.get()), expected);
         // Every table of the system, empty.
         for (const char* table : {"Parametri", "Korisnici", "Vraboteni", "VraboteniReligiiZaednici",
-                                  "DrzavniPraznici", "NerabotniDenovi", "ReligiiZaednici", "Kniga"}) {
+                                  "DrzavniPraznici", "NerabotniDenovi", "ReligiiZaednici", "Kniga",
+                                  "ZatvoreniMeseci", "IstorijaKniga"}) {
             const auto rows = shell::SQL(fromScript.get(), QStringLiteral("SELECT count(*) FROM ") + table);
             QVERIFY2(rows.ran, table);
             QCOMPARE(rows.rows.value(0).value(0), QString("0"));

@@ -1,0 +1,102 @@
+#pragma once
+// The book's history: every add, change and delete of an entry, every generated entry, and
+// every closing and reopening of a month is one row of IstorijaKniga, written in the same
+// transaction as the change itself, so that a change rolled back leaves no row and no row
+// stands without its change. Each row carries a hash chained to the row before it (see
+// book/historychain.h), so a row changed or removed outside the program breaks the chain.
+//
+// What a writer of any change of the book uses, inside its own transaction:
+//
+//     shell::Transaction tx(db);
+//     HistoryWriter history(db);                 // reads the chain's end once
+//     if (!tx.began() || !history.ok()) return false;
+//     ... the change ...
+//     if (!history.write({kActionAdded, key, datum, vraboteniId, {}, entryImage(entry)}))
+//         return false;                          // the guard rolls back both
+//     return tx.commit();
+//
+// Every row of one writer carries the logged-in user and the moment the writer was made, to
+// the second. A database without IstorijaKniga keeps no history: the writer writes nothing and
+// every write succeeds.
+#include "book/bookentry.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace shell { class Db; }
+
+namespace book {
+
+// What a row records, as stored in Dejstvie.
+inline constexpr const char* kActionAdded = "DODADEN";
+inline constexpr const char* kActionChanged = "IZMENET";
+inline constexpr const char* kActionDeleted = "IZBRISAN";
+inline constexpr const char* kActionGenerated = "GENERIRAN";
+inline constexpr const char* kActionExisting = "POSTOECKI";     // an entry there at the upgrade
+inline constexpr const char* kActionMonthClosed = "ZATVOREN";
+inline constexpr const char* kActionMonthReopened = "OTVOREN";
+
+// The text a user reads for a stored action; an unknown one as it is stored.
+QString actionText(const QString& action);
+// Whether the action leaves its entry in the book with the row's after-values (an add, a
+// change, a generation, the upgrade), and whether it removes it.
+bool actionKeepsEntry(QByteArrayView action);
+bool actionRemovesEntry(QByteArrayView action);
+
+// One history row before it is written; the texts in UTF-8.
+struct HistoryRow {
+    const char* action = kActionAdded;
+    std::optional<qint64> knigaId;      // the entry's key; none for a month
+    QByteArray datum;                   // the entry's day (or the month's first day), compact
+    std::optional<qint64> vraboteniId;
+    QByteArray pred, potoa;             // the values before and after (entryImage), or a reason
+};
+
+// An entry's values as the history keeps them: the 17 written columns (book/bookentry.h), in
+// their order, as the database gives them back as text, joined by "|" ("\" escapes a "|" or a
+// "\" inside a value), so that two different entries never give the same text.
+QByteArray entryImage(const BookEntry& entry);
+// The same text from the 17 columns as read from the database (forEachRowUtf8).
+QByteArray storedImage(std::span<const QByteArrayView> columns);
+// The values of an image again, in column order.
+QList<QByteArray> imageValues(QByteArrayView image);
+// An image as a user reads it: the day, the shift, the times, the pause, the categories that
+// are not zero, the comment.
+QString readableImage(const QString& image);
+
+// The history writer of one transaction (see above).
+class HistoryWriter {
+public:
+    explicit HistoryWriter(shell::Db* db);
+    ~HistoryWriter();
+    HistoryWriter(const HistoryWriter&) = delete;
+    HistoryWriter& operator=(const HistoryWriter&) = delete;
+
+    // False when the history exists but its end could not be read (the message shown): the
+    // caller writes nothing.
+    bool ok() const { return ok_; }
+    // Whether this database keeps a history at all.
+    bool keeps() const { return keeps_; }
+    // Writes one row chained to the last; false (the message shown) when the database refused.
+    bool write(const HistoryRow& row);
+
+private:
+    struct Insert;
+    shell::Db* db_;
+    bool keeps_ = false;
+    bool ok_ = true;
+    qint64 lastId_ = 0;
+    QByteArray lastHash_;
+    QByteArray vreme_, korisnik_;
+    std::unique_ptr<Insert> insert_;
+};
+
+// The moment to the second as the history stores it, "yyyy-MM-dd hh:mm:ss".
+QByteArray historyTime();
+
+} // namespace book

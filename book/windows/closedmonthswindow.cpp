@@ -1,0 +1,139 @@
+#include "book/windows/closedmonthswindow.h"
+
+#include "book/windows/izvcommon.h"
+#include "gridtoolbar/listwindow.h"
+#include "platform/controls.h"
+#include "platform/dialogkit.h"
+#include "platform/messages.h"
+#include "shell/appcontext.h"
+#include "shell/mainwindow.h"
+#include "shell/texts.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+using shell::T;
+
+namespace book {
+
+namespace {
+
+const QString kWindow = QStringLiteral("frmZatvoreniMeseci");
+
+QList<gridtoolbar::ListColumn> columns()
+{
+    QList<gridtoolbar::ListColumn> list;
+    for (int i = 0; i < T.AHEADERSZATVORENIMESECI.size(); ++i) {
+        gridtoolbar::ListColumn c;
+        c.header = T.AHEADERSZATVORENIMESECI.at(i);
+        c.width = T.AWIDTHSZATVORENIMESECI.value(i);
+        if (i == 0)
+            c.kind = gridtoolbar::ColumnKind::Number;
+        list.append(c);
+    }
+    return list;
+}
+
+void closeNext(gridtoolbar::ListWindow& window)
+{
+    shell::Db* db = shell::app().DB();
+    const std::optional<QString> next = nextMonthToClose(db);
+    if (!next)
+        return;   // the query's message was shown
+    if (next->isEmpty()) {
+        platform::MsgInfo(T.CPORNEMAMESECZAZATVORANJE, T.CPORGRESKA);
+        return;
+    }
+    const QString month = *next;
+    if (askReason(&window, T.CTITZATVORIMESEC.arg(monthText(month)),
+                  [db, month](const QString& reason) { return closeMonth(db, month, reason); }))
+        window.reload();
+}
+
+void reopenLatest(gridtoolbar::ListWindow& window)
+{
+    shell::Db* db = shell::app().DB();
+    const QList<ClosedMonth> closed = closedMonths(db);
+    if (closed.isEmpty()) {
+        platform::MsgInfo(T.CPORNEMAZATVORENMESEC, T.CPORGRESKA);
+        return;
+    }
+    const QString month = closed.first().month;
+    if (askReason(&window, T.CTITOTVORIMESEC.arg(monthText(month)),
+                  [db, month](const QString& reason) { return reopenMonth(db, month, reason); }))
+        window.reload();
+}
+
+void addControls(gridtoolbar::ListWindow& window)
+{
+    QPointer<gridtoolbar::ListWindow> self(&window);
+    QPushButton* close = addReportButton(window, QStringLiteral("btnZatvoriMesec"), T.CCAPTIONZATVORIMESEC,
+                                         QStringLiteral("img24Save"), 160, T.CTOOLTIPZATVORIMESEC);
+    QObject::connect(close, &QPushButton::clicked, &window, [self] { if (self) closeNext(*self); });
+    QPushButton* reopen = addReportButton(window, QStringLiteral("btnOtvoriMesec"), T.CCAPTIONOTVORIMESEC,
+                                          QStringLiteral("img24Edit"), 160, T.CTOOLTIPOTVORIMESEC);
+    QObject::connect(reopen, &QPushButton::clicked, &window, [self] { if (self) reopenLatest(*self); });
+    addCancelButton(window);
+}
+
+void placeControls(gridtoolbar::ListWindow& window, int, int h)
+{
+    placeButton(window, QStringLiteral("btnZatvoriMesec"), 30, h);
+    placeButton(window, QStringLiteral("btnOtvoriMesec"), 210, h);
+    placeButton(window, QStringLiteral("btnCancel"), 390, h);
+}
+
+} // namespace
+
+gridtoolbar::ListWindowDef closedMonthsWindow()
+{
+    gridtoolbar::ListWindowDef def;
+    def.window = kWindow;
+    def.grid = QStringLiteral("grdZatvoreniMeseci");
+    def.title = T.CTITZATVORENIMESECI;
+    def.size = {840, 450};
+    def.columns = columns();
+    def.load = [](gridtoolbar::ListWindow&) {
+        QList<QStringList> rows;
+        for (const ClosedMonth& m : closedMonths(shell::app().DB()))
+            rows.append({m.id, monthText(m.month), m.korisnik, m.vreme, m.pricina});
+        return rows;
+    };
+    def.statusBar = false;
+    def.gridBottom = 120;
+    def.addControls = addControls;
+    def.resize = placeControls;
+    return def;
+}
+
+void ZATVORENIMESECI()
+{
+    gridtoolbar::openListWindow(closedMonthsWindow(), shell::frmMain());
+}
+
+bool askReason(QWidget* parent, const QString& title, const std::function<CloseOutcome(const QString&)>& rule)
+{
+    QDialog dialog(parent);
+    platform::frameEditDialog(dialog, QStringLiteral("frmPricina"), true, {520, 170});
+    dialog.setWindowTitle(title);
+    QLineEdit* reason = platform::addLabelledBox(
+        &dialog, {QStringLiteral("lblPricina"), T.CVALUELBLPRICINA, {30, 30, 100, 24}},
+        QStringLiteral("txtPricina"), {130, 30, 360, 24}, T.CTOOLTIPPRICINA);
+    reason->setMaxLength(200);
+    const platform::ConfirmCancel buttons = platform::addConfirmCancel(dialog, {30, 110, 100, 28}, {390, 110, 100, 28});
+    QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, [&] {
+        const CloseOutcome outcome = rule(reason->text());
+        if (outcome.fault == CloseFault::None) {
+            dialog.accept();
+            return;
+        }
+        if (!outcome.message.isEmpty())
+            platform::MsgInfo(outcome.message, T.CPORGRESKA);
+        platform::focusAtFault(reason);
+    });
+    return platform::runDialog(dialog);
+}
+
+} // namespace book

@@ -1,0 +1,195 @@
+// Closed months: they close in order and reopen from the latest; every path that writes the
+// book (the entry dialog's save, the delete, the generation) is refused in one, and leaves the
+// book and its history as they were.
+#include "tests/book/bookfixture.h"
+#include "tests/common/scriptedseam.h"
+#include "tests/common/testregistry.h"
+
+#include "book/closedmonths.h"
+#include "book/knigasave.h"
+#include "book/history.h"
+#include "shell/appcontext.h"
+#include "shell/texts.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using book::CloseFault;
+using orvtest::ScriptedSeam;
+using orvtest::TempDatabase;
+using shell::T;
+
+Q_DECLARE_METATYPE(book::CloseFault)
+
+namespace {
+
+// The number of rows of both tables a refusal must leave alone, and the book's values.
+QStringList snapshot(const TempDatabase& db)
+{
+    QStringList all = shell::SQL(db.db(), u"SELECT count(*) FROM IstorijaKniga"_s).rows.value(0);
+    for (const QStringList& row : shell::SQL(db.db(), u"SELECT * FROM Kniga ORDER BY ID"_s).rows)
+        all << row.join(u'|');
+    return all;
+}
+
+book::EntryForm formFor(bool adding, const QString& id, QDate date)
+{
+    book::EntryForm f;
+    f.adding = adding;
+    f.editedId = id;
+    f.date = date;
+    f.vraboteniId = 1;
+    f.pocetok = u"08:00"_s;
+    f.kraj = u"16:00"_s;
+    f.categories[0] = {8, 0};
+    return f;
+}
+
+} // namespace
+
+class ClosedMonthsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        ScriptedSeam::current().clear();
+        shell::app().CUSER = u"ана"_s;
+    }
+    void cleanup() { shell::app().CUSER.clear(); }
+
+    void monthsCloseInOrderAndReopenFromTheLatest()
+    {
+        TempDatabase db;
+        orvtest::addBookPeople(db);
+        QCOMPARE(book::nextMonthToClose(db.db()), std::optional<QString>(QString()));
+        QCOMPARE(book::closeMonth(db.db(), u"202403"_s, u"плата"_s).fault, CloseFault::NothingToClose);
+        orvtest::addBookEntries(db);   // March 2024
+        QCOMPARE(book::nextMonthToClose(db.db()), std::optional<QString>(u"202403"_s));
+
+        struct Step { const char* what; QString month; QString reason; bool reopen; CloseFault fault; QString message; };
+        const QList<Step> steps = {
+            {"a month after the first", u"202404"_s, u"плата"_s, false, CloseFault::OutOfOrder,
+             T.CPORSLEDENMESECZAZATVORANJE.arg(u"03.2024"_s)},
+            {"a month before the book", u"202402"_s, u"плата"_s, false, CloseFault::OutOfOrder,
+             T.CPORSLEDENMESECZAZATVORANJE.arg(u"03.2024"_s)},
+            {"a blank reason", u"202403"_s, u"   "_s, false, CloseFault::NoReason, T.CPORPRAZNAPRICINA},
+            {"reopening with none closed", u"202403"_s, u"грешка"_s, true, CloseFault::NothingClosed,
+             T.CPORNEMAZATVORENMESEC},
+            {"the first month", u"202403"_s, u"исплатена плата"_s, false, CloseFault::None, {}},
+            {"the same again", u"202403"_s, u"плата"_s, false, CloseFault::OutOfOrder,
+             T.CPORSLEDENMESECZAZATVORANJE.arg(u"04.2024"_s)},
+            {"skipping a month", u"202405"_s, u"плата"_s, false, CloseFault::OutOfOrder,
+             T.CPORSLEDENMESECZAZATVORANJE.arg(u"04.2024"_s)},
+            {"an empty month in order", u"202404"_s, u"без записи"_s, false, CloseFault::None, {}},
+            {"reopening the middle month", u"202403"_s, u"грешка"_s, true, CloseFault::NotLatest,
+             T.CPORSAMOPOSLEDNIOTZATVOREN.arg(u"04.2024"_s)},
+            {"reopening without a reason", u"202404"_s, u""_s, true, CloseFault::NoReason, T.CPORPRAZNAPRICINA},
+            {"reopening the latest", u"202404"_s, u"погрешно затворен"_s, true, CloseFault::None, {}},
+        };
+        for (const Step& s : steps) {
+            const book::CloseOutcome outcome = s.reopen ? book::reopenMonth(db.db(), s.month, s.reason)
+                                                        : book::closeMonth(db.db(), s.month, s.reason);
+            QVERIFY2(outcome.fault == s.fault, s.what);
+            QCOMPARE(outcome.message, s.message);
+        }
+        const QList<book::ClosedMonth> closed = book::closedMonths(db.db());
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(closed.first().month, u"202403"_s);
+        QCOMPARE(closed.first().korisnik, u"ана"_s);
+        QCOMPARE(closed.first().pricina, u"исплатена плата"_s);
+        QVERIFY(QDateTime::fromString(closed.first().vreme, u"yyyy-MM-dd HH:mm:ss"_s).isValid());
+        // Closing and reopening are history rows: the two entries, then the three steps.
+        const auto rows = shell::SQL(db.db(), u"SELECT Dejstvie, KnigaID, Datum, Pred, Potoa, Korisnik "
+                                              "FROM IstorijaKniga WHERE KnigaID IS NULL ORDER BY ID"_s).rows;
+        QCOMPARE(rows, (QList<QStringList>{
+                           {u"ZATVOREN"_s, {}, u"20240301"_s, {}, u"исплатена плата"_s, u"ана"_s},
+                           {u"ZATVOREN"_s, {}, u"20240401"_s, {}, u"без записи"_s, u"ана"_s},
+                           {u"OTVOREN"_s, {}, u"20240401"_s, u"без записи"_s, u"погрешно затворен"_s, u"ана"_s}}));
+    }
+
+    // Each path of the entry dialog and the delete, in a closed March and around it.
+    void dialogAndDeleteRefused_data()
+    {
+        QTest::addColumn<int>("path");          // 0 add, 1 change, 2 delete
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("refusedMonth"); // empty: allowed
+        QTest::newRow("add on the last day") << 0 << QString() << QDate(2024, 3, 31) << u"03.2024"_s;
+        QTest::newRow("add before the book") << 0 << QString() << QDate(2024, 2, 29) << u"02.2024"_s;
+        QTest::newRow("add on the next month's first day") << 0 << QString() << QDate(2024, 4, 1) << QString();
+        QTest::newRow("change within the month") << 1 << u"1"_s << QDate(2024, 3, 5) << u"03.2024"_s;
+        QTest::newRow("change out of the month") << 1 << u"1"_s << QDate(2024, 4, 2) << u"03.2024"_s;
+        QTest::newRow("delete") << 2 << u"2"_s << QDate() << u"03.2024"_s;
+    }
+    void dialogAndDeleteRefused()
+    {
+        QFETCH(int, path);
+        QFETCH(QString, id);
+        QFETCH(QDate, date);
+        QFETCH(QString, refusedMonth);
+        TempDatabase db;
+        orvtest::addBookPeople(db);
+        orvtest::addBookEntries(db);
+        QCOMPARE(book::closeMonth(db.db(), u"202403"_s, u"плата"_s).fault, CloseFault::None);
+        const QStringList before = snapshot(db);
+        bool written = false;
+        if (path == 2) {
+            const book::EntryWrite removed = book::removeEntries(db.db(), {u"1"_s, id});
+            written = removed.fault == book::WriteFault::None;
+            if (!written)
+                QCOMPARE(removed.message, T.CPORZATVORENMESEC.arg(refusedMonth));
+        } else {
+            const book::SaveOutcome saved = book::KNIGASAVE(db.db(), formFor(path == 0, id, date));
+            written = saved.fault == book::SaveFault::None;
+            if (!written) {
+                QCOMPARE(saved.fault, book::SaveFault::ClosedMonth);
+                QCOMPARE(ScriptedSeam::current().takeTexts(), QStringList{T.CPORZATVORENMESEC.arg(refusedMonth)});
+            }
+        }
+        QCOMPARE(written, refusedMonth.isEmpty());
+        if (!written)
+            QCOMPARE(snapshot(db), before);
+        // A closed month changes nothing that reads the book.
+        QCOMPARE(db.count(u"Kniga"_s), written ? 3 : 2);
+    }
+
+    // The write itself refuses, whatever asked it: a change moving an entry into a closed month.
+    void writeRefusesWithoutTheDialog()
+    {
+        TempDatabase db;
+        orvtest::addBookPeople(db);
+        orvtest::addBookEntries(db);
+        db.exec(u"INSERT INTO Kniga (ID, Datum, Pocetok, Kraj, VraboteniID) VALUES (3, '20240410', '08:00', '16:00', 1)"_s);
+        QCOMPARE(book::closeMonth(db.db(), u"202403"_s, u"плата"_s).fault, CloseFault::None);
+        book::BookEntry moved;
+        moved.id = u"3"_s;
+        moved.datum = u"20240320"_s;
+        moved.vraboteniId = 1;
+        const QStringList before = snapshot(db);
+        const book::EntryWrite written = book::changeEntry(db.db(), moved);
+        QCOMPARE(written.fault, book::WriteFault::ClosedMonth);
+        QCOMPARE(written.message, u"Месецот 03.2024 е затворен."_s);
+        QCOMPARE(snapshot(db), before);
+        book::EntryInserter insert(db.db(), book::kActionAdded);
+        QVERIFY(insert.ok());
+        QCOMPARE(insert.add(moved).fault, book::WriteFault::ClosedMonth);
+    }
+
+    // A database without the new tables has no closed month and writes as before.
+    void databaseWithoutTheTables()
+    {
+        TempDatabase db;
+        orvtest::addBookPeople(db);
+        db.exec(u"DROP TABLE ZatvoreniMeseci"_s);
+        db.exec(u"DROP TABLE IstorijaKniga"_s);
+        QCOMPARE(book::latestClosedMonth(db.db()), std::optional<QString>(QString()));
+        QCOMPARE(book::checkOpenDate(db.db(), QDate(2024, 3, 5)).fault, book::MonthFault::None);
+        const book::SaveOutcome saved = book::KNIGASAVE(db.db(), formFor(true, {}, QDate(2024, 3, 5)));
+        QCOMPARE(saved.fault, book::SaveFault::None);
+        QVERIFY(book::removeEntries(db.db(), QStringList{saved.key}).fault == book::WriteFault::None);
+        QCOMPARE(db.count(u"Kniga"_s), 0);
+    }
+};
+
+ORV_TEST(ClosedMonthsTest)
+#include "tst_closedmonths.moc"
