@@ -165,10 +165,12 @@ gridtoolbar::ListWindowDef historyWindow()
     def.columns = columns();
     def.loadRows = [controls](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
         shell::Db* db = shell::app().DB();
+        // A database without the history has none to show.
         if (!controls->from || !hasTable(db, QStringLiteral("IstorijaKniga")))
-            return;
+            return true;
         const HistoryQuery query = historyQuery(chosenFilter(*controls));
-        shell::forEachRow(db, query.text, query.values, [&sink](const QStringList& row) { sink(historyRow(row)); });
+        return shell::forEachRow(db, query.text, query.values,
+                                 [&sink](const QStringList& row) { sink(historyRow(row)); });
     };
     def.statusBar = false;
     def.gridTop = 80;
