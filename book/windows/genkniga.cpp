@@ -152,7 +152,10 @@ void placeControls(gridtoolbar::ListWindow& w, int, int h)
     w.control(QStringLiteral("cmdSave"))->move(30, h - 95);
     w.control(QStringLiteral("cmdCancel"))->move(150, h - 95);
     w.control(QStringLiteral("lblVkupenBroj"))->move(270, h - 90);
-    w.control(QStringLiteral("txtVkupenBroj"))->move(390, h - 95);
+    // The count is the grid's: after a failed read both are empty.
+    auto* count = w.control<QLineEdit>(QStringLiteral("txtVkupenBroj"));
+    count->move(390, h - 95);
+    count->setText(groupedCount(w.state().rowCount()));
 }
 
 gridtoolbar::ListWindowDef genWindow(const std::shared_ptr<GenState>& state)
@@ -170,12 +173,7 @@ gridtoolbar::ListWindowDef genWindow(const std::shared_ptr<GenState>& state)
     // GENKNIGAGETDATA: the preview of what the controls name now.
     def.loadRows = [state](gridtoolbar::ListWindow& w, const gridtoolbar::RowSink& sink) {
         state->shown = chosenPeriod(w, *state);
-        int rows = 0;
-        readPreview(shell::app().DB(), state->shown, [&](const QStringList& row) {
-            ++rows;
-            sink(row);
-        });
-        w.control<QLineEdit>(QStringLiteral("txtVkupenBroj"))->setText(groupedCount(rows));
+        return readPreview(shell::app().DB(), state->shown, sink);
     };
     return def;
 }
