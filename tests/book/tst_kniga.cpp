@@ -643,7 +643,7 @@ void KnigaTest::damagedBookShowsNoRows()
 {
     TempDatabase db;
     orvtest::addBookPeople(db);
-    orvtest::addLongBook(db, 1, 600);
+    orvtest::addLongBook(db, orvtest::kAna, 600);
     book::KNIGA();
     auto* window = bookWindow();
     QVERIFY(window);
