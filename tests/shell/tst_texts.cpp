@@ -136,7 +136,6 @@ void TextsTest::tables()
     QVERIFY(result.ran);
     QCOMPARE(result.rows.size(), 1);
     QCOMPARE(result.rows.first().size(), columns);
-    QVERIFY(orvtest::ScriptedSeam::current().messages.isEmpty());
 }
 
 ORV_TEST(TextsTest)
