@@ -5,15 +5,47 @@
 #include "book/history.h"
 #include "shell/db.h"
 #include "shell/schema.h"
+#include "shell/texts.h"
 
 namespace book {
 
 namespace {
 
-// The closed months and the book's history. The entries already in the book start the history,
-// one row each, so that the chain and the check cover the whole book from now on.
+// The version that brought the absences: their kinds (a code table filled with the five
+// kinds every firm uses) and the absences themselves.
+constexpr int kAbsenceVersion = 2;
+
+bool addAbsenceTables(shell::Db* db)
+{
+    shell::Transaction tx(db);
+    if (!tx.began())
+        return false;
+    if (!shell::MISCSQL1(db, shell::schema::codeTable(QLatin1String(shell::schema::kVidoviOtsustva)))
+        || !shell::MISCSQL1(db, QLatin1String(shell::schema::kOtsustva))
+        || !shell::MISCSQL1(db, QLatin1String(shell::schema::kOtsustvaIndex)))
+        return false;
+    // A kind whose code is there already, typed by hand, is kept as it is.
+    for (const QStringList& kind : shell::T.AVIDOVIOTSUSTVA)
+        if (!shell::MISCSQL1(db,
+                             QStringLiteral("INSERT INTO VidoviOtsustva (Sifra, Opis, Status) SELECT ?, ?, 1 "
+                                            "WHERE NOT EXISTS (SELECT 1 FROM VidoviOtsustva WHERE Sifra = ?)"),
+                             {kind.value(0), kind.value(1), kind.value(0)}))
+            return false;
+    return tx.commit();
+}
+
+
+// The version that brought the closed months and the book's history.
+constexpr int kBookRecordVersion = 3;
+
+// The closed months and the book's history, in one transaction. The entries already in the book
+// start the history, one row each, so that the chain and the check cover the whole book from
+// now on.
 bool addClosedMonthsAndHistory(shell::Db* db)
 {
+    shell::Transaction tx(db);
+    if (!tx.began())
+        return false;
     const bool hadHistory = hasTable(db, QStringLiteral("IstorijaKniga"));
     if (!shell::MISCSQL1(db, QLatin1String(shell::schema::kZatvoreniMeseci))
         || !shell::MISCSQL1(db, QLatin1String(shell::schema::kIstorijaKniga)))
@@ -24,10 +56,10 @@ bool addClosedMonthsAndHistory(shell::Db* db)
         if (!rows.ran)
             return false;
         if (rows.rows.value(0).value(0) != QLatin1String("0"))
-            return true;
+            return tx.commit();
     }
     if (!hasTable(db, QStringLiteral("Kniga")))
-        return true;
+        return tx.commit();
     // A book from before the shift column gets it, with 1 on every entry, when its window
     // first opens: its entries start the history with that value.
     QString columns = writtenColumns();
@@ -48,23 +80,7 @@ bool addClosedMonthsAndHistory(shell::Db* db)
                                      QByteArray(values[1].data(), values[1].size()).toLongLong(), {},
                                      storedImage(values)});
         });
-    return read && written;
-}
-
-struct Step {
-    int version;                    // the version the database has once the step ran
-    bool (*run)(shell::Db* db);
-};
-
-// In the order of their versions; the first version had no step of its own.
-const Step kSteps[] = {
-    {2, addClosedMonthsAndHistory},
-};
-
-bool setVersion(shell::Db* db, int version)
-{
-    // A program constant, not outside input: PRAGMA takes no bound value.
-    return shell::MISCSQL1(db, QStringLiteral("PRAGMA user_version = %1").arg(version));
+    return read && written && tx.commit();
 }
 
 } // namespace
@@ -78,16 +94,14 @@ bool upgradeDatabase(shell::Db* db)
     // A newer program's database keeps its version: the number only ever rises.
     if (current >= kSchemaVersion)
         return true;
-    for (const Step& step : kSteps) {
-        if (step.version <= current)
-            continue;
-        // The step and its version together: a failed step leaves the database as it was and
-        // runs again at the next start.
-        shell::Transaction tx(db);
-        if (!tx.began() || !step.run(db) || !setVersion(db, step.version) || !tx.commit())
-            return false;
-    }
-    return setVersion(db, kSchemaVersion);
+    // Each step runs on a database older than the version that brought it, and creates only
+    // what is missing.
+    if (current < kAbsenceVersion && !addAbsenceTables(db))
+        return false;
+    if (current < kBookRecordVersion && !addClosedMonthsAndHistory(db))
+        return false;
+    // A program constant, not outside input: PRAGMA takes no bound value.
+    return shell::MISCSQL1(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
 }
 
 } // namespace book

@@ -44,6 +44,9 @@ QStringList allStatements()
             QLatin1String(kNerabotniDenovi),
             QLatin1String(kKniga),
             QLatin1String(kKnigaIndex),
+            codeTable(QLatin1String(kVidoviOtsustva)),
+            QLatin1String(kOtsustva),
+            QLatin1String(kOtsustvaIndex),
             QLatin1String(kZatvoreniMeseci),
             QLatin1String(kIstorijaKniga)};
 }

@@ -239,6 +239,26 @@ struct Texts {
     QString COPTDELIMICNO;
     QString COPTTRAEN;
 
+    // The absences and their kinds.
+    QString CMENUVIDOVIOTSUSTVA;
+    QString CMENUOTSUSTVA;
+    QString CTITVIDOVIOTSUSTVA;
+    QString CTITOTSUSTVA;
+    QString CPORNEBRISEVIDOVIOTSUSTVA;
+    QString CPORPRAZNIVIDOVIOTSUSTVA;
+    QString CPORNEEIZBRANVIDOTSUSTVO;
+    QString CPORDATUMDOPREDDATUMOD;
+    QString CPORVRABOTENNEODINARABOTA;
+    QString CPOROTSUSTVOSEPREKLOPUVA;
+    QString CPORRABOTAVOOTSUSTVO;
+    QString CPORSEPAKVNESI;
+    QString CVALUELBLOTSUSTVO;
+    QString CVALUELBLVIDOTSUSTVO;
+    QString CVALUELBLDATUMDO;
+    QString CTOOLTIPVIDOTSUSTVO;
+    QString CTOOLTIPOTSUSTVOOD;
+    QString CTOOLTIPOTSUSTVODO;
+    QString CTOOLTIPKOMENTAROTSUSTVO;
     // Closed months and the book's history
     QString CPORZATVORENMESEC;              // "%1": the month as mm.yyyy
     QString CPORPRAZNAPRICINA;
@@ -292,6 +312,10 @@ struct Texts {
     QStringList AHEADERSREKAP; QList<int> AWIDTHSREKAP;
     QStringList AHEADERSKORISNICI;
     QStringList AHEADERSSIMPLEFORMS;
+    QStringList AHEADERSOTSUSTVA; QList<int> AWIDTHSOTSUSTVA;
+
+    // The kinds of absence a database is given when it gains them: code, description.
+    QList<QStringList> AVIDOVIOTSUSTVA;
     QStringList AHEADERSZATVORENIMESECI; QList<int> AWIDTHSZATVORENIMESECI;
     QStringList AHEADERSISTORIJAKNIGA; QList<int> AWIDTHSISTORIJAKNIGA;
 

@@ -62,7 +62,7 @@ private Q_SLOTS:
         TempDatabase db;
         orvtest::addBookPeople(db);
         // The book starts in February, so that the period before March is free of entries.
-        db.exec(u"INSERT INTO Kniga (Datum, Pocetok, Kraj, VraboteniID) VALUES ('20240201', '08:00', '16:00', 1)"_s);
+        db.exec(u"INSERT INTO Kniga (Datum, Pocetok, Kraj, VraboteniID) VALUES ('20240201', '08:00', '16:00', 11)"_s);
         QCOMPARE(book::closeMonth(db.db(), u"202402"_s, u"плата"_s).fault, CloseFault::None);
         QCOMPARE(book::closeMonth(db.db(), u"202403"_s, u"плата"_s).fault, CloseFault::None);
         const book::GenPeriod period{first, last, std::nullopt};

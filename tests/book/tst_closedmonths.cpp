@@ -38,7 +38,7 @@ book::EntryForm formFor(bool adding, const QString& id, QDate date)
     f.adding = adding;
     f.editedId = id;
     f.date = date;
-    f.vraboteniId = 1;
+    f.vraboteniId = orvtest::kAna;
     f.pocetok = u"08:00"_s;
     f.kraj = u"16:00"_s;
     f.categories[0] = {8, 0};
@@ -159,12 +159,12 @@ private Q_SLOTS:
         TempDatabase db;
         orvtest::addBookPeople(db);
         orvtest::addBookEntries(db);
-        db.exec(u"INSERT INTO Kniga (ID, Datum, Pocetok, Kraj, VraboteniID) VALUES (3, '20240410', '08:00', '16:00', 1)"_s);
+        db.exec(u"INSERT INTO Kniga (ID, Datum, Pocetok, Kraj, VraboteniID) VALUES (3, '20240410', '08:00', '16:00', 11)"_s);
         QCOMPARE(book::closeMonth(db.db(), u"202403"_s, u"плата"_s).fault, CloseFault::None);
         book::BookEntry moved;
         moved.id = u"3"_s;
         moved.datum = u"20240320"_s;
-        moved.vraboteniId = 1;
+        moved.vraboteniId = orvtest::kAna;
         const QStringList before = snapshot(db);
         const book::EntryWrite written = book::changeEntry(db.db(), moved);
         QCOMPARE(written.fault, book::WriteFault::ClosedMonth);

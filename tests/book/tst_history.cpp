@@ -32,7 +32,7 @@ book::BookEntry entry(const QString& datum, int regular, const QString& komentar
 {
     book::BookEntry e;
     e.datum = datum;
-    e.vraboteniId = 1;
+    e.vraboteniId = orvtest::kAna;
     e.pocetok = u"08:00"_s;
     e.pauza = u"30 | мин. \\"_s;   // the separator and the escape inside a value
     e.kraj = u"16:00"_s;
@@ -109,11 +109,11 @@ private Q_SLOTS:
         const QString key = changed.id;
         const QString before = QString::fromUtf8(book::entryImage(added));
         const QString after = QString::fromUtf8(book::entryImage(changed));
-        QCOMPARE(before, u"20240311|1|1|08:00|30 \\| мин. \\\\|16:00|8|0|0|0|0|0|0|0|0|0|"_s);
+        QCOMPARE(before, u"20240311|11|1|08:00|30 \\| мин. \\\\|16:00|8|0|0|0|0|0|0|0|0|0|"_s);
         QCOMPARE(history(db), (QList<QStringList>{
-                                  {u"DODADEN"_s, key, u"20240311"_s, u"1"_s, {}, before, u"марија"_s},
-                                  {u"IZMENET"_s, key, u"20240312"_s, u"1"_s, before, after, u"марија"_s},
-                                  {u"IZBRISAN"_s, key, u"20240312"_s, u"1"_s, after, {}, u"марија"_s}}));
+                                  {u"DODADEN"_s, key, u"20240311"_s, u"11"_s, {}, before, u"марија"_s},
+                                  {u"IZMENET"_s, key, u"20240312"_s, u"11"_s, before, after, u"марија"_s},
+                                  {u"IZBRISAN"_s, key, u"20240312"_s, u"11"_s, after, {}, u"марија"_s}}));
         // The image reads back as the values it was made of, and as a user reads it.
         QCOMPARE(book::imageValues(after.toUtf8()).value(4), QByteArray("30 | мин. \\"));
         QCOMPARE(book::readableImage(after),
@@ -179,7 +179,7 @@ private Q_SLOTS:
                                         << u"11.03.2024, Петровска Ана, Клуч 1: изменет надвор од програмата"_s;
         QTest::newRow("an entry deleted") << u"DELETE FROM Kniga WHERE ID = 1"_s << qint64(0)
                                           << u"11.03.2024, Петровска Ана, Клуч 1: избришан надвор од програмата"_s;
-        QTest::newRow("an entry added") << u"INSERT INTO Kniga (ID, Datum, Pocetok, Kraj, VraboteniID) VALUES (7, '20240320', '08:00', '16:00', 1)"_s
+        QTest::newRow("an entry added") << u"INSERT INTO Kniga (ID, Datum, Pocetok, Kraj, VraboteniID) VALUES (7, '20240320', '08:00', '16:00', 11)"_s
                                         << qint64(0) << u"20.03.2024, Петровска Ана, Клуч 7: додаден надвор од програмата"_s;
     }
     void outsideChangesFound()
@@ -217,7 +217,7 @@ private Q_SLOTS:
         check.ran = true;
         check.rows = 40;
         for (int i = 1; i <= 30; ++i)
-            check.changes.append({book::OutsideKind::Added, i, u"20240301"_s, u"1"_s, u"Петровска Ана"_s});
+            check.changes.append({book::OutsideKind::Added, i, u"20240301"_s, u"11"_s, u"Петровска Ана"_s});
         const QStringList lines = book::checkReport(check, 25).split(u'\n');
         QCOMPARE(lines.size(), 2 + 25 + 1);
         QCOMPARE(lines.last(), u"... и уште 5."_s);
@@ -234,11 +234,11 @@ private Q_SLOTS:
         // A book from before the shift column: its entries will read shift 1.
         db.exec(u"ALTER TABLE Kniga DROP COLUMN Smena"_s);
         QVERIFY(book::upgradeDatabase(db.db()));
-        QCOMPARE(shell::SQL(db.db(), u"PRAGMA user_version"_s).rows.value(0).value(0), u"2"_s);
+        QCOMPARE(shell::SQL(db.db(), u"PRAGMA user_version"_s).rows.value(0).value(0).toInt(), book::kSchemaVersion);
         const QList<QStringList> rows = history(db);
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows.value(0).mid(0, 5), (QStringList{u"POSTOECKI"_s, u"1"_s, u"20240305"_s, u"1"_s, {}}));
-        QCOMPARE(rows.value(1).value(5), u"20240306|1|1|14:00||22:00|8|0|0|0|0|0|0|0|0|0|втора"_s);
+        QCOMPARE(rows.value(0).mid(0, 5), (QStringList{u"POSTOECKI"_s, u"1"_s, u"20240305"_s, u"11"_s, {}}));
+        QCOMPARE(rows.value(1).value(5), u"20240306|11|1|14:00||22:00|8|0|0|0|0|0|0|0|0|0|втора"_s);
         // Once the book's window added the column, the book and its history agree.
         db.exec(u"ALTER TABLE Kniga ADD COLUMN Smena INTEGER"_s);
         db.exec(u"UPDATE Kniga SET Smena = 1"_s);
