@@ -115,6 +115,7 @@ void generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days,
     // community days, which are all that sets one employee's day kinds apart from another's;
     // the day kind is asked once a day for each group, not once for each employee.
     QList<RowTemplates> templates;
+    QList<qint64> employeeOf;
     QList<int> groupOf;
     QList<qint64> groupEmployee;   // the employee each group asks the day kind for
     QHash<QString, int> groups;
@@ -122,11 +123,15 @@ void generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days,
         if (!e.goesToWork)
             continue;
         templates.append(templatesOf(e));
+        employeeOf.append(e.id);
         QStringList own;
         const auto found = days.communityDays.constFind(e.id);
         if (found != days.communityDays.constEnd())
             own = QStringList(found->cbegin(), found->cend());
         own.sort();
+        // An employee with an absence in the period is a group of his own.
+        if (days.absences.contains(e.id))
+            own.append(u'#' + QString::number(e.id));
         const QString key = own.join(u' ');
         auto group = groups.constFind(key);
         if (group == groups.constEnd()) {
@@ -150,6 +155,12 @@ void generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days,
             case DayKind::Sunday:
             case DayKind::CommunityDay:
                 row = t.zero;
+                break;
+            case DayKind::Absence:
+                // The remark says why the day has no work, so the book shows every day.
+                row = t.zero;
+                if (const QString* opis = absenceOn(days, day, employeeOf.at(i)))
+                    row[kColKomentar] = *opis;
                 break;
             case DayKind::Saturday:
                 row = t.saturday;

@@ -1,8 +1,9 @@
 #pragma once
 // Generation of the book for a period without widgets: the rules under the window frmGenkniga. For every day of the period and every employee who goes to work
 // the preview holds one row: a work row from the first shift's schedule, or a zero row on a
-// Sunday, a state holiday or a non-working day of one of the employee's communities. Save
-// writes the rows in one transaction.
+// Sunday, a state holiday or a non-working day of one of the employee's communities, and on a
+// day of the employee's absence a zero row whose remark is the absence kind's description.
+// Save writes the rows in one transaction.
 #include "book/bookentry.h"
 #include "book/daykind.h"
 #include "book/bookcolumns.h"   // the preview has the book grid's columns

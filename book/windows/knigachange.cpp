@@ -312,7 +312,7 @@ void EntryDialog::INICKNIGA()
         if (!kind) {
             den_->setText(dayKindUnreadText());
         } else {
-            den_->setText(dayKindText(kind->kind, kind->community));
+            den_->setText(dayKindText(*kind));
             // Only a new entry is filled in; every change replaces what was typed.
             if (adding_) {
                 if (const auto week = readShiftWeek(db, *employee, chosenShift())) {
@@ -393,6 +393,8 @@ void EntryDialog::KNIGASAVE()
         fault = hours_[0];
         break;
     case SaveFault::DuplicateUnread:
+    case SaveFault::AbsenceUnread:
+    case SaveFault::AbsenceDeclined:
     case SaveFault::WriteFailed:
         break;   // what was typed stays, to be saved again or cancelled
     }
