@@ -58,8 +58,8 @@ bool readPreview(shell::Db* db, const GenPeriod& period, const PreviewSink& sink
 // The book entry a preview row is written as (see book/bookentry.h for its columns).
 BookEntry previewEntry(const gridtoolbar::ListState& rows, int row);
 
-// How a save ended.
-enum class SaveOutcome {
+// How the save of a generated period ended.
+enum class GenerationOutcome {
     Saved,       // written and committed
     Refused,     // nothing to write, rows already in the period, or their check failed
     Declined,    // the user answered No
@@ -69,7 +69,7 @@ enum class SaveOutcome {
 // GENKNIGASAVE without the window: the refusals, the question and the one transaction, each
 // message shown as it comes. rows are the preview as the grid shows it (after any sort);
 // period is what they were built for.
-SaveOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& rows, const GenPeriod& period);
+GenerationOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& rows, const GenPeriod& period);
 
 // The second line of the save question: the label and the count right-aligned in 6 places,
 // wider when the count needs it.

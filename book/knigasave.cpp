@@ -23,7 +23,7 @@ SaveFault checkTimes(const EntryForm& form)
 
 namespace {
 
-SaveOutcome refuse(SaveFault fault, const QString& message)
+EntrySaveOutcome refuse(SaveFault fault, const QString& message)
 {
     platform::MsgInfo(message, T.CPORGRESKA);
     return {fault, {}};
@@ -31,7 +31,7 @@ SaveOutcome refuse(SaveFault fault, const QString& message)
 
 } // namespace
 
-SaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form)
+EntrySaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form)
 {
     if (!form.date.isValid())
         return refuse(SaveFault::NoDate, T.CPORPRAZENDATUM);

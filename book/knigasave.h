@@ -42,7 +42,8 @@ enum class SaveFault {
     WriteFailed,        // the database refused the insert or update
 };
 
-struct SaveOutcome {
+// How the save of one entry ended: the fault that stopped it, or the key it was saved under.
+struct EntrySaveOutcome {
     SaveFault fault = SaveFault::None;
     QString key;        // the saved entry's key
 };
@@ -53,7 +54,7 @@ SaveFault checkTimes(const EntryForm& form);
 // KNIGASAVE: the checks in order, each refusal shown in a box titled CPORGRESKA; then, for work
 // hours on a day of the employee's absence, a question; then the insert or the update. Nothing
 // is written unless every check passed.
-SaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form);
+EntrySaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form);
 
 // The times and hours the dialog proposes when adding, from the day kind and the chosen
 // shift's week: the Saturday schedule on a Saturday holiday or community day, the weekday one
