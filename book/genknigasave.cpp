@@ -57,38 +57,38 @@ EntryWrite writeRows(shell::Db* db, const gridtoolbar::ListState& rows)
 
 } // namespace
 
-SaveOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& rows, const GenPeriod& period)
+GenerationOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& rows, const GenPeriod& period)
 {
     if (rows.rowCount() == 0) {
         platform::MsgInfo(T.CPORNEMANITUEDNASTAVKA, T.CPORGRESKA);
-        return SaveOutcome::Refused;
+        return GenerationOutcome::Refused;
     }
     if (!periodIsFree(db, period))
-        return SaveOutcome::Refused;
+        return GenerationOutcome::Refused;
     // A period that touches a closed month is refused before the question; the write checks
     // every row again in its transaction.
     const MonthCheck months = checkOpenPeriod(db, compactDate(period.first), compactDate(period.last));
     if (months.fault != MonthFault::None) {
         if (months.fault == MonthFault::Closed)
             platform::MsgInfo(months.message, T.CPORGRESKA);
-        return SaveOutcome::Refused;
+        return GenerationOutcome::Refused;
     }
     const QString lineEnd = QStringLiteral("\r\n");
     if (!platform::MsgYesNo({T.CPORTRANSFERVOBAZA, lineEnd, countLine(rows.rowCount()), lineEnd, T.CPORSIGURNI}))
-        return SaveOutcome::Declined;
+        return GenerationOutcome::Declined;
     // The transaction has ended, rolled back or committed, before either box is shown, so no
     // lock is held while the user reads it.
     const EntryWrite written = writeRows(db, rows);
     if (written.fault == WriteFault::ClosedMonth) {
         platform::MsgInfo(written.message, T.CPORGRESKA);
-        return SaveOutcome::Refused;
+        return GenerationOutcome::Refused;
     }
     if (written.fault != WriteFault::None) {
         platform::MsgBox(T.CPORNEUSPESNOPREFRLANJEVOBAZA);
-        return SaveOutcome::Failed;
+        return GenerationOutcome::Failed;
     }
     platform::MsgBox(T.CPORUSPESNOPREFRLANJEVOBAZA);
-    return SaveOutcome::Saved;
+    return GenerationOutcome::Saved;
 }
 
 } // namespace book

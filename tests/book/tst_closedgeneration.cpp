@@ -71,13 +71,13 @@ private Q_SLOTS:
         const QStringList before = snapshot(db);
         if (refusedMonth.isEmpty())
             ScriptedSeam::current().answers.enqueue(true);
-        const book::SaveOutcome outcome = book::saveGenerated(db.db(), rows, period);
+        const book::GenerationOutcome outcome = book::saveGenerated(db.db(), rows, period);
         if (refusedMonth.isEmpty()) {
-            QCOMPARE(outcome, book::SaveOutcome::Saved);
+            QCOMPARE(outcome, book::GenerationOutcome::Saved);
             QCOMPARE(ScriptedSeam::current().takeTexts().last(), T.CPORUSPESNOPREFRLANJEVOBAZA);
             return;
         }
-        QCOMPARE(outcome, book::SaveOutcome::Refused);
+        QCOMPARE(outcome, book::GenerationOutcome::Refused);
         QCOMPARE(ScriptedSeam::current().takeTexts(), QStringList{T.CPORZATVORENMESEC.arg(refusedMonth)});
         QCOMPARE(snapshot(db), before);
     }

@@ -139,7 +139,7 @@ private Q_SLOTS:
             if (!written)
                 QCOMPARE(removed.message, T.CPORZATVORENMESEC.arg(refusedMonth));
         } else {
-            const book::SaveOutcome saved = book::KNIGASAVE(db.db(), formFor(path == 0, id, date));
+            const book::EntrySaveOutcome saved = book::KNIGASAVE(db.db(), formFor(path == 0, id, date));
             written = saved.fault == book::SaveFault::None;
             if (!written) {
                 QCOMPARE(saved.fault, book::SaveFault::ClosedMonth);
@@ -184,7 +184,7 @@ private Q_SLOTS:
         db.exec(u"DROP TABLE IstorijaKniga"_s);
         QCOMPARE(book::latestClosedMonth(db.db()), std::optional<QString>(QString()));
         QCOMPARE(book::checkOpenDate(db.db(), QDate(2024, 3, 5)).fault, book::MonthFault::None);
-        const book::SaveOutcome saved = book::KNIGASAVE(db.db(), formFor(true, {}, QDate(2024, 3, 5)));
+        const book::EntrySaveOutcome saved = book::KNIGASAVE(db.db(), formFor(true, {}, QDate(2024, 3, 5)));
         QCOMPARE(saved.fault, book::SaveFault::None);
         QVERIFY(book::removeEntries(db.db(), QStringList{saved.key}).fault == book::WriteFault::None);
         QCOMPARE(db.count(u"Kniga"_s), 0);

@@ -153,7 +153,7 @@ private Q_SLOTS:
         if (generated) {
             const book::GenPeriod period{QDate(2024, 3, 4), QDate(2024, 3, 8), std::nullopt};
             seam.answers.enqueue(true);
-            QCOMPARE(book::saveGenerated(db.db(), preview(db.db(), period), period), book::SaveOutcome::Failed);
+            QCOMPARE(book::saveGenerated(db.db(), preview(db.db(), period), period), book::GenerationOutcome::Failed);
             QCOMPARE(seam.takeTexts().last(), T.CPORNEUSPESNOPREFRLANJEVOBAZA);
         } else {
             QCOMPARE(book::addEntry(db.db(), entry(u"20240306"_s, 8)).fault, book::WriteFault::Failed);
