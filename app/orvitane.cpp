@@ -4,11 +4,13 @@
 #include "book/windows/kniga.h"
 #include "book/windows/izvpodenovi.h"
 #include "book/windows/izvrekap.h"
+#include "registers/backups.h"
 #include "registers/datedays.h"
 #include "registers/korisnici.h"
 #include "registers/simpleforms.h"
 #include "registers/vraboteni.h"
 #include "shell/mainwindow.h"
+#include "shell/restore.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv)
@@ -23,5 +25,13 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUIZVPODENOVI"), book::IZVPODENOVI);
     shell::setMenuAction(QStringLiteral("CMENUIZVREKAP"), book::IZVREKAP);
     shell::setDatabaseUpgrade(book::upgradeDatabase);
+    // A copy is taken back when it is no newer than this program and holds the tables of every
+    // installation; the tables the upgrade adds it adds to a restored copy too.
+    shell::setMenuAction(QStringLiteral("CMENUVRAKJANJEKOPIJA"), registers::REZERVNIKOPII);
+    shell::setRestoreRules({book::kSchemaVersion,
+                            {QStringLiteral("Parametri"), QStringLiteral("Korisnici"), QStringLiteral("ReligiiZaednici"),
+                             QStringLiteral("Vraboteni"), QStringLiteral("VraboteniReligiiZaednici"),
+                             QStringLiteral("DrzavniPraznici"), QStringLiteral("NerabotniDenovi"),
+                             QStringLiteral("Kniga")}});
     return shell::MAIN(argc, argv);
 }
