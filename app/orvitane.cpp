@@ -28,9 +28,9 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUIZVPODENOVI"), book::IZVPODENOVI);
     shell::setMenuAction(QStringLiteral("CMENUIZVREKAP"), book::IZVREKAP);
     shell::setDatabaseUpgrade(book::upgradeDatabase);
+    shell::setMenuAction(QStringLiteral("CMENUVRAKJANJEKOPIJA"), registers::REZERVNIKOPII);
     // A copy is taken back when it is no newer than this program and holds the tables of every
     // installation; the tables the upgrade adds it adds to a restored copy too.
-    shell::setMenuAction(QStringLiteral("CMENUVRAKJANJEKOPIJA"), registers::REZERVNIKOPII);
     shell::setRestoreRules({book::kSchemaVersion,
                             {QStringLiteral("Parametri"), QStringLiteral("Korisnici"), QStringLiteral("ReligiiZaednici"),
                              QStringLiteral("Vraboteni"), QStringLiteral("VraboteniReligiiZaednici"),
