@@ -245,7 +245,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!watch);
         QCOMPARE(ScriptedSeam::current().dialogNames, QStringList{"frmLogon"});
-        QCOMPARE(menuItems("CMENUSERVIS").size(), 4);   // with the closed months
+        QCOMPARE(menuItems("CMENUSERVIS").size(), 3 + 2 + 1);   // the two items of the copies, the closed months
         QCOMPARE(menuItems("CMENULOGIN"), QStringList{"CMENUPOVTORNOLOGIRANJE"});
     }
 
