@@ -94,6 +94,9 @@ private:
     QLineEdit* numberBox(const QString& name, int col, int row, const QString& toolTip, const QString& label);
     QLineEdit* displayBox(const char* name, int col, int row);
     void line(int row);
+    // Fills the times, the pause and the ten category boxes, or empties them.
+    void showProposal(const Proposal& p);
+    void clearProposal();
     EntryForm read() const;
     std::optional<qint64> chosenEmployee() const;
     int chosenShift() const;
@@ -309,28 +312,44 @@ void EntryDialog::INICKNIGA()
     if (date.isValid() && employee) {
         shell::Db* db = shell::app().DB();
         const std::optional<DayKindOfDate> kind = dayKindWithCommunity(db, date, *employee);
-        if (!kind) {
-            den_->setText(dayKindUnreadText());
-        } else {
-            den_->setText(dayKindText(kind->kind, kind->community));
-            // Only a new entry is filled in; every change replaces what was typed.
-            if (adding_) {
-                if (const auto week = readShiftWeek(db, *employee, chosenShift())) {
-                    const Proposal p = proposeEntry(kind->kind, date, *week);
-                    pocetok_->setText(p.pocetok);
-                    pauza_->setText(p.pauza);
-                    pauza_->setCursorPosition(0);
-                    kraj_->setText(p.kraj);
-                    for (int i = 0; i < kCategoryCount; ++i) {
-                        hours_[size_t(i)]->setText(QString::number(p.categories[size_t(i)].hours));
-                        minutes_[size_t(i)]->setText(QString::number(p.categories[size_t(i)].minutes));
-                    }
-                }
-            }
+        den_->setText(kind ? dayKindText(kind->kind, kind->community) : dayKindUnreadText());
+        // Only a new entry is filled in; every change replaces what was typed. A query that
+        // failed empties the boxes: what they held belongs to the date, employee or shift
+        // chosen before, and confirmed as it stands it would be, say, regular work on a holiday.
+        if (adding_) {
+            const std::optional<registers::ShiftWeek> week =
+                kind ? readShiftWeek(db, *employee, chosenShift()) : std::nullopt;
+            if (week)
+                showProposal(proposeEntry(kind->kind, date, *week));
+            else
+                clearProposal();
         }
     }
     IZRVKCASOVIMINUTIPOCKRAJ();
     IZRVKCASOVIMINUTI();
+}
+
+void EntryDialog::showProposal(const Proposal& p)
+{
+    pocetok_->setText(p.pocetok);
+    pauza_->setText(p.pauza);
+    pauza_->setCursorPosition(0);
+    kraj_->setText(p.kraj);
+    for (int i = 0; i < kCategoryCount; ++i) {
+        hours_[size_t(i)]->setText(QString::number(p.categories[size_t(i)].hours));
+        minutes_[size_t(i)]->setText(QString::number(p.categories[size_t(i)].minutes));
+    }
+}
+
+void EntryDialog::clearProposal()
+{
+    // Blank rather than 0, so that nothing looks proposed and Confirm refuses the times.
+    for (QLineEdit* box : {pocetok_, pauza_, kraj_})
+        box->clear();
+    for (int i = 0; i < kCategoryCount; ++i) {
+        hours_[size_t(i)]->clear();
+        minutes_[size_t(i)]->clear();
+    }
 }
 
 void EntryDialog::IZRVKCASOVIMINUTIPOCKRAJ()

@@ -103,6 +103,8 @@ private Q_SLOTS:
     void zeroRowKeepsNoShift();
     void nobodyGoesToWork();
     void dayKindUnread();
+    void dayKindUnreadAfterChange_data();
+    void dayKindUnreadAfterChange();
     void emptyBookRefusesEdit();
     void deleteReloads();
     void damagedBookShowsNoRows();
@@ -545,6 +547,48 @@ void KnigaTest::dayKindUnread()
     QCOMPARE(seam.messages.size(), 1);
     QCOMPARE(seam.messages.first().kind, platform::MessageKind::Stop);
     seam.takeMessages();
+}
+
+void KnigaTest::dayKindUnreadAfterChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("date") << u"date"_s;
+    QTest::newRow("shift") << u"shift"_s;
+}
+
+// A day kind that cannot be read after a change keeps nothing of the proposal made before it:
+// the boxes are empty and Confirm stores nothing.
+void KnigaTest::dayKindUnreadAfterChange()
+{
+    QFETCH(QString, change);
+    TempDatabase db;
+    orvtest::addBookPeople(db);
+    auto& seam = ScriptedSeam::current();
+    QStringList before, after;
+    QString label;
+    seam.dialogs.enqueue([&](QDialog& d) {
+        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 12));
+        before = proposal(d);
+        db.exec(u"ALTER TABLE DrzavniPraznici RENAME TO Elsewhere"_s);
+        if (change == u"date"_s)
+            box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 9));
+        else
+            box<QRadioButton>(d, u"rgKnigaSmena2"_s)->setChecked(true);
+        label = box<QLabel>(d, u"lblKnigaDen"_s)->text();
+        after = proposal(d);
+        click(d, u"cmdConfirm"_s);
+        QVERIFY(stillOpen(d));
+        click(d, u"cmdCancel"_s);
+    });
+    QCOMPARE(book::openEntryDialog(nullptr, {}), std::nullopt);
+    QCOMPARE(before.value(3), u"8"_s);
+    QCOMPARE(label, book::dayKindUnreadText());
+    QCOMPARE(after, (QStringList{u"  :  "_s, u""_s, u"  :  "_s} + QStringList(10, QString())));
+    QCOMPARE(db.count(u"Kniga"_s), 0);
+    // The failed query, then the refused arrival.
+    const QStringList texts = seam.takeTexts();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts.first().contains(u"DrzavniPraznici"_s), qPrintable(texts.first()));
 }
 
 void KnigaTest::emptyBookRefusesEdit()
