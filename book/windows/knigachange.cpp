@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 
 #include <limits>
 
@@ -103,6 +104,7 @@ private:
 
     bool adding_;
     QString editedId_;
+    QStringList loaded_;   // the edited row as the book holds it
     QList<QStringList> employees_;
     std::optional<QString> saved_;
 
@@ -242,6 +244,7 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
         datum_->setValue(QDate::currentDate());
         smena_->button(1)->setChecked(true);
     } else {
+        loaded_ = row;
         editedId_ = row.value(kColId);
         datum_->setValue(platform::textToDate(row.value(kColDatum)));
         // A generated zero row has no shift: neither option is chosen.
@@ -354,7 +357,8 @@ void EntryDialog::clearProposal()
 
 void EntryDialog::IZRVKCASOVIMINUTIPOCKRAJ()
 {
-    const HoursMinutes span = registers::KRAJMINUSPOCETOK(pocetok_->displayText(), kraj_->displayText());
+    const EntryForm form = read();
+    const HoursMinutes span = registers::KRAJMINUSPOCETOK(form.pocetok, form.kraj);
     spanHours_->setText(QString::number(span.hours));
     spanMinutes_->setText(QString::number(span.minutes));
 }
@@ -368,18 +372,29 @@ void EntryDialog::IZRVKCASOVIMINUTI()
 
 EntryForm EntryDialog::read() const
 {
+    // A box of an edited entry that the user did not touch gives what the book holds: the masks
+    // would write "7:5" back as "7 :5 " and cut 240 minutes to 24, and the remark box would
+    // turn CR LF into LF, all on a Confirm that changed nothing.
+    const auto kept = [this](const QLineEdit* box, int column, const QString& shown) {
+        return adding_ || box->isModified() ? shown : loaded_.value(column);
+    };
+    const auto number = [this](const QLineEdit* box, int column) {
+        return adding_ || box->isModified() ? numberIn(box) : loaded_.value(column).trimmed().toInt();
+    };
     EntryForm form;
     form.adding = adding_;
     form.editedId = editedId_;
     form.date = datum_->value();
     form.vraboteniId = chosenEmployee();
     form.smena = chosenShift();
-    form.pocetok = pocetok_->displayText();
-    form.pauza = pauza_->text();
-    form.kraj = kraj_->displayText();
+    form.pocetok = kept(pocetok_, kColPocetok, pocetok_->displayText());
+    form.pauza = kept(pauza_, kColPauza, pauza_->text());
+    form.kraj = kept(kraj_, kColKraj, kraj_->displayText());
     for (int i = 0; i < kCategoryCount; ++i)
-        form.categories[size_t(i)] = {numberIn(hours_[size_t(i)]), numberIn(minutes_[size_t(i)])};
-    form.komentar = komentar_->toPlainText();
+        form.categories[size_t(i)] = {number(hours_[size_t(i)], kColFirstCategory + 2 * i),
+                                      number(minutes_[size_t(i)], kColFirstCategory + 2 * i + 1)};
+    form.komentar = adding_ || komentar_->document()->isModified() ? komentar_->toPlainText()
+                                                                   : loaded_.value(kColKomentar);
     return form;
 }
 

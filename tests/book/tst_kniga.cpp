@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
 
 using namespace Qt::StringLiterals;
 using orvtest::ScriptedSeam;
@@ -100,6 +101,8 @@ private Q_SLOTS:
     void refusedSaveKeepsEverythingTyped();
     void failedSaveKeepsTheDialogOpen();
     void editUnchangedAndMoved();
+    void editKeepsUntouchedBoxes_data();
+    void editKeepsUntouchedBoxes();
     void zeroRowKeepsNoShift();
     void nobodyGoesToWork();
     void dayKindUnread();
@@ -471,6 +474,59 @@ void KnigaTest::editUnchangedAndMoved()
     seam.takeMessages();
     QCOMPARE(shell::SQL(db.db(), u"SELECT * FROM Kniga ORDER BY ID"_s).rows, before);
     QVERIFY(seam.dialogs.isEmpty());
+}
+
+void KnigaTest::editKeepsUntouchedBoxes_data()
+{
+    QTest::addColumn<QString>("pocetok");
+    QTest::addColumn<QString>("kraj");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("komentar");
+    QTest::addColumn<QString>("typed");      // typed at the end of the remark; empty: untouched
+    QTest::newRow("times without their leading zeros") << u"7:5"_s << u"15:5"_s << 8 << 0 << u""_s << u""_s;
+    QTest::newRow("240 minutes") << u"08:00"_s << u"12:00"_s << 0 << 240 << u""_s << u""_s;
+    QTest::newRow("a remark of two lines") << u"08:00"_s << u"16:00"_s << 8 << 0 << u"ред\r\nдва"_s << u""_s;
+    QTest::newRow("only the remark typed into")
+        << u"7:5"_s << u"11:5"_s << 0 << 240 << u"ред"_s << u" 2x"_s;
+}
+
+// Confirm on an entry writes back what the book held for every box the user did not touch.
+void KnigaTest::editKeepsUntouchedBoxes()
+{
+    QFETCH(QString, pocetok);
+    QFETCH(QString, kraj);
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(QString, komentar);
+    QFETCH(QString, typed);
+    TempDatabase db;
+    orvtest::addBookPeople(db);
+    db.exec(u"INSERT INTO Kniga (ID, Datum, Pocetok, Pauza, Kraj, Smena, RedovnaRabotaCasovi, "
+            "RedovnaRabotaMinuti, Komentar, VraboteniID) VALUES (9, '20240312', ?, '30 мин.', ?, 1, ?, ?, ?, 1)"_s,
+            {pocetok, kraj, hours, minutes, komentar});
+    book::KNIGA();
+    auto* window = bookWindow();
+    auto& seam = ScriptedSeam::current();
+    bool closed = false;
+    seam.dialogs.enqueue([&](QDialog& d) {
+        if (!typed.isEmpty()) {
+            auto* remark = box<QPlainTextEdit>(d, u"txtKnigaKomentar"_s);
+            remark->moveCursor(QTextCursor::End);
+            QTest::keyClicks(remark, typed);
+        }
+        click(d, u"cmdConfirm"_s);
+        closed = !stillOpen(d);
+        if (!closed)
+            click(d, u"cmdCancel"_s);
+    });
+    window->selectRow(window->state().findRow(book::kColId, u"9"_s));
+    click(*window, u"btnIzmeni"_s);
+    QVERIFY2(closed, qPrintable(seam.texts().join(u'|')));
+    QCOMPARE(shell::SQL(db.db(), u"SELECT Pocetok, Pauza, Kraj, RedovnaRabotaCasovi, RedovnaRabotaMinuti, "
+                                 "Komentar FROM Kniga WHERE ID = 9"_s).rows,
+             (QList<QStringList>{{pocetok, u"30 мин."_s, kraj, QString::number(hours), QString::number(minutes),
+                                  komentar + typed}}));
 }
 
 void KnigaTest::zeroRowKeepsNoShift()
