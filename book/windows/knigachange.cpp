@@ -21,12 +21,12 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextDocument>
 
 #include <limits>
 
@@ -104,7 +104,10 @@ private:
 
     bool adding_;
     QString editedId_;
-    QStringList loaded_;   // the edited row as the book holds it
+    // The edited row as the book holds it, and what each of its boxes showed when the dialog
+    // opened: a box still showing that gives the stored text back.
+    QStringList loaded_;
+    QHash<const QObject*, QString> shownAtLoad_;
     QList<QStringList> employees_;
     std::optional<QString> saved_;
 
@@ -261,6 +264,12 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
         }
         komentar_->setPlainText(row.value(kColKomentar));
         employeeKey = row.value(kColVraboteniId);
+        for (const QLineEdit* box : {pocetok_, pauza_, kraj_})
+            shownAtLoad_.insert(box, box->text());
+        for (int i = 0; i < kCategoryCount; ++i)
+            for (const QLineEdit* box : {hours_[size_t(i)], minutes_[size_t(i)]})
+                shownAtLoad_.insert(box, box->text());
+        shownAtLoad_.insert(komentar_, komentar_->toPlainText());
     }
     shell::fillCombo(vraboteni_, shell::NAPUNINIZIZAKOMBO(employees_, employeeKey, adding_));
 
@@ -375,11 +384,15 @@ EntryForm EntryDialog::read() const
     // A box of an edited entry that the user did not touch gives what the book holds: the masks
     // would write "7:5" back as "7 :5 " and cut 240 minutes to 24, and the remark box would
     // turn CR LF into LF, all on a Confirm that changed nothing.
-    const auto kept = [this](const QLineEdit* box, int column, const QString& shown) {
-        return adding_ || box->isModified() ? shown : loaded_.value(column);
+    const auto untouched = [this](const QObject* box, const QString& shown) {
+        const auto at = shownAtLoad_.constFind(box);
+        return at != shownAtLoad_.constEnd() && *at == shown;
     };
-    const auto number = [this](const QLineEdit* box, int column) {
-        return adding_ || box->isModified() ? numberIn(box) : loaded_.value(column).trimmed().toInt();
+    const auto kept = [&](const QLineEdit* box, int column, const QString& shown) {
+        return untouched(box, box->text()) ? loaded_.value(column) : shown;
+    };
+    const auto number = [&](const QLineEdit* box, int column) {
+        return untouched(box, box->text()) ? loaded_.value(column).trimmed().toInt() : numberIn(box);
     };
     EntryForm form;
     form.adding = adding_;
@@ -393,8 +406,8 @@ EntryForm EntryDialog::read() const
     for (int i = 0; i < kCategoryCount; ++i)
         form.categories[size_t(i)] = {number(hours_[size_t(i)], kColFirstCategory + 2 * i),
                                       number(minutes_[size_t(i)], kColFirstCategory + 2 * i + 1)};
-    form.komentar = adding_ || komentar_->document()->isModified() ? komentar_->toPlainText()
-                                                                   : loaded_.value(kColKomentar);
+    const QString remark = komentar_->toPlainText();
+    form.komentar = untouched(komentar_, remark) ? loaded_.value(kColKomentar) : remark;
     return form;
 }
 

@@ -560,8 +560,8 @@ void KnigaTest::editKeepsUntouchedBoxes()
     TempDatabase db;
     orvtest::addBookPeople(db);
     db.exec(u"INSERT INTO Kniga (ID, Datum, Pocetok, Pauza, Kraj, Smena, RedovnaRabotaCasovi, "
-            "RedovnaRabotaMinuti, Komentar, VraboteniID) VALUES (9, '20240312', ?, '30 мин.', ?, 1, ?, ?, ?, 1)"_s,
-            {pocetok, kraj, hours, minutes, komentar});
+            "RedovnaRabotaMinuti, Komentar, VraboteniID) VALUES (9, '20240312', ?, '30 мин.', ?, 1, ?, ?, ?, ?)"_s,
+            {pocetok, kraj, hours, minutes, komentar, orvtest::kAna});
     book::KNIGA();
     auto* window = bookWindow();
     auto& seam = ScriptedSeam::current();
