@@ -3,6 +3,7 @@
 // KNIGASAVE; a refusal leaves everything typed and puts the focus on the box at fault.
 #include "book/windows/knigachange.h"
 
+#include "book/bookgrid.h"
 #include "book/windows/kniga.h"
 #include "book/knigasave.h"
 #include "platform/controls.h"
@@ -56,9 +57,7 @@ QFont bold(QFont font)
 // A two-digit box read as a number; untyped places count for nothing.
 int numberIn(const QLineEdit* box)
 {
-    QString digits = box->text();
-    digits.remove(QLatin1Char(' '));
-    return digits.toInt();
+    return int(storedNumber(box->text()));
 }
 
 struct Offered {
@@ -106,7 +105,7 @@ private:
     QString editedId_;
     // The edited row as the book holds it, and what each of its boxes showed when the dialog
     // opened: a box still showing that gives the stored text back.
-    QStringList loaded_;
+    BookEntry loaded_;
     QHash<const QObject*, QString> shownAtLoad_;
     QList<QStringList> employees_;
     std::optional<QString> saved_;
@@ -247,23 +246,23 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
         datum_->setValue(QDate::currentDate());
         smena_->button(1)->setChecked(true);
     } else {
-        loaded_ = row;
-        editedId_ = row.value(kColId);
-        datum_->setValue(platform::textToDate(row.value(kColDatum)));
+        const BookEntry entry = gridRowEntry(row);
+        loaded_ = entry;
+        editedId_ = entry.id;
+        datum_->setValue(fromCompactDate(entry.datum));
         // A generated zero row has no shift: neither option is chosen.
-        const int shift = row.value(kColSmena).trimmed().toInt();
-        if (QAbstractButton* option = smena_->button(shift))
+        if (QAbstractButton* option = smena_->button(entry.smena.value_or(0)))
             option->setChecked(true);
-        pocetok_->setText(row.value(kColPocetok));
-        pauza_->setText(row.value(kColPauza));
+        pocetok_->setText(entry.pocetok);
+        pauza_->setText(entry.pauza);
         pauza_->setCursorPosition(0);
-        kraj_->setText(row.value(kColKraj));
+        kraj_->setText(entry.kraj);
         for (int i = 0; i < kCategoryCount; ++i) {
-            hours_[size_t(i)]->setText(row.value(kColFirstCategory + 2 * i).trimmed());
-            minutes_[size_t(i)]->setText(row.value(kColFirstCategory + 2 * i + 1).trimmed());
+            hours_[size_t(i)]->setText(QString::number(entry.categories[size_t(i)].hours));
+            minutes_[size_t(i)]->setText(QString::number(entry.categories[size_t(i)].minutes));
         }
-        komentar_->setPlainText(row.value(kColKomentar));
-        employeeKey = row.value(kColVraboteniId);
+        komentar_->setPlainText(entry.komentar);
+        employeeKey = QString::number(entry.vraboteniId);
         for (const QLineEdit* box : {pocetok_, pauza_, kraj_})
             shownAtLoad_.insert(box, box->text());
         for (int i = 0; i < kCategoryCount; ++i)
@@ -324,7 +323,7 @@ void EntryDialog::INICKNIGA()
     if (date.isValid() && employee) {
         shell::Db* db = shell::app().DB();
         const std::optional<DayKindOfDate> kind = dayKindWithCommunity(db, date, *employee);
-        den_->setText(kind ? dayKindText(kind->kind, kind->community) : dayKindUnreadText());
+        den_->setText(kind ? dayKindText(*kind) : dayKindUnreadText());
         // Only a new entry is filled in; every change replaces what was typed. A query that
         // failed empties the boxes: what they held belongs to the date, employee or shift
         // chosen before, and confirmed as it stands it would be, say, regular work on a holiday.
@@ -388,11 +387,11 @@ EntryForm EntryDialog::read() const
         const auto at = shownAtLoad_.constFind(box);
         return at != shownAtLoad_.constEnd() && *at == shown;
     };
-    const auto kept = [&](const QLineEdit* box, int column, const QString& shown) {
-        return untouched(box, box->text()) ? loaded_.value(column) : shown;
+    const auto kept = [&](const QLineEdit* box, const QString& stored, const QString& shown) {
+        return untouched(box, box->text()) ? stored : shown;
     };
-    const auto number = [&](const QLineEdit* box, int column) {
-        return untouched(box, box->text()) ? loaded_.value(column).trimmed().toInt() : numberIn(box);
+    const auto number = [&](const QLineEdit* box, int stored) {
+        return untouched(box, box->text()) ? stored : numberIn(box);
     };
     EntryForm form;
     form.adding = adding_;
@@ -400,14 +399,16 @@ EntryForm EntryDialog::read() const
     form.date = datum_->value();
     form.vraboteniId = chosenEmployee();
     form.smena = chosenShift();
-    form.pocetok = kept(pocetok_, kColPocetok, pocetok_->displayText());
-    form.pauza = kept(pauza_, kColPauza, pauza_->text());
-    form.kraj = kept(kraj_, kColKraj, kraj_->displayText());
-    for (int i = 0; i < kCategoryCount; ++i)
-        form.categories[size_t(i)] = {number(hours_[size_t(i)], kColFirstCategory + 2 * i),
-                                      number(minutes_[size_t(i)], kColFirstCategory + 2 * i + 1)};
+    form.pocetok = kept(pocetok_, loaded_.pocetok, pocetok_->displayText());
+    form.pauza = kept(pauza_, loaded_.pauza, pauza_->text());
+    form.kraj = kept(kraj_, loaded_.kraj, kraj_->displayText());
+    for (int i = 0; i < kCategoryCount; ++i) {
+        const HoursMinutes stored = loaded_.categories[size_t(i)];
+        form.categories[size_t(i)] = {number(hours_[size_t(i)], stored.hours),
+                                      number(minutes_[size_t(i)], stored.minutes)};
+    }
     const QString remark = komentar_->toPlainText();
-    form.komentar = untouched(komentar_, remark) ? loaded_.value(kColKomentar) : remark;
+    form.komentar = untouched(komentar_, remark) ? loaded_.komentar : remark;
     return form;
 }
 
@@ -416,7 +417,7 @@ void EntryDialog::KNIGASAVE()
     // The displays show what is compared, whichever box had the focus last.
     IZRVKCASOVIMINUTIPOCKRAJ();
     IZRVKCASOVIMINUTI();
-    const SaveOutcome outcome = book::KNIGASAVE(shell::app().DB(), read());
+    const EntrySaveOutcome outcome = book::KNIGASAVE(shell::app().DB(), read());
     QWidget* fault = nullptr;
     switch (outcome.fault) {
     case SaveFault::None:
@@ -440,6 +441,8 @@ void EntryDialog::KNIGASAVE()
         fault = hours_[0];
         break;
     case SaveFault::DuplicateUnread:
+    case SaveFault::AbsenceUnread:
+    case SaveFault::AbsenceDeclined:
     case SaveFault::WriteFailed:
         break;   // what was typed stays, to be saved again or cancelled
     }
