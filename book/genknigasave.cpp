@@ -6,6 +6,8 @@
 #include "book/history.h"
 #include "gridtoolbar/liststate.h"
 #include "platform/messages.h"
+#include "platform/uisettings.h"
+#include "registers/timefunc.h"
 #include "shell/backup.h"
 #include "shell/db.h"
 #include "shell/texts.h"
@@ -37,6 +39,35 @@ bool periodIsFree(shell::Db* db, const GenPeriod& period)
     return false;
 }
 
+// Whether every work row holds times of day. A schedule written outside the program can hold
+// one that is none, and its span would be stored as negative hours; the first such row is named
+// by its employee and day of the week.
+bool timesAreValid(const gridtoolbar::ListState& rows)
+{
+    // A time never filled in (empty, or the mask's blanks) reads as 0 and gives no span.
+    const auto acceptable = [](const QString& time) {
+        for (const QChar c : time)
+            if (c != u' ' && c != u':')
+                return registers::VALIDTIME(time);
+        return true;
+    };
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        // A zero row (no shift) holds midnight, never a time from the schedule.
+        if (rows.cell(r, kColSmena).isEmpty())
+            continue;
+        if (acceptable(rows.cell(r, kColPocetok)) && acceptable(rows.cell(r, kColKraj)))
+            continue;
+        const QString dotted = rows.cell(r, kColDatum);
+        const QDate date = platform::textToDate(dotted);
+        platform::MsgInfo(T.CPORNEVALIDENRASPOREDGENKNIGA.arg(rows.cell(r, kColVraboten).trimmed(),
+                                                              T.ADENOVINEDELA.value(date.dayOfWeek() - 1),
+                                                              dotted),
+                          T.CPORGRESKA);
+        return false;
+    }
+    return true;
+}
+
 // Every row with its history row, in the order the grid shows them, or none of them. A row
 // in a closed month stops the run with the message that names it.
 EntryWrite writeRows(shell::Db* db, const gridtoolbar::ListState& rows)
@@ -64,7 +95,7 @@ GenerationOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& row
         platform::MsgInfo(T.CPORNEMANITUEDNASTAVKA, T.CPORGRESKA);
         return GenerationOutcome::Refused;
     }
-    if (!periodIsFree(db, period))
+    if (!timesAreValid(rows) || !periodIsFree(db, period))
         return GenerationOutcome::Refused;
     // A period that touches a closed month is refused before the question; the write checks
     // every row again in its transaction.
