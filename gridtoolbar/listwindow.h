@@ -74,6 +74,14 @@ struct ReferenceCheck {
     QList<ReferencingColumn> more{};
 };
 
+// One column of the order a loader gives its rows in (its ORDER BY, or the table's own order):
+// a number column by value, any other as SQLite's default order compares texts.
+struct LoadOrderKey {
+    int column = 0;
+    bool number = false;
+    bool descending = false;
+};
+
 struct ListWindowDef {
     QString window;                 // objectName of the window, e.g. "frmKorisnici"
     QString grid;                   // objectName of the grid, e.g. "grdKorisnici"
@@ -89,6 +97,13 @@ struct ListWindowDef {
     // In place of load, for a list too long to hold twice (the book): hands each row to the
     // sink in load order, as it is read.
     std::function<void(ListWindow&, const RowSink& sink)> loadRows;
+    // A change of single rows in place of a reload: the rows of one key (column 0) as the
+    // loader reads them, and the order the loader gives its rows in. With both, a save puts
+    // only the saved row into the grid and a delete takes out only the rows that went, each
+    // where a reload would show it, the sort, selection and search as a reload leaves them;
+    // without them every save and delete reloads the whole list.
+    std::function<void(ListWindow&, const QString& key, const RowSink& sink)> loadKey;
+    QList<LoadOrderKey> loadOrder;
 
     // The edit dialog, for a new row (row is nullopt) or for the selected one (its number);
     // the component has run the selection check. Gives the key (column 0) of the row it saved,
@@ -148,6 +163,13 @@ public:
     // The values of a row as the grid shows it.
     QStringList row(int row) const;
 
+    // Whether a save or a delete changes single rows (loadKey and loadOrder are declared).
+    bool changesSingleRows() const { return def_.loadKey && !def_.loadOrder.isEmpty(); }
+    // Reads the rows of these keys again in place of a reload: a row that is gone leaves the
+    // grid, a new or changed one stands where a reload would show it; the row selected before
+    // is selected again, as a reload does. Without loadKey and loadOrder: a reload.
+    void reloadKeys(const QStringList& keys);
+
     // The window's actions, as its buttons and keys run them.
     void addRow();
     void editRow();
@@ -165,6 +187,15 @@ private:
     ListWindow(const ListWindowDef& def, QWidget* parent);
     void build();
     void change(std::optional<int> row);
+    // The row of the load that holds key in column 0 (the first of them), or -1.
+    int loadIndexOfKey(const QString& key) const;
+    // The first row, in the order shown, whose key (column 0) is key, or -1.
+    int rowOfKey(const QString& key) const;
+    // Where in load order a row of these values goes: after every row it does not come before.
+    int loadPlaceOf(const QStringList& values) const;
+    // Whether a row of these values may keep load index at.
+    bool fitsAtLoadIndex(int at, const QStringList& values) const;
+    void refreshKey(const QString& key);
 
     ListWindowDef def_;
     QTableView* grid_ = nullptr;

@@ -79,7 +79,11 @@ private:
 
 } // namespace
 
-bool KNIGAGETDATA(shell::Db* db, const gridtoolbar::RowSink& sink)
+namespace {
+
+// STRKNIGA with a condition and its values, each row handed to the sink as the grid shows it.
+bool knigaRows(shell::Db* db, const QString& statement, const QVariantList& values,
+               const gridtoolbar::RowSink& sink)
 {
     // The cells go on as the bytes SQLite holds, so that a value the list already holds (a
     // date, a time, an hour) never becomes a string of its own.
@@ -87,7 +91,7 @@ bool KNIGAGETDATA(shell::Db* db, const gridtoolbar::RowSink& sink)
     std::array<QByteArrayView, kBookColumns> cells{};
     std::array<char, 10> dotted{};
     std::array<std::array<char, 12>, kBookColumns> buffers{};
-    return shell::forEachRowUtf8(db, T.STRKNIGA, {}, [&](std::span<const QByteArrayView> row) {
+    return shell::forEachRowUtf8(db, statement, values, [&](std::span<const QByteArrayView> row) {
         for (size_t c = 0; c < cells.size(); ++c)
             cells[c] = c < row.size() ? row[c] : QByteArrayView();
         const QByteArrayView datum = cells[kColDatum];
@@ -108,6 +112,21 @@ bool KNIGAGETDATA(shell::Db* db, const gridtoolbar::RowSink& sink)
     });
 }
 
+} // namespace
+
+bool KNIGAGETDATA(shell::Db* db, const gridtoolbar::RowSink& sink)
+{
+    return knigaRows(db, T.STRKNIGA, {}, sink);
+}
+
+bool knigaRowsOfKey(shell::Db* db, const QString& key, const gridtoolbar::RowSink& sink)
+{
+    bool isNumber = false;
+    const qlonglong id = key.toLongLong(&isNumber);
+    return knigaRows(db, T.STRKNIGA + QStringLiteral(" WHERE k.ID = ?"), {isNumber ? QVariant(id) : QVariant(key)},
+                     sink);
+}
+
 gridtoolbar::ListWindowDef bookWindow()
 {
     gridtoolbar::ListWindowDef def;
@@ -122,6 +141,12 @@ gridtoolbar::ListWindowDef bookWindow()
     def.loadRows = [](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
         KNIGAGETDATA(shell::app().DB(), sink);
     };
+    // STRKNIGA asks for no order: SQLite walks the book, the outer table of its join, in the
+    // order of its key, so a save or a delete changes only the rows of its keys.
+    def.loadKey = [](gridtoolbar::ListWindow&, const QString& key, const gridtoolbar::RowSink& sink) {
+        knigaRowsOfKey(shell::app().DB(), key, sink);
+    };
+    def.loadOrder = {{kColId, true}};
     def.change = [](gridtoolbar::ListWindow& window, std::optional<int> row) { return KNIGACHANGE(window, row); };
     def.deleteFrom = QStringLiteral("Kniga");
     def.buttons.columns = {30, 180, 780};
