@@ -2,6 +2,7 @@
 // they are built from, and the values a preview row is written with.
 #include "book/genknigadata.h"
 
+#include "book/bookgrid.h"
 #include "gridtoolbar/liststate.h"
 #include "platform/uisettings.h"
 #include "shell/db.h"
@@ -74,21 +75,6 @@ RowTemplates templatesOf(const GenEmployee& e)
     return t;
 }
 
-// The stored form of a preview date. The generator wrote it as "dd.mm.yyyy", so its characters
-// are moved rather than read through a calendar: a year of rows would spend most of its save
-// parsing dates.
-QString compactFromDotted(const QString& dotted)
-{
-    const QStringView d(dotted);
-    if (d.size() == 10 && d[2] == u'.' && d[5] == u'.') {
-        QString compact;
-        compact.reserve(8);
-        compact.append(d.mid(6, 4)).append(d.mid(3, 2)).append(d.mid(0, 2));
-        return compact;
-    }
-    return compactDate(platform::textToDate(dotted));
-}
-
 } // namespace
 
 GenEmployee genEmployeeFromRow(const QStringList& row)
@@ -115,6 +101,7 @@ void generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days,
     // community days, which are all that sets one employee's day kinds apart from another's;
     // the day kind is asked once a day for each group, not once for each employee.
     QList<RowTemplates> templates;
+    QList<qint64> employeeOf;
     QList<int> groupOf;
     QList<qint64> groupEmployee;   // the employee each group asks the day kind for
     QHash<QString, int> groups;
@@ -122,11 +109,15 @@ void generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days,
         if (!e.goesToWork)
             continue;
         templates.append(templatesOf(e));
+        employeeOf.append(e.id);
         QStringList own;
         const auto found = days.communityDays.constFind(e.id);
         if (found != days.communityDays.constEnd())
             own = QStringList(found->cbegin(), found->cend());
         own.sort();
+        // An employee with an absence in the period is a group of his own.
+        if (days.absences.contains(e.id))
+            own.append(u'#' + QString::number(e.id));
         const QString key = own.join(u' ');
         auto group = groups.constFind(key);
         if (group == groups.constEnd()) {
@@ -150,6 +141,12 @@ void generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days,
             case DayKind::Sunday:
             case DayKind::CommunityDay:
                 row = t.zero;
+                break;
+            case DayKind::Absence:
+                // The remark says why the day has no work, so the book shows every day.
+                row = t.zero;
+                if (const QString* opis = absenceOn(days, day, employeeOf.at(i)))
+                    row[kColKomentar] = *opis;
                 break;
             case DayKind::Saturday:
                 row = t.saturday;
@@ -197,21 +194,8 @@ bool readPreview(shell::Db* db, const GenPeriod& period, const PreviewSink& sink
 
 BookEntry previewEntry(const gridtoolbar::ListState& rows, int row)
 {
-    BookEntry entry;
-    entry.datum = compactFromDotted(rows.cell(row, kColDatum));
-    // toInt and toLongLong skip the blanks of the right-aligned numbers themselves.
-    entry.vraboteniId = rows.cell(row, kColVraboteniId).toLongLong();
     // A zero row belongs to no shift and is stored with an empty one.
-    const QString& smena = rows.cell(row, kColSmena);
-    entry.smena = smena.isEmpty() ? std::nullopt : std::optional<int>(smena.toInt());
-    entry.pocetok = rows.cell(row, kColPocetok);
-    entry.pauza = rows.cell(row, kColPauza);
-    entry.kraj = rows.cell(row, kColKraj);
-    for (int c = 0; c < kCategoryCount; ++c)
-        entry.categories[size_t(c)] = {rows.cell(row, kColFirstCategory + 2 * c).toInt(),
-                                       rows.cell(row, kColFirstCategory + 2 * c + 1).toInt()};
-    entry.komentar = rows.cell(row, kColKomentar);
-    return entry;
+    return gridRowEntry([&rows, row](int column) { return rows.cell(row, column); });
 }
 
 QString countLine(int count)

@@ -100,20 +100,22 @@ bool ListWindow::fitsAtLoadIndex(int at, const QStringList& values) const
            && (at + 1 >= list.loadedCount() || compareInLoadOrder(def_.loadOrder, values, list, at + 1) <= 0);
 }
 
-void ListWindow::refreshKey(const QString& key)
+bool ListWindow::refreshKey(const QString& key)
 {
     ListModel* model = listModel(grid_);
     QList<QStringList> rows;
-    def_.loadKey(*this, key, RowSink([&rows](const QStringList& values) { rows.append(values); }));
+    if (!def_.loadKey(*this, key, RowSink([&rows](const QStringList& values) { rows.append(values); })))
+        return false;
     int held = loadIndexOfKey(key);
     if (held >= 0 && rows.size() == 1 && fitsAtLoadIndex(held, rows.first())) {
         model->replaceLoaded(held, rows.first());
-        return;
+        return true;
     }
     for (; held >= 0; held = loadIndexOfKey(key))
         model->removeLoaded({std::uint32_t(held)});
     for (const QStringList& values : std::as_const(rows))
         model->insertLoaded(loadPlaceOf(values), values);
+    return true;
 }
 
 void ListWindow::reloadKeys(const QStringList& keys)
@@ -135,7 +137,11 @@ void ListWindow::reloadKeys(const QStringList& keys)
         if (done.contains(key))
             continue;
         done.append(key);
-        refreshKey(key);
+        // A key that cannot be read leaves the list as a reload would: read whole, or empty.
+        if (!refreshKey(key)) {
+            reload();
+            return;
+        }
     }
     grid_->verticalScrollBar()->setValue(scrolled);
     const int row = selected.isEmpty() ? -1 : rowOfKey(was);

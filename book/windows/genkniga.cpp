@@ -3,6 +3,7 @@
 // dialog), the two date pickers, the employee combo, the count, Save and Cancel.
 #include "book/windows/genkniga.h"
 
+#include "book/bookgrid.h"
 #include "book/knigaschema.h"
 #include "gridtoolbar/listwindow.h"
 #include "platform/controls.h"
@@ -35,37 +36,10 @@ struct GenState {
     // ID, surname and first name, MaticenBroj: read once, so the combo keeps the employees it
     // was built with.
     QList<QStringList> employees;
-    // What the preview on screen was built for; the save checks that, not the pickers, so a
-    // date typed but not yet finished cannot slip past the check.
+    // What the preview on screen was built for: the period the save checks, asks about and
+    // writes, once it has taken any date still being typed into a picker.
     GenPeriod shown;
 };
-
-QList<gridtoolbar::ListColumn> columns()
-{
-    using gridtoolbar::ColumnKind;
-    QList<gridtoolbar::ListColumn> list;
-    for (qsizetype i = 0; i < T.AHEADERSKNIGA.size(); ++i) {
-        gridtoolbar::ListColumn c;
-        c.header = T.AHEADERSKNIGA.at(i);
-        c.width = T.AWIDTHSKNIGA.value(i);
-        c.alignment = T.AJUSTKNIGA.value(i) == 1 ? Qt::AlignRight : Qt::AlignLeft;
-        if (i == kColDatum)
-            c.kind = ColumnKind::Date;
-        else if (i == kColId || i == kColVraboteniId || (i >= kColFirstCategory && i <= kColVkMinuti))
-            c.kind = ColumnKind::Number;
-        list.append(c);
-    }
-    return list;
-}
-
-// The count as the mask "999,999" shows it, but never cut short.
-QString groupedCount(int count)
-{
-    QString digits = QString::number(count);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(','));
-    return digits;
-}
 
 QDateEdit* addDatePicker(QWidget* window, const QString& name, platform::Box at,
                          const QString& toolTip, const QString& label)
@@ -133,15 +107,21 @@ void addControls(gridtoolbar::ListWindow& w, const std::shared_ptr<GenState>& st
     QObject::connect(to, &QDateEdit::dateChanged, window, [window] { window->reload(); });
     QObject::connect(combo, &QComboBox::currentIndexChanged, window, [window] { window->reload(); });
     QObject::connect(cancel, &QPushButton::clicked, window, [window] { window->close(); });
-    QObject::connect(save, &QPushButton::clicked, window, [window, state] {
-        const SaveOutcome outcome = saveGenerated(shell::app().DB(), window->state(), state->shown);
-        if (outcome == SaveOutcome::Saved) {
+    QObject::connect(save, &QPushButton::clicked, window, [window, state, from, to] {
+        // A date typed but not finished counts now: the mnemonic presses Save while the picker
+        // keeps the focus, and the question's box would take it away later and rebuild the
+        // preview under the save. A changed date rebuilds the preview here, so the check, the
+        // count asked about and the rows written are of one period.
+        from->interpretText();
+        to->interpretText();
+        const GenerationOutcome outcome = saveGenerated(shell::app().DB(), window->state(), state->shown);
+        if (outcome == GenerationOutcome::Saved) {
             // An open book shows what was just written.
             if (gridtoolbar::ListWindow* kniga = gridtoolbar::findListWindow(QStringLiteral("frmKniga")))
                 kniga->reload();
         }
         // A refusal and a failed transaction keep the preview for another try.
-        if (outcome == SaveOutcome::Saved || outcome == SaveOutcome::Declined)
+        if (outcome == GenerationOutcome::Saved || outcome == GenerationOutcome::Declined)
             window->close();
     });
 }
@@ -152,7 +132,10 @@ void placeControls(gridtoolbar::ListWindow& w, int, int h)
     w.control(QStringLiteral("cmdSave"))->move(30, h - 95);
     w.control(QStringLiteral("cmdCancel"))->move(150, h - 95);
     w.control(QStringLiteral("lblVkupenBroj"))->move(270, h - 90);
-    w.control(QStringLiteral("txtVkupenBroj"))->move(390, h - 95);
+    // The count is the grid's: after a failed read both are empty.
+    auto* count = w.control<QLineEdit>(QStringLiteral("txtVkupenBroj"));
+    count->move(390, h - 95);
+    count->setText(groupedCount(w.state().rowCount()));
 }
 
 gridtoolbar::ListWindowDef genWindow(const std::shared_ptr<GenState>& state)
@@ -162,7 +145,7 @@ gridtoolbar::ListWindowDef genWindow(const std::shared_ptr<GenState>& state)
     def.grid = QStringLiteral("grdGenkniga");
     def.title = T.CTITAVTKNIGA;
     def.size = {1330, 600};
-    def.columns = columns();
+    def.columns = bookGridColumns(GridAlignment::FromTable);
     def.searchBar = false;
     def.statusBar = false;
     def.addControls = [state](gridtoolbar::ListWindow& w) { addControls(w, state); };
@@ -170,12 +153,7 @@ gridtoolbar::ListWindowDef genWindow(const std::shared_ptr<GenState>& state)
     // GENKNIGAGETDATA: the preview of what the controls name now.
     def.loadRows = [state](gridtoolbar::ListWindow& w, const gridtoolbar::RowSink& sink) {
         state->shown = chosenPeriod(w, *state);
-        int rows = 0;
-        readPreview(shell::app().DB(), state->shown, [&](const QStringList& row) {
-            ++rows;
-            sink(row);
-        });
-        w.control<QLineEdit>(QStringLiteral("txtVkupenBroj"))->setText(groupedCount(rows));
+        return readPreview(shell::app().DB(), state->shown, sink);
     };
     return def;
 }

@@ -3,32 +3,26 @@
 // cancel button, and the rows and page header a print reads from the window.
 #include "book/printbook.h"
 #include "gridtoolbar/listwindow.h"
+#include "registers/periodpickers.h"
 
 #include <QDate>
 #include <QString>
 
 class QPushButton;
 
-namespace registers {
-class DaysDateBox;
-}
-
 namespace book {
 
 // The two pickers with their labels, both on today's date; a change of either reloads.
-struct PeriodNames {
-    QString labelFrom, pickerFrom, labelTo, pickerTo;
-};
-void addPeriodPickers(gridtoolbar::ListWindow& window, const PeriodNames& names);
+using registers::PeriodNames;
+using registers::addPeriodPickers;
 // The dates of a window's pickers; invalid for a picker without a date.
-QDate pickedDate(const gridtoolbar::ListWindow& window, const QString& picker);
+using registers::pickedDate;
 
 // lblVkupnoVir and txtVkupnoVir: the caption and the number of rows, bold.
 void addRowCount(gridtoolbar::ListWindow& window, const QString& caption);
-// Shows the number of rows as the mask "999,999" does, and places both under the grid.
+// Shows the number of rows as the mask "999,999" does (groupedCount), and places both under
+// the grid.
 void placeRowCount(gridtoolbar::ListWindow& window, int H);
-// The number with a comma between thousands.
-QString groupedCount(int count);
 
 // A button with the 24-pixel image left of its caption.
 QPushButton* addReportButton(gridtoolbar::ListWindow& window, const QString& name,

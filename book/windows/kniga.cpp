@@ -6,6 +6,8 @@
 #include "book/windows/kniga.h"
 
 #include "book/bookentry.h"
+#include "book/bookgrid.h"
+#include "book/bookrows.h"
 #include "book/windows/knigachange.h"
 #include "book/knigaschema.h"
 #include "gridtoolbar/listwindow.h"
@@ -22,109 +24,17 @@ using shell::T;
 
 namespace book {
 
-namespace {
-
-QList<gridtoolbar::ListColumn> columns()
-{
-    using gridtoolbar::ColumnKind;
-    QList<gridtoolbar::ListColumn> list;
-    for (int i = 0; i < kBookColumns; ++i) {
-        gridtoolbar::ListColumn c;
-        c.header = T.AHEADERSKNIGA.value(i);
-        c.width = T.AWIDTHSKNIGA.value(i);
-        c.alignment = T.AJUSTKNIGA.value(i) == 1 ? Qt::AlignRight : Qt::AlignLeft;
-        if (i == kColId || i == kColSmena || i == kColVraboteniId
-            || (i >= kColFirstCategory && i <= kColVkMinuti))
-            c.kind = ColumnKind::Number;
-        else if (i == kColDatum)
-            c.kind = ColumnKind::Date;
-        list.append(c);
-    }
-    return list;
-}
-
-// The whole number a cell's bytes hold, leading and trailing blanks skipped; 0 for none.
-int numberIn(QByteArrayView bytes)
-{
-    bytes = bytes.trimmed();
-    int value = 0;
-    std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
-    return value;
-}
-
-// Digits of the numbers a book cell holds: the small ones, which repeat on every row, from one
-// table; any other written into the cell's own buffer.
-class Digits {
-public:
-    Digits()
-    {
-        for (int i = 0; i < kSmall; ++i) {
-            const auto end = std::to_chars(table_[size_t(i)].data(), table_[size_t(i)].data() + 4, i).ptr;
-            sizes_[size_t(i)] = int(end - table_[size_t(i)].data());
-        }
-    }
-    QByteArrayView of(int value, std::array<char, 12>& buffer) const
-    {
-        if (value >= 0 && value < kSmall)
-            return QByteArrayView(table_[size_t(value)].data(), sizes_[size_t(value)]);
-        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-        return QByteArrayView(buffer.data(), end - buffer.data());
-    }
-
-private:
-    static constexpr int kSmall = 200;
-    std::array<std::array<char, 4>, kSmall> table_{};
-    std::array<int, kSmall> sizes_{};
-};
-
-} // namespace
-
-namespace {
-
-// STRKNIGA with a condition and its values, each row handed to the sink as the grid shows it.
-bool knigaRows(shell::Db* db, const QString& statement, const QVariantList& values,
-               const gridtoolbar::RowSink& sink)
-{
-    // The cells go on as the bytes SQLite holds, so that a value the list already holds (a
-    // date, a time, an hour) never becomes a string of its own.
-    const Digits digits;
-    std::array<QByteArrayView, kBookColumns> cells{};
-    std::array<char, 10> dotted{};
-    std::array<std::array<char, 12>, kBookColumns> buffers{};
-    return shell::forEachRowUtf8(db, statement, values, [&](std::span<const QByteArrayView> row) {
-        for (size_t c = 0; c < cells.size(); ++c)
-            cells[c] = c < row.size() ? row[c] : QByteArrayView();
-        const QByteArrayView datum = cells[kColDatum];
-        if (datum.size() == 8) {
-            dotted = {datum[6], datum[7], '.', datum[4], datum[5], '.', datum[0], datum[1], datum[2], datum[3]};
-            cells[kColDatum] = QByteArrayView(dotted.data(), dotted.size());
-        }
-        int hours = 0, minutes = 0;
-        for (int c = kColFirstCategory; c < kColFirstCategory + 2 * kCategoryCount; ++c) {
-            const int value = numberIn(cells[size_t(c)]);
-            cells[size_t(c)] = digits.of(value, buffers[size_t(c)]);
-            ((c - kColFirstCategory) % 2 == 0 ? hours : minutes) += value;
-        }
-        const registers::HoursMinutes total = registers::KONVERTHHMM(hours, minutes);
-        cells[kColVkCasovi] = digits.of(total.hours, buffers[kColVkCasovi]);
-        cells[kColVkMinuti] = digits.of(total.minutes, buffers[kColVkMinuti]);
-        sink.utf8(cells);
-    });
-}
-
-} // namespace
-
 bool KNIGAGETDATA(shell::Db* db, const gridtoolbar::RowSink& sink)
 {
-    return knigaRows(db, T.STRKNIGA, {}, sink);
+    return readBookRows(db, T.STRKNIGA, {}, RemarkCell::Stored, sink);
 }
 
 bool knigaRowsOfKey(shell::Db* db, const QString& key, const gridtoolbar::RowSink& sink)
 {
     bool isNumber = false;
     const qlonglong id = key.toLongLong(&isNumber);
-    return knigaRows(db, T.STRKNIGA + QStringLiteral(" WHERE k.ID = ?"), {isNumber ? QVariant(id) : QVariant(key)},
-                     sink);
+    return readBookRows(db, T.STRKNIGA + QStringLiteral(" WHERE k.ID = ?"), {isNumber ? QVariant(id) : QVariant(key)},
+                        RemarkCell::Stored, sink);
 }
 
 gridtoolbar::ListWindowDef bookWindow()
@@ -134,17 +44,17 @@ gridtoolbar::ListWindowDef bookWindow()
     def.grid = QStringLiteral("grdKniga");
     def.title = T.CTITKNIGA;
     def.size = {1380, 600};
-    def.columns = columns();
+    def.columns = bookGridColumns(GridAlignment::FromTable);
     // Each statement runs whatever the one before did: a failure has shown its message and the
     // window opens all the same.
     def.prepare = [] { prepareKniga(shell::app().DB()); };
     def.loadRows = [](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
-        KNIGAGETDATA(shell::app().DB(), sink);
+        return KNIGAGETDATA(shell::app().DB(), sink);
     };
     // STRKNIGA asks for no order: SQLite walks the book, the outer table of its join, in the
     // order of its key, so a save or a delete changes only the rows of its keys.
     def.loadKey = [](gridtoolbar::ListWindow&, const QString& key, const gridtoolbar::RowSink& sink) {
-        knigaRowsOfKey(shell::app().DB(), key, sink);
+        return knigaRowsOfKey(shell::app().DB(), key, sink);
     };
     def.loadOrder = {{kColId, true}};
     def.change = [](gridtoolbar::ListWindow& window, std::optional<int> row) { return KNIGACHANGE(window, row); };

@@ -131,6 +131,7 @@ Seen ListRowsTest::run(bool singleRows, bool byName, const QList<int>& clicks, C
                  shell::SQL(shell::app().DB(), "SELECT ID, Ime, Datum, Broj FROM Probna WHERE ID = ?",
                             {key.toLongLong()}).rows)
                 sink(row);
+            return true;
         };
         def.loadOrder = byName ? QList<gridtoolbar::LoadOrderKey>{{1}, {0, true}}
                                : QList<gridtoolbar::LoadOrderKey>{{0, true}};

@@ -1,0 +1,231 @@
+#include "registers/otsustvadata.h"
+
+#include "shell/db.h"
+#include "shell/texts.h"
+
+namespace registers {
+
+using shell::T;
+
+QString absenceDay(const QDate& date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+namespace {
+
+// A key as SQLite compares it with an INTEGER column; a text that is no number stays text so
+// that it matches nothing rather than the row 0.
+QVariant keyValue(const QString& key)
+{
+    bool ok = false;
+    const qlonglong number = key.trimmed().toLongLong(&ok);
+    return ok ? QVariant(number) : QVariant(key);
+}
+
+AbsenceOutcome refused(AbsenceFault fault, const QString& message)
+{
+    return {fault, {}, message};
+}
+
+// The dotted form of a stored day, cut from its text in the statement.
+QString dotted(const char* column)
+{
+    const QString c = QLatin1String(column);
+    return QStringLiteral("SUBSTR(%1,7,2) || '.' || SUBSTR(%1,5,2) || '.' || SUBSTR(%1,1,4)").arg(c);
+}
+
+AbsenceWriteHooks& hooks()
+{
+    static AbsenceWriteHooks installed;
+    return installed;
+}
+
+// The stored row of a key; none when there is no such row or the query failed (unread).
+struct StoredRead {
+    bool ran = false;
+    std::optional<StoredAbsence> row;
+};
+
+StoredRead storedAbsence(shell::Db* db, const QString& key)
+{
+    const shell::SqlResult r = shell::SQL(
+        db, QStringLiteral("SELECT ID, VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo, Komentar "
+                           "FROM Otsustva WHERE ID = ?"),
+        {keyValue(key)});
+    if (!r.ran)
+        return {};
+    if (r.rows.isEmpty())
+        return {true, std::nullopt};
+    const QStringList& v = r.rows.first();
+    return {true, StoredAbsence{v.value(0), v.value(1).toLongLong(), v.value(2).toLongLong(), v.value(3),
+                                v.value(4), v.value(5)}};
+}
+
+// The hooks' refusal of a span; a fault of Closed with its message, Unread, or None.
+AbsenceOutcome refusalOf(shell::Db* db, const QString& from, const QString& to)
+{
+    if (!hooks().refusal)
+        return {};
+    const std::optional<QString> message = hooks().refusal(db, from, to);
+    if (!message)
+        return {AbsenceFault::Unread, {}, {}};
+    if (!message->isEmpty())
+        return refused(AbsenceFault::Closed, *message);
+    return {};
+}
+
+bool recorded(shell::Db* db, const std::optional<StoredAbsence>& before, const std::optional<StoredAbsence>& after)
+{
+    return !hooks().record || hooks().record(db, before, after);
+}
+
+} // namespace
+
+void setAbsenceWriteHooks(AbsenceWriteHooks installed)
+{
+    hooks() = std::move(installed);
+}
+
+std::optional<QString> overlappingAbsence(shell::Db* db, qint64 employeeId, const QDate& from,
+                                          const QDate& to, const QString& except)
+{
+    // Two spans share a day when each begins no later than the other ends.
+    QString statement = QStringLiteral(
+        "SELECT ID FROM Otsustva WHERE VraboteniID = ? AND DatumOd <= ? AND DatumDo >= ?");
+    QVariantList values{employeeId, absenceDay(to), absenceDay(from)};
+    if (!except.isEmpty()) {
+        statement += QStringLiteral(" AND ID <> ?");
+        values << keyValue(except);
+    }
+    const shell::SqlResult r = shell::SQL(db, statement + QStringLiteral(" ORDER BY DatumOd LIMIT 1"), values);
+    if (!r.ran)
+        return std::nullopt;
+    return r.rows.value(0).value(0);
+}
+
+AbsenceOutcome saveAbsence(shell::Db* db, const Absence& a)
+{
+    if (!a.vraboteniId)
+        return refused(AbsenceFault::NoEmployee, T.CPORNEEIZBRANVRABOTEN);
+    if (!a.vidId)
+        return refused(AbsenceFault::NoKind, T.CPORNEEIZBRANVIDOTSUSTVO);
+    if (!a.datumOd.isValid())
+        return refused(AbsenceFault::NoFrom, T.CPORPRAZENDATUM);
+    if (!a.datumDo.isValid())
+        return refused(AbsenceFault::NoTo, T.CPORPRAZENDATUM);
+    if (a.datumDo < a.datumOd)
+        return refused(AbsenceFault::ToBeforeFrom, T.CPORDATUMDOPREDDATUMOD);
+
+    const shell::SqlResult works = shell::SQL(
+        db, QStringLiteral("SELECT OdiNaRabota FROM Vraboteni WHERE ID = ?"), {*a.vraboteniId});
+    if (!works.ran)
+        return {AbsenceFault::Unread, {}, {}};
+    // An employee who is not there does not go to work either; the foreign key would refuse
+    // him later with a less helpful message.
+    if (works.rows.value(0).value(0).trimmed() != QLatin1String("1"))
+        return refused(AbsenceFault::NotAtWork, T.CPORVRABOTENNEODINARABOTA);
+
+    // The checks that read the table run inside the write's transaction, so that nothing
+    // changes between them and the write.
+    shell::Transaction tx(db);
+    if (!tx.began())
+        return {AbsenceFault::WriteFailed, {}, {}};
+    const std::optional<QString> other =
+        overlappingAbsence(db, *a.vraboteniId, a.datumOd, a.datumDo, a.isNew ? QString() : a.id);
+    if (!other)
+        return {AbsenceFault::Unread, {}, {}};
+    if (!other->isEmpty())
+        return refused(AbsenceFault::Overlaps, T.CPOROTSUSTVOSEPREKLOPUVA);
+
+    StoredAbsence after{a.id, *a.vraboteniId, *a.vidId, absenceDay(a.datumOd), absenceDay(a.datumDo), a.komentar};
+    std::optional<StoredAbsence> before;
+    if (!a.isNew) {
+        const StoredRead old = storedAbsence(db, a.id);
+        if (!old.ran)
+            return {AbsenceFault::Unread, {}, {}};
+        before = old.row;
+        // The days it leaves may no more change than the days it takes.
+        if (before) {
+            const AbsenceOutcome left = refusalOf(db, before->datumOd, before->datumDo);
+            if (left.fault != AbsenceFault::None)
+                return left;
+        }
+    }
+    const AbsenceOutcome taken = refusalOf(db, after.datumOd, after.datumDo);
+    if (taken.fault != AbsenceFault::None)
+        return taken;
+
+    const QVariantList values{after.vraboteniId, after.vidId, after.datumOd, after.datumDo, after.komentar};
+    if (a.isNew) {
+        if (!shell::MISCSQL1(db,
+                             QStringLiteral("INSERT INTO Otsustva (VraboteniID, VidoviOtsustvaID, DatumOd, "
+                                            "DatumDo, Komentar) VALUES (?, ?, ?, ?, ?)"),
+                             values))
+            return {AbsenceFault::WriteFailed, {}, {}};
+        after.id = shell::insertedKey(db);
+    } else if (!shell::MISCSQL1(db,
+                                QStringLiteral("UPDATE Otsustva SET VraboteniID = ?, VidoviOtsustvaID = ?, "
+                                               "DatumOd = ?, DatumDo = ?, Komentar = ? WHERE ID = ?"),
+                                QVariantList(values) << keyValue(a.id))) {
+        return {AbsenceFault::WriteFailed, {}, {}};
+    }
+    if (!recorded(db, before, after) || !tx.commit())
+        return {AbsenceFault::WriteFailed, {}, {}};
+    return {AbsenceFault::None, after.id, {}};
+}
+
+AbsenceOutcome deleteAbsences(shell::Db* db, const QStringList& keys)
+{
+    shell::Transaction tx(db);
+    if (!tx.began())
+        return {AbsenceFault::WriteFailed, {}, {}};
+    // Every row is checked before any goes, so that one refusal leaves all of them.
+    QList<StoredAbsence> rows;
+    for (const QString& key : keys) {
+        const StoredRead old = storedAbsence(db, key);
+        if (!old.ran)
+            return {AbsenceFault::Unread, {}, {}};
+        if (!old.row)
+            continue;   // gone already: nothing to delete
+        const AbsenceOutcome refusal = refusalOf(db, old.row->datumOd, old.row->datumDo);
+        if (refusal.fault != AbsenceFault::None)
+            return refusal;
+        rows.append(*old.row);
+    }
+    for (const StoredAbsence& row : rows)
+        if (!shell::MISCSQL1(db, QStringLiteral("DELETE FROM Otsustva WHERE ID = ?"), {keyValue(row.id)})
+            || !recorded(db, row, std::nullopt))
+            return {AbsenceFault::WriteFailed, {}, {}};
+    if (!tx.commit())
+        return {AbsenceFault::WriteFailed, {}, {}};
+    return {};
+}
+
+QList<QStringList> loadAbsences(shell::Db* db, const QDate& from, const QDate& to,
+                                std::optional<qint64> employeeId)
+{
+    QString statement = QStringLiteral("SELECT o.ID, v.Prezime || ' ' || v.Ime, vo.Opis, ")
+        + dotted("o.DatumOd") + QStringLiteral(", ") + dotted("o.DatumDo")
+        + QStringLiteral(", o.Komentar, o.VraboteniID, o.VidoviOtsustvaID FROM Otsustva AS o"
+                         " LEFT OUTER JOIN Vraboteni AS v ON o.VraboteniID = v.ID"
+                         " LEFT OUTER JOIN VidoviOtsustva AS vo ON o.VidoviOtsustvaID = vo.ID"
+                         " WHERE 1 = 1");
+    QVariantList values;
+    if (to.isValid()) {
+        statement += QStringLiteral(" AND o.DatumOd <= ?");
+        values << absenceDay(to);
+    }
+    if (from.isValid()) {
+        statement += QStringLiteral(" AND o.DatumDo >= ?");
+        values << absenceDay(from);
+    }
+    if (employeeId) {
+        statement += QStringLiteral(" AND o.VraboteniID = ?");
+        values << *employeeId;
+    }
+    statement += QStringLiteral(" ORDER BY o.DatumOd, v.Prezime, v.Ime, o.ID");
+    return shell::SQL(db, statement, values).rows;
+}
+
+} // namespace registers
