@@ -23,6 +23,7 @@ struct AppContext {
 
     // The settings in use, from the settings file.
     QString CJAZIK, CVERZIJA, CFOLDERNAINSTALACIJABAZA;
+    int backupsKept = 30;       // automatic copies of the database kept in its Backup folder
 
     // The maker's web page and contact address, shown as links by the About window.
     QString CWEBLINK = QStringLiteral("https://orvitane.mk");

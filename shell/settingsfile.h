@@ -11,6 +11,11 @@ struct Settings {
     QString language;        // ZVAR6
     QString version;         // ZVAR8
     QString databaseFolder;  // ZVAR16
+
+    // How many automatic copies of the database are kept: the optional record BACKUPKEEP, a
+    // text of digits or a number; a file without it (or with no whole number from 1 up) keeps 30.
+    static constexpr int kDefaultBackupsKept = 30;
+    int backupsKept = kDefaultBackupsKept;
 };
 
 struct SettingsReading {

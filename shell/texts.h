@@ -285,6 +285,31 @@ struct Texts {
     // half of a pair to the hours column on its left).
     QList<QStringList> ATITKNIGABR, ATITKNIGASR, ATITREKAP;
     QList<int> AKOLSIRINABR, AKOLSIRINASR, AKOLSIRINARK;
+
+    // Backups and restore of the data file.
+    QString CMENUREZERVNAKOPIJA;
+    QString CMENUVRAKJANJEKOPIJA;
+    QString CTITREZERVNIKOPII;
+    QString CCAPTIONVRATI;
+    QString CTOOLTIPVRATI;
+    QString COPTAVTOMATSKA;
+    QString COPTRACNA;
+    QString CPORKOPIJANAPRAVENA;
+    QString CPORKOPIJANENAPRAVENA;
+    QString CPORBACKUPEFAJL;
+    QString CPORBACKUPELINK;
+    QString CPORBACKUPNEMOZESEKREIRA;
+    QString CPORKOPIJAZAPIS;
+    QString CPORGENBEZKOPIJA;
+    QString CPORKOPIJANEEBAZA;
+    QString CPORKOPIJAOSTETENA;
+    QString CPORKOPIJABEZTABELI;
+    QString CPORKOPIJAPONOVA;
+    QString CPORVRATIKOPIJA;
+    QString CPORVRATIKOPIJAPRED;
+    QString CPORKOPIJAVRATENA;
+    QString CPORVRAKJANJENEUSPESNO;
+    QStringList AHEADERSREZERVNIKOPII;
 };
 
 // The set in force. Filled by fillTexts before any window exists; nothing changes it afterwards.
