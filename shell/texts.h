@@ -260,6 +260,16 @@ struct Texts {
     // half of a pair to the hours column on its left).
     QList<QStringList> ATITKNIGABR, ATITKNIGASR, ATITREKAP;
     QList<int> AKOLSIRINABR, AKOLSIRINASR, AKOLSIRINARK;
+
+    // The payroll totals and the book's check against the working-time rules.
+    QString CMENUZBIRPLATA, CMENUPROVERKAKNIGA;
+    QString CTITZBIRPLATA, CTITPROVERKAKNIGA;
+    QString CVALUEVKUPNONAODI, CVALUENEMAOTSTAPUVANJA;
+    QString CVALUEGRANICI;      // the limits in force, %1 to %5 in the order of WorkLimits
+    QString CVALUEPRAVILOPREKUNEDELA, CVALUEPRAVILOPREKUGODINA, CVALUEPRAVILONOKJNA,
+        CVALUEPRAVILODNEVENODMOR, CVALUEPRAVILONEDELENODMOR, CVALUEPRAVILOBEZZAPIS,
+        CVALUEPRAVILOCASOVI;
+    QStringList AHEADERSZBIRPLATA, AHEADERSPROVERKA;
 };
 
 // The set in force. Filled by fillTexts before any window exists; nothing changes it afterwards.

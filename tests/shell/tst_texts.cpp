@@ -31,8 +31,9 @@ void TextsTest::everyTextFilled()
 {
     const auto entries = shell::textEntries(T);
     // 43 messages, 17 menu, 16 titles, 44 labels, 2 counts, 14 captions, 64 tool-tips,
-    // 12 options, 2 status bars. Distinct members, so no key is listed twice and none is left out.
-    QCOMPARE(entries.size(), 214);
+    // 12 options, 2 status bars; the payroll totals and the book's check 14. Distinct members,
+    // so no key is listed twice and none is left out.
+    QCOMPARE(entries.size(), 214 + 14);
     QSet<QString> names;
     QSet<const QString*> members;
     QStringList empty;
