@@ -177,8 +177,8 @@ gridtoolbar::ListWindowDef bookWindow(const QString& condition)
     def.loadRows = [select](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
         auto db = shell::openDatabase(bookFile());
         BookLoader loader;
-        shell::forEachRowUtf8(db.get(), select, {},
-                              [&](std::span<const QByteArrayView> row) { loader(row, sink); });
+        return shell::forEachRowUtf8(db.get(), select, {},
+                                     [&](std::span<const QByteArrayView> row) { loader(row, sink); });
     };
     return def;
 }
@@ -282,7 +282,7 @@ void benchLoadTexts()
     // The same rows with a fresh string per value, as forEachRow gives them.
     def.loadRows = [select](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
         auto db = shell::openDatabase(bookFile());
-        shell::forEachRow(db.get(), select, {}, [&](const QStringList& row) {
+        return shell::forEachRow(db.get(), select, {}, [&](const QStringList& row) {
             QStringList cells = row;
             cells[1] = cells[1].mid(6, 2) + u'.' + cells[1].mid(4, 2) + u'.' + cells[1].left(4);
             sink(cells);

@@ -262,10 +262,13 @@ void MA_SEARCH(QTableView* grid, const QString& text)
 
 void loadListGrid(QTableView* grid, QList<QStringList> rows)
 {
-    loadListGrid(grid, [&rows](const RowSink& sink) { feedRows(rows, sink); });
+    loadListGrid(grid, [&rows](const RowSink& sink) {
+        feedRows(rows, sink);
+        return true;
+    });
 }
 
-void loadListGrid(QTableView* grid, const std::function<void(const RowSink&)>& produce)
+void loadListGrid(QTableView* grid, const std::function<bool(const RowSink&)>& produce)
 {
     ListModel* model = listModel(grid);
     if (!model)
@@ -274,8 +277,8 @@ void loadListGrid(QTableView* grid, const std::function<void(const RowSink&)>& p
     const bool hadSelection = !selected.isEmpty() && model->state().columnCount() > 0;
     const QString key = hadSelection ? model->state().cell(selected.first(), 0) : QString();
     model->beginLoad();
-    if (produce)
-        produce(model->sink());
+    if (produce && !produce(model->sink()))
+        model->dropLoaded();
     model->endLoad();
     const int row = hadSelection ? model->state().findRow(0, key) : -1;
     selectRow(grid, row >= 0 ? std::optional<int>(row) : std::nullopt);

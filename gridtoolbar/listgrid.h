@@ -57,6 +57,8 @@ public:
     void appendRow(const QStringList& values) { state_.appendRow(values); }
     void appendUtf8Row(Utf8Cells cells) { state_.appendUtf8Row(cells); }
     RowSink sink();
+    // Drops the rows taken since beginLoad: a load that failed partway ends with none.
+    void dropLoaded() { state_.beginRows(); }
     void endLoad();
     // A header click: see ListState::sortByClick.
     void sortByClick(int column, std::optional<int> state = std::nullopt);
@@ -104,9 +106,10 @@ void MA_SEARCH(QTableView* grid, const QString& text);
 // Loads rows into a list grid (the loader's part of the contract) and selects again the row
 // whose key (column 0) was selected before, when it is still there. The second form hands
 // produce a sink (RowSink) that takes the rows one by one, so that a long list is never held
-// twice.
+// twice; produce gives whether it read the whole list, and after false the grid is left with
+// no rows rather than with those read before the failure.
 void loadListGrid(QTableView* grid, QList<QStringList> rows);
-void loadListGrid(QTableView* grid, const std::function<void(const RowSink&)>& produce);
+void loadListGrid(QTableView* grid, const std::function<bool(const RowSink&)>& produce);
 
 // The selected row numbers, ascending.
 QList<int> selectedRows(const QTableView* grid);

@@ -119,7 +119,8 @@ public:
     void setRows(QList<QStringList> rows);
     // The same load handed over row by row, for a list too long to hold twice: beginRows,
     // appendRow (or appendUtf8Row) for each row in load order, endRows. The rows count from
-    // endRows on.
+    // endRows on. beginRows again before endRows drops the rows appended so far (a load that
+    // failed partway).
     void beginRows();
     void appendRow(const QStringList& values);
     void appendUtf8Row(Utf8Cells cells);

@@ -105,7 +105,7 @@ const ListState& ListWindow::state() const
 void ListWindow::reload()
 {
     if (def_.loadRows)
-        loadListGrid(grid_, [this](const RowSink& sink) { def_.loadRows(*this, sink); });
+        loadListGrid(grid_, [this](const RowSink& sink) { return def_.loadRows(*this, sink); });
     else
         loadListGrid(grid_, def_.load ? def_.load(*this) : QList<QStringList>());
     layOut();

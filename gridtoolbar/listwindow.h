@@ -9,6 +9,10 @@
 //   4. the grid toolbar, and the search bar with the same two actions;
 //   5. the status bar; the layout; the window is centred and shown; the loader runs.
 //
+// A load that fails partway (a damaged file, a statement that stops with an error) shows no
+// rows at all: the database access has said why, and rows read before the failure would look
+// like the whole list. The grid is left empty, and so is every count read from it.
+//
 // The actions the component builds:
 //   add    = PROVERIGRID(new), then def.change(window, nullopt)
 //   edit   = PROVERIGRID(edit), then def.change(window, the selected row)   (also a double click)
@@ -25,6 +29,7 @@
 //                    {..., 80, Qt::AlignRight, gridtoolbar::ColumnKind::Number}};
 //     def.prepare = [] { shell::MISCSQL1(db, shell::schema::kKorisnici); };
 //     def.load = [](gridtoolbar::ListWindow&) { return shell::SQL(db, "SELECT ...").rows; };
+//     // (a failed SQL gives no rows, so the grid stays empty)
 //     def.change = [](gridtoolbar::ListWindow& w, std::optional<int> row) {
 //         return openUserDialog(&w, row ? w.row(*row) : QStringList());   // the saved key
 //     };
@@ -87,8 +92,9 @@ struct ListWindowDef {
     // the key of the table row, column 1 the text the one-row delete question names.
     std::function<QList<QStringList>(ListWindow&)> load;
     // In place of load, for a list too long to hold twice (the book): hands each row to the
-    // sink in load order, as it is read.
-    std::function<void(ListWindow&, const RowSink& sink)> loadRows;
+    // sink in load order, as it is read, and gives whether the whole list was read. After
+    // false the component drops what the sink took, so the grid stays empty.
+    std::function<bool(ListWindow&, const RowSink& sink)> loadRows;
 
     // The edit dialog, for a new row (row is nullopt) or for the selected one (its number);
     // the component has run the selection check. Gives the key (column 0) of the row it saved,

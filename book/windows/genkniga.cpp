@@ -35,8 +35,8 @@ struct GenState {
     // ID, surname and first name, MaticenBroj: read once, so the combo keeps the employees it
     // was built with.
     QList<QStringList> employees;
-    // What the preview on screen was built for; the save checks that, not the pickers, so a
-    // date typed but not yet finished cannot slip past the check.
+    // What the preview on screen was built for: the period the save checks, asks about and
+    // writes, once it has taken any date still being typed into a picker.
     GenPeriod shown;
 };
 
@@ -133,7 +133,13 @@ void addControls(gridtoolbar::ListWindow& w, const std::shared_ptr<GenState>& st
     QObject::connect(to, &QDateEdit::dateChanged, window, [window] { window->reload(); });
     QObject::connect(combo, &QComboBox::currentIndexChanged, window, [window] { window->reload(); });
     QObject::connect(cancel, &QPushButton::clicked, window, [window] { window->close(); });
-    QObject::connect(save, &QPushButton::clicked, window, [window, state] {
+    QObject::connect(save, &QPushButton::clicked, window, [window, state, from, to] {
+        // A date typed but not finished counts now: the mnemonic presses Save while the picker
+        // keeps the focus, and the question's box would take it away later and rebuild the
+        // preview under the save. A changed date rebuilds the preview here, so the check, the
+        // count asked about and the rows written are of one period.
+        from->interpretText();
+        to->interpretText();
         const SaveOutcome outcome = saveGenerated(shell::app().DB(), window->state(), state->shown);
         if (outcome == SaveOutcome::Saved) {
             // An open book shows what was just written.
@@ -152,7 +158,10 @@ void placeControls(gridtoolbar::ListWindow& w, int, int h)
     w.control(QStringLiteral("cmdSave"))->move(30, h - 95);
     w.control(QStringLiteral("cmdCancel"))->move(150, h - 95);
     w.control(QStringLiteral("lblVkupenBroj"))->move(270, h - 90);
-    w.control(QStringLiteral("txtVkupenBroj"))->move(390, h - 95);
+    // The count is the grid's: after a failed read both are empty.
+    auto* count = w.control<QLineEdit>(QStringLiteral("txtVkupenBroj"));
+    count->move(390, h - 95);
+    count->setText(groupedCount(w.state().rowCount()));
 }
 
 gridtoolbar::ListWindowDef genWindow(const std::shared_ptr<GenState>& state)
@@ -170,12 +179,7 @@ gridtoolbar::ListWindowDef genWindow(const std::shared_ptr<GenState>& state)
     // GENKNIGAGETDATA: the preview of what the controls name now.
     def.loadRows = [state](gridtoolbar::ListWindow& w, const gridtoolbar::RowSink& sink) {
         state->shown = chosenPeriod(w, *state);
-        int rows = 0;
-        readPreview(shell::app().DB(), state->shown, [&](const QStringList& row) {
-            ++rows;
-            sink(row);
-        });
-        w.control<QLineEdit>(QStringLiteral("txtVkupenBroj"))->setText(groupedCount(rows));
+        return readPreview(shell::app().DB(), state->shown, sink);
     };
     return def;
 }

@@ -160,8 +160,8 @@ gridtoolbar::ListWindowDef izvPoDenoviWindow()
     def.columns = columns();
     def.loadRows = [](gridtoolbar::ListWindow& window, const gridtoolbar::RowSink& sink) {
         const BoundStatement statement = reportStatement(chosenFilter(window));
-        shell::forEachRow(shell::app().DB(), statement.text, statement.values,
-                          [&sink](const QStringList& row) { sink(reportRow(row)); });
+        return shell::forEachRow(shell::app().DB(), statement.text, statement.values,
+                                 [&sink](const QStringList& row) { sink(reportRow(row)); });
     };
     def.statusBar = false;
     def.gridTop = 80;

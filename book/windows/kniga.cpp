@@ -120,7 +120,7 @@ gridtoolbar::ListWindowDef bookWindow()
     // window opens all the same.
     def.prepare = [] { prepareKniga(shell::app().DB()); };
     def.loadRows = [](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
-        KNIGAGETDATA(shell::app().DB(), sink);
+        return KNIGAGETDATA(shell::app().DB(), sink);
     };
     def.change = [](gridtoolbar::ListWindow& window, std::optional<int> row) { return KNIGACHANGE(window, row); };
     def.deleteFrom = QStringLiteral("Kniga");

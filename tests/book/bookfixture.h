@@ -34,4 +34,16 @@ inline void addBookEntries(const TempDatabase& db)
         "(2, '20240306', '14:00', '', '22:00', 2, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'втора', 1)"));
 }
 
+// count entries of employee, one a day from 01.01.2020 on, written in date order: a book of
+// several pages in the file.
+inline void addLongBook(const TempDatabase& db, int employee, int count)
+{
+    db.exec(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+                "INSERT INTO Kniga (Datum, Pocetok, Pauza, Kraj, Smena, RedovnaRabotaCasovi, Komentar, VraboteniID) "
+                "SELECT strftime('%Y%m%d', '2020-01-01', '+' || i || ' days'), '08:00', '', '16:00', 1, 8, "
+                "'забелешка за денот ' || i, ? FROM n"),
+            {count, employee});
+}
+
 } // namespace orvtest

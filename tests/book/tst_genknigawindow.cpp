@@ -147,6 +147,8 @@ private Q_SLOTS:
     void countIsWhole();
     void typedDateWaitsUntilFinished();
     void dayKindFailureGivesNoRows();
+    void saveTakesTypedDate_data();
+    void saveTakesTypedDate();
 
     void saveWritesTheGrid_data();
     void saveWritesTheGrid();
@@ -377,6 +379,43 @@ void GenKnigaWindowTest::dayKindFailureGivesNoRows()
     clickSave();
     QCOMPARE(shown(*seam_), QStringList{refusal(T.CPORNEMANITUEDNASTAVKA)});
     QCOMPARE(db_->count(u"Kniga"_s), 0);
+}
+
+void GenKnigaWindowTest::saveTakesTypedDate_data()
+{
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("the mnemonic, the picker keeps the focus") << false;
+    QTest::newRow("Enter, then Save") << true;
+}
+
+// A date typed into "до:" and not yet finished is the period the save checks, asks about and
+// writes: 07.03-31.03 previews 50 rows; 07.03-15.03 typed gives 18.
+void GenKnigaWindowTest::saveTakesTypedDate()
+{
+    QFETCH(bool, enter);
+    book::GENKNIGA();
+    setPeriod(day(7), day(31));
+    QCOMPARE(genWindow()->state().rowCount(), 50);
+    auto* picker = control<QDateEdit>("txtGenknigaDatum2");
+    genWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(genWindow()));
+    picker->setFocus();
+    QTRY_VERIFY(picker->hasFocus());
+    picker->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(picker, u"15"_s);
+    QCOMPARE(genWindow()->state().rowCount(), 50);
+    seam_->answers.enqueue(true);
+    if (enter) {
+        QTest::keyClick(picker, Qt::Key_Return);
+        clickSave();
+    } else {
+        // Alt+С, the mnemonic of "&Сочувај"; the key is given with its text, having no ASCII one.
+        QTest::sendKeyEvent(QTest::Click, picker, Qt::Key(0x0421), u"С"_s, Qt::AltModifier);
+    }
+    // A mnemonic presses its button a moment later, as a click that shows.
+    QTRY_COMPARE(db_->count(u"Kniga"_s), 18);
+    QCOMPARE(shown(*seam_), (QStringList{question(18), saved()}));
+    QCOMPARE(shell::SQL(db_->db(), u"SELECT max(Datum) FROM Kniga"_s).rows.value(0).value(0), u"20250315"_s);
 }
 
 void GenKnigaWindowTest::saveWritesTheGrid_data()

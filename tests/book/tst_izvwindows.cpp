@@ -1,6 +1,6 @@
 // The report by days and the recapitulation over a database: what they load, the employee
 // choice, the refusals of a print, and that a print follows the grid's order.
-#include "tests/common/fixture.h"
+#include "tests/book/bookfixture.h"
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
@@ -115,6 +115,7 @@ private Q_SLOTS:
     void layoutRule();
     void rekapSums();
     void rekapPrint();
+    void damagedBookReportsNoRows();
 };
 
 void IzvWindowsTest::reportRows()
@@ -389,3 +390,25 @@ void IzvWindowsTest::rekapPrint()
 
 ORV_TEST(IzvWindowsTest)
 #include "tst_izvwindows.moc"
+
+// The report reads the book row by row: a read that stops partway leaves the grid and the
+// count empty.
+void IzvWindowsTest::damagedBookReportsNoRows()
+{
+    orvtest::TempDatabase db;
+    const int ana = addEmployee(db, QStringLiteral("Ана"), QStringLiteral("Петровска"), QStringLiteral("0101990450001"));
+    orvtest::addLongBook(db, ana, 600);
+    ListWindow* window = openReport();
+    QVERIFY(window);
+    setPeriod(window, QStringLiteral("txtIzvPoDenovi"), QDate(2020, 1, 1), QDate(2021, 12, 31));
+    QCOMPARE(window->state().rowCount(), 600);
+    QCOMPARE(count(window), QStringLiteral("600"));
+    db.damageTable(QStringLiteral("Kniga"));
+    window->reload();
+    const QStringList texts = orvtest::ScriptedSeam::current().takeTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().startsWith(QStringLiteral("database disk image is malformed")), qPrintable(texts.first()));
+    QCOMPARE(window->state().rowCount(), 0);
+    QCOMPARE(window->grid()->model()->rowCount(), 0);
+    QCOMPARE(count(window), QStringLiteral("0"));
+}

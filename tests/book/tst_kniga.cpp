@@ -105,6 +105,7 @@ private Q_SLOTS:
     void dayKindUnread();
     void emptyBookRefusesEdit();
     void deleteReloads();
+    void damagedBookShowsNoRows();
 };
 
 void KnigaTest::loaderCells()
@@ -581,3 +582,23 @@ void KnigaTest::deleteReloads()
 
 ORV_TEST(KnigaTest)
 #include "tst_kniga.moc"
+
+// A read that stops partway shows no row rather than the rows read before it, as if they were
+// the whole book.
+void KnigaTest::damagedBookShowsNoRows()
+{
+    TempDatabase db;
+    orvtest::addBookPeople(db);
+    orvtest::addLongBook(db, 1, 600);
+    book::KNIGA();
+    auto* window = bookWindow();
+    QVERIFY(window);
+    QCOMPARE(window->state().rowCount(), 600);
+    db.damageTable(u"Kniga"_s);
+    window->reload();
+    const QStringList texts = ScriptedSeam::current().takeTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().startsWith(u"database disk image is malformed"_s), qPrintable(texts.first()));
+    QCOMPARE(window->state().rowCount(), 0);
+    QCOMPARE(window->grid()->model()->rowCount(), 0);
+}

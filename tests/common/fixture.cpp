@@ -4,6 +4,7 @@
 #include "shell/appcontext.h"
 #include "shell/texts.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <sodium.h>
@@ -42,6 +43,27 @@ void TempDatabase::exec(const QString& statement, const QVariantList& values) co
 {
     if (!shell::MISCSQL1(db(), statement, values))
         qFatal("fixture statement failed: %s", qPrintable(statement));
+}
+
+void TempDatabase::damageTable(const QString& table)
+{
+    const QList<QStringList> leaves =
+        shell::SQL(db(), QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' "
+                                        "ORDER BY pageno"), {table}).rows;
+    if (leaves.size() < 3)
+        qFatal("%s has %d leaf pages, too few to damage one in the middle", qPrintable(table),
+               int(leaves.size()));
+    const qint64 page = leaves.at(leaves.size() / 2).value(0).toLongLong();
+    const qint64 pageSize = shell::SQL(db(), QStringLiteral("PRAGMA page_size")).rows.value(0).value(0).toLongLong();
+    auto& app = shell::app();
+    app.db.reset();
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek((page - 1) * pageSize)
+        || file.write(QByteArray(pageSize, '\xff')) != pageSize)
+        qFatal("the test database could not be damaged");
+    file.close();
+    app.db = shell::openDatabase(path_);
+    exec(QStringLiteral("PRAGMA foreign_keys = ON;"));
 }
 
 int TempDatabase::count(const QString& table) const

@@ -18,6 +18,11 @@ public:
     void exec(const QString& statement, const QVariantList& values = {}) const;
     // The number of rows of a table.
     int count(const QString& table) const;
+    // Overwrites the middle one of the table's leaf pages in the file with bytes that make no
+    // page, and opens the connection again: a read of the table then stops partway, after the
+    // rows of the pages before it, with "database disk image is malformed". The table needs
+    // three leaf pages at least.
+    void damageTable(const QString& table);
 
 private:
     QTemporaryDir dir_;

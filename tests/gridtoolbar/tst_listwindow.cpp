@@ -34,6 +34,8 @@ private Q_SLOTS:
     void reloadKeepsSortAndSelection();
     void rowByRowLoader();
     void utf8Loader();
+    void failedLoadShowsNoRows_data();
+    void failedLoadShowsNoRows();
     void modelThroughLoadsAndSorts();
     void gridColumns();
     void selectionCheck_data();
@@ -187,6 +189,7 @@ void ListWindowTest::rowByRowLoader()
     def.loadRows = [](ListWindow&, const gridtoolbar::RowSink& sink) {
         for (const QStringList& row : shell::SQL(shell::app().DB(), "SELECT ID, Ime, Datum, Broj FROM Probna").rows)
             sink(row);
+        return true;
     };
     open(def);
     clickHeader(2);   // by date: 15.03.2015 first
@@ -205,10 +208,11 @@ void ListWindowTest::utf8Loader()
     gridtoolbar::ListWindowDef def = orvtest::probnaWindow(&calls);
     def.load = nullptr;
     def.loadRows = [](ListWindow&, const gridtoolbar::RowSink& sink) {
-        QVERIFY(shell::forEachRowUtf8(shell::app().DB(), "SELECT ID, Ime, Datum, Broj FROM Probna", {},
-                                      [&sink](std::span<const QByteArrayView> row) { sink.utf8(row); }));
+        return shell::forEachRowUtf8(shell::app().DB(), "SELECT ID, Ime, Datum, Broj FROM Probna", {},
+                                     [&sink](std::span<const QByteArrayView> row) { sink.utf8(row); });
     };
     open(def);
+    QCOMPARE(window->state().rowCount(), 6);
     QCOMPARE(window->row(5), (QStringList{"6", "Ана", "", ""}));
     QCOMPARE(window->row(1), (QStringList{"2", "Ана", "02.01.2016", "9"}));
     clickHeader(1);   // by name: Ана, Ана, Андреј, Бранко, Јана, Стојан
@@ -217,6 +221,57 @@ void ListWindowTest::utf8Loader()
     window->reload();
     QCOMPARE(orvtest::gridKeys(grid()), (QStringList{"2", "6", "4", "5", "1", "3"}));
     QCOMPARE(window->selectedRows(), QList<int>{4});
+}
+
+void ListWindowTest::failedLoadShowsNoRows_data()
+{
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("texts") << false;
+    QTest::newRow("bytes") << true;
+}
+
+// A statement that stops with an error at the fourth row: the three rows before it are not
+// shown as if they were the whole list, neither on opening nor on a reload of a full grid.
+void ListWindowTest::failedLoadShowsNoRows()
+{
+    QFETCH(bool, utf8);
+    auto failing = std::make_shared<bool>(true);
+    gridtoolbar::ListWindowDef def = orvtest::probnaWindow(&calls);
+    def.load = nullptr;
+    def.loadRows = [failing, utf8](ListWindow&, const gridtoolbar::RowSink& sink) {
+        // abs() of the smallest integer is an integer overflow, an error of the step.
+        const QString select = *failing
+            ? "SELECT ID, Ime, Datum, CASE WHEN ID = 4 THEN abs(-9223372036854775807 - 1) ELSE Broj END "
+              "FROM Probna ORDER BY ID"
+            : "SELECT ID, Ime, Datum, Broj FROM Probna ORDER BY ID";
+        if (utf8)
+            return shell::forEachRowUtf8(shell::app().DB(), select, {},
+                                         [&sink](std::span<const QByteArrayView> row) { sink.utf8(row); });
+        return shell::forEachRow(shell::app().DB(), select, {}, [&sink](const QStringList& row) { sink(row); });
+    };
+    auto& seam = ScriptedSeam::current();
+    open(def);
+    QCOMPARE(seam.takeTexts().size(), 1);
+    QCOMPARE(window->state().rowCount(), 0);
+    QCOMPARE(grid()->model()->rowCount(), 0);
+
+    *failing = false;
+    window->reload();
+    QCOMPARE(orvtest::gridKeys(grid()), (QStringList{"1", "2", "3", "4", "5"}));
+    clickHeader(1);
+    select({2});
+    *failing = true;
+    window->reload();
+    const QStringList texts = seam.takeTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().startsWith("integer overflow"), qPrintable(texts.first()));
+    QCOMPARE(window->state().rowCount(), 0);
+    QCOMPARE(grid()->model()->rowCount(), 0);
+    QCOMPARE(window->selectedRows(), QList<int>{});
+    // The sort stays for the next load that reads the whole list.
+    *failing = false;
+    window->reload();
+    QCOMPARE(orvtest::gridKeys(grid()), (QStringList{"2", "4", "5", "1", "3"}));
 }
 
 // The model alone under the tester: loads longer, shorter and empty, as texts and as bytes,
