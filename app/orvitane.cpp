@@ -6,6 +6,7 @@
 #include "book/windows/izvrekap.h"
 #include "registers/datedays.h"
 #include "registers/korisnici.h"
+#include "registers/otsustva.h"
 #include "registers/simpleforms.h"
 #include "registers/vraboteni.h"
 #include "shell/mainwindow.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUNERABOTNIDENOVI"), registers::NERABOTNIDENOVI);
     shell::setMenuAction(QStringLiteral("CMENURELIGII"), registers::RELIGIIZAEDNICI);
     shell::setMenuAction(QStringLiteral("CMENUVRABOTENI"), registers::VRABOTENI);
+    shell::setMenuAction(QStringLiteral("CMENUOTSUSTVA"), registers::OTSUSTVA);
+    shell::setMenuAction(QStringLiteral("CMENUVIDOVIOTSUSTVA"), registers::VIDOVIOTSUSTVA);
     shell::setMenuAction(QStringLiteral("CMENUKNIGA"), book::KNIGA);
     shell::setMenuAction(QStringLiteral("CMENUGENKNIGA"), book::GENKNIGA);
     shell::setMenuAction(QStringLiteral("CMENUIZVPODENOVI"), book::IZVPODENOVI);

@@ -12,3 +12,5 @@ SELECT 1 FROM VraboteniReligiiZaednici LIMIT 0;
 SELECT 1 FROM DrzavniPraznici LIMIT 0;
 SELECT 1 FROM NerabotniDenovi LIMIT 0;
 SELECT 1 FROM Kniga LIMIT 0;
+SELECT 1 FROM VidoviOtsustva LIMIT 0;
+SELECT 1 FROM Otsustva LIMIT 0;

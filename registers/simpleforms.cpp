@@ -251,4 +251,11 @@ void RELIGIIZAEDNICI()
                 T.CPORNEBRISERELIGIIZAEDNICI);
 }
 
+void VIDOVIOTSUSTVA()
+{
+    SIMPLEFORMS(QLatin1String(shell::schema::kVidoviOtsustva), T.CTITVIDOVIOTSUSTVA,
+                {{QStringLiteral("Otsustva"), QStringLiteral("VidoviOtsustvaID")}},
+                T.CPORNEBRISEVIDOVIOTSUSTVA);
+}
+
 } // namespace registers

@@ -87,4 +87,7 @@ std::optional<QString> SIMPLEFORMSCHANGE(gridtoolbar::ListWindow& window, std::o
 // the non-working days.
 void RELIGIIZAEDNICI();
 
+// The kinds of absence: VidoviOtsustva, named by the absences.
+void VIDOVIOTSUSTVA();
+
 } // namespace registers

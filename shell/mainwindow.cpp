@@ -152,6 +152,8 @@ void DEFINEMENU()
     addItem(data, "CMENUNERABOTNIDENOVI", T.CMENUNERABOTNIDENOVI);
     addItem(data, "CMENUDRZAVNIPRAZNICI", T.CMENUDRZAVNIPRAZNICI);
     addItem(data, "CMENURELIGII", T.CMENURELIGII);
+    addItem(data, "CMENUOTSUSTVA", T.CMENUOTSUSTVA);
+    addItem(data, "CMENUVIDOVIOTSUSTVA", T.CMENUVIDOVIOTSUSTVA);
     data->addSeparator();
     addItem(data, "CMENUIZLEZ", T.CMENUIZLEZ, [] { platform::seam().endProgram(); });
 

@@ -43,7 +43,10 @@ QStringList allStatements()
             QLatin1String(kDrzavniPraznici),
             QLatin1String(kNerabotniDenovi),
             QLatin1String(kKniga),
-            QLatin1String(kKnigaIndex)};
+            QLatin1String(kKnigaIndex),
+            codeTable(QLatin1String(kVidoviOtsustva)),
+            QLatin1String(kOtsustva),
+            QLatin1String(kOtsustvaIndex)};
 }
 
 } // namespace shell::schema

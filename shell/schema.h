@@ -65,6 +65,18 @@ inline constexpr const char* kKniga =
 inline constexpr const char* kKnigaIndex =
     "CREATE UNIQUE INDEX IF NOT EXISTS Kniga1 on Kniga (Datum, VraboteniID) ;";
 
+// The kinds of absence, a code table; and the absences, each a span of days of one employee.
+// DatumOd and DatumDo are compact dates as the book's Datum, so a span is compared as text.
+inline constexpr const char* kVidoviOtsustva = "VidoviOtsustva";
+inline constexpr const char* kOtsustva =
+    "CREATE TABLE IF NOT EXISTS Otsustva (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+    "VraboteniID INTEGER NOT NULL, VidoviOtsustvaID INTEGER NOT NULL, "
+    "DatumOd CHAR(8) NOT NULL, DatumDo CHAR(8) NOT NULL, Komentar TEXT, "
+    "FOREIGN KEY(VraboteniID) REFERENCES Vraboteni(ID), "
+    "FOREIGN KEY(VidoviOtsustvaID) REFERENCES VidoviOtsustva(ID))";
+inline constexpr const char* kOtsustvaIndex =
+    "CREATE INDEX IF NOT EXISTS Otsustva1 on Otsustva (VraboteniID, DatumOd) ;";
+
 // The statement that creates a code table of the given name (a constant of the program,
 // checked as a plain identifier by the caller).
 QString codeTable(const QString& table);

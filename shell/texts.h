@@ -239,6 +239,27 @@ struct Texts {
     QString COPTDELIMICNO;
     QString COPTTRAEN;
 
+    // The absences and their kinds.
+    QString CMENUVIDOVIOTSUSTVA;
+    QString CMENUOTSUSTVA;
+    QString CTITVIDOVIOTSUSTVA;
+    QString CTITOTSUSTVA;
+    QString CPORNEBRISEVIDOVIOTSUSTVA;
+    QString CPORPRAZNIVIDOVIOTSUSTVA;
+    QString CPORNEEIZBRANVIDOTSUSTVO;
+    QString CPORDATUMDOPREDDATUMOD;
+    QString CPORVRABOTENNEODINARABOTA;
+    QString CPOROTSUSTVOSEPREKLOPUVA;
+    QString CPORRABOTAVOOTSUSTVO;
+    QString CPORSEPAKVNESI;
+    QString CVALUELBLOTSUSTVO;
+    QString CVALUELBLVIDOTSUSTVO;
+    QString CVALUELBLDATUMDO;
+    QString CTOOLTIPVIDOTSUSTVO;
+    QString CTOOLTIPOTSUSTVOOD;
+    QString CTOOLTIPOTSUSTVODO;
+    QString CTOOLTIPKOMENTAROTSUSTVO;
+
     // Status bars
     QString CSTATUSITEM;
     QString CMAINSTATUSITEM;
@@ -252,6 +273,10 @@ struct Texts {
     QStringList AHEADERSREKAP; QList<int> AWIDTHSREKAP;
     QStringList AHEADERSKORISNICI;
     QStringList AHEADERSSIMPLEFORMS;
+    QStringList AHEADERSOTSUSTVA; QList<int> AWIDTHSOTSUSTVA;
+
+    // The kinds of absence a database is given when it gains them: code, description.
+    QList<QStringList> AVIDOVIOTSUSTVA;
 
     // SQL templates, to which callers append their own clauses (each beginning with a blank).
     QString STRSELECTVRA, STRKNIGA, STRREKAP;

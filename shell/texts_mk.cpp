@@ -56,6 +56,27 @@ void fillMessages(Texts& t, const QString& version)
     t.CPORNEPOSTOIFAJLFAJL = u"Датотеката не постои!"_s;
     t.CPORNEISPRAVNOIMENAFAJL = u"Неисправно име на датотека, недозволен знак:"_s;
 
+    // The absences and their kinds.
+    t.CMENUVIDOVIOTSUSTVA = u"&Видови отсуства"_s;
+    t.CMENUOTSUSTVA = u"&Отсуства"_s;
+    t.CTITVIDOVIOTSUSTVA = u"Видови отсуства"_s;
+    t.CTITOTSUSTVA = u"Отсуства"_s;
+    t.CPORNEBRISEVIDOVIOTSUSTVA = u"Некој од избраните видови отсуства не може да се брише, бидејќи постои отсуство со таа шифра!"_s;
+    t.CPORPRAZNIVIDOVIOTSUSTVA = u"Табелата со видови отсуства е празна!!"_s;
+    t.CPORNEEIZBRANVIDOTSUSTVO = u"Не е избран вид на отсуство!"_s;
+    t.CPORDATUMDOPREDDATUMOD = u"Датумот до не смее да биде пред датумот од!"_s;
+    t.CPORVRABOTENNEODINARABOTA = u"Овој вработен не оди на работа!"_s;
+    t.CPOROTSUSTVOSEPREKLOPUVA = u"Овој вработен веќе има отсуство во дел од овој период!"_s;
+    t.CPORRABOTAVOOTSUSTVO = u"Вработениот на овој ден е на отсуство: "_s;
+    t.CPORSEPAKVNESI = u"Дали сепак да се внесат работните часови?"_s;
+    t.CVALUELBLOTSUSTVO = u"Отсуство!!"_s;
+    t.CVALUELBLVIDOTSUSTVO = u"Вид на отсуство:"_s;
+    t.CVALUELBLDATUMDO = u"Датум до:"_s;
+    t.CTOOLTIPVIDOTSUSTVO = u"Вид на отсуство"_s;
+    t.CTOOLTIPOTSUSTVOOD = u"Првиот ден на отсуството"_s;
+    t.CTOOLTIPOTSUSTVODO = u"Последниот ден на отсуството"_s;
+    t.CTOOLTIPKOMENTAROTSUSTVO = u"Забелешка за отсуството"_s;
+
     // Main menu.
     t.CMENUGENKNIGA = u"&Автоматско генерирање на книга"_s;
     t.CMENUKNIGA = u"&Книга на работното време"_s;
@@ -289,6 +310,12 @@ void fillGridTables(Texts& t)
 
     t.AHEADERSKORISNICI = {u"ID"_s, u"Корисничко име"_s, u"Опис"_s, u"Ниво"_s};
     t.AHEADERSSIMPLEFORMS = {u"ID"_s, u"Шифра"_s, u"Опис"_s, u"Статус"_s};
+    t.AHEADERSOTSUSTVA = {u"ID"_s, u"Вработен"_s, u"Вид на отсуство"_s, u"Од"_s, u"До"_s,
+                          u"Забелешка"_s, u"VraboteniID"_s, u"VidoviOtsustvaID"_s};
+    t.AWIDTHSOTSUSTVA = {0, 260, 200, 110, 110, 400, 0, 0};
+    t.AVIDOVIOTSUSTVA = {{u"ГО"_s, u"Годишен одмор"_s}, {u"БО"_s, u"Боледување"_s},
+                         {u"ПО"_s, u"Платено отсуство"_s}, {u"НО"_s, u"Неплатено отсуство"_s},
+                         {u"СП"_s, u"Службен пат"_s}};
 }
 
 void fillTemplates(Texts& t)

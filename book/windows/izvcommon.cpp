@@ -2,13 +2,11 @@
 
 #include "book/windows/izvpodenovi.h"
 #include "platform/controls.h"
-#include "registers/daysdatebox.h"
 #include "shell/appcontext.h"
 #include "shell/texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace book {
@@ -22,41 +20,7 @@ void makeBold(QWidget* widget)
     widget->setFont(font);
 }
 
-registers::DaysDateBox* addPicker(gridtoolbar::ListWindow& window, const QString& name,
-                                  platform::Box at, const QString& toolTip, const QString& label)
-{
-    auto* picker = new registers::DaysDateBox(&window);
-    picker->setObjectName(name);
-    picker->setGeometry(at.col, at.row, at.width, at.height);
-    picker->setToolTip(toolTip);
-    picker->setAccessibleName(platform::accessibleFromLabel(label));
-    picker->setValue(QDate::currentDate());
-    return picker;
-}
-
 } // namespace
-
-void addPeriodPickers(gridtoolbar::ListWindow& window, const PeriodNames& names)
-{
-    using shell::T;
-    platform::addLabel(&window, names.labelFrom, T.CVALUELBLDATUMOD, {30, 10, 100, 40});
-    auto* from = addPicker(window, names.pickerFrom, {130, 10, 120, 20}, T.CTOOLTIPDATUMOD,
-                           T.CVALUELBLDATUMOD);
-    platform::addLabel(&window, names.labelTo, T.CVALUELBLDO, {300, 10, 40, 20});
-    auto* to = addPicker(window, names.pickerTo, {350, 10, 120, 20}, T.CTOOLTIPDATUMDO,
-                         T.CVALUELBLDO);
-    // Wired once both hold today, so that setting them up loads nothing.
-    QPointer<gridtoolbar::ListWindow> self(&window);
-    const auto reload = [self] { if (self) self->reload(); };
-    QObject::connect(from, &QDateEdit::dateChanged, &window, reload);
-    QObject::connect(to, &QDateEdit::dateChanged, &window, reload);
-}
-
-QDate pickedDate(const gridtoolbar::ListWindow& window, const QString& picker)
-{
-    auto* box = window.control<registers::DaysDateBox>(picker);
-    return box ? box->value() : QDate();
-}
 
 void addRowCount(gridtoolbar::ListWindow& window, const QString& caption)
 {

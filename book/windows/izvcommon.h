@@ -3,25 +3,20 @@
 // cancel button, and the rows and page header a print reads from the window.
 #include "book/printbook.h"
 #include "gridtoolbar/listwindow.h"
+#include "registers/periodpickers.h"
 
 #include <QDate>
 #include <QString>
 
 class QPushButton;
 
-namespace registers {
-class DaysDateBox;
-}
-
 namespace book {
 
 // The two pickers with their labels, both on today's date; a change of either reloads.
-struct PeriodNames {
-    QString labelFrom, pickerFrom, labelTo, pickerTo;
-};
-void addPeriodPickers(gridtoolbar::ListWindow& window, const PeriodNames& names);
+using registers::PeriodNames;
+using registers::addPeriodPickers;
 // The dates of a window's pickers; invalid for a picker without a date.
-QDate pickedDate(const gridtoolbar::ListWindow& window, const QString& picker);
+using registers::pickedDate;
 
 // lblVkupnoVir and txtVkupnoVir: the caption and the number of rows, bold.
 void addRowCount(gridtoolbar::ListWindow& window, const QString& caption);

@@ -175,7 +175,6 @@ void BookEntryTest::writeAndReadBack()
     changed.smena = 0;
     QVERIFY(book::updateEntry(db.db(), changed));
     QCOMPARE(shell::SQL(db.db(), u"SELECT Smena FROM Kniga"_s).rows, (QList<QStringList>{{u"0"_s}}));
-    QVERIFY(ScriptedSeam::current().messages.isEmpty());
 }
 
 void BookEntryTest::oneEntryPerEmployeeAndDay_data()

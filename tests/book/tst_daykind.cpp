@@ -16,17 +16,23 @@ Q_DECLARE_METATYPE(book::DayKind)
 
 namespace {
 
-// Employees: 1 in community 1, 2 in communities 2 (inactive) and 3, 3 in none.
-constexpr qint64 kMember = 1, kOther = 2, kNone = 3;
+// Employees 11 in community 21; 12 in communities 22 (inactive) and 23; 13 in none. The keys
+// of employees, communities, memberships and community days never coincide, so a join or a
+// condition on the wrong key finds nothing, or the wrong rows, and a case fails.
+constexpr qint64 kMember = 11, kOther = 12, kNone = 13;
+constexpr int kOrthodox = 21, kInactive = 22, kCatholic = 23;
 
 void addPeople(const TempDatabase& db)
 {
-    db.exec(u"INSERT INTO ReligiiZaednici (ID, Sifra, Opis, Status) VALUES (1, '01', 'Православна', 1), "
-            "(2, '02', 'Исламска', 0), (3, '03', 'Католичка', 1)"_s);
+    db.exec(u"INSERT INTO ReligiiZaednici (ID, Sifra, Opis, Status) VALUES (21, '01', 'Православна', 1), "
+            "(22, '02', 'Исламска', 0), (23, '03', 'Католичка', 1)"_s);
     for (qint64 id : {kMember, kOther, kNone})
         db.exec(u"INSERT INTO Vraboteni (ID, Ime, Prezime, MaticenBroj, OdiNaRabota) VALUES (?, 'И', 'П', ?, 1)"_s,
-                {id, QString(u"000000000000"_s + QString::number(id))});
-    db.exec(u"INSERT INTO VraboteniReligiiZaednici (VraboteniID, ReligiiZaedniciID) VALUES (1, 1), (2, 2), (2, 3)"_s);
+                {id, QString(u"00000000000"_s + QString::number(id))});
+    db.exec(u"INSERT INTO VraboteniReligiiZaednici (ID, VraboteniID, ReligiiZaedniciID) "
+            "VALUES (31, 11, 21), (32, 12, 22), (33, 12, 23)"_s);
+    // The community days' own keys start beyond all of those.
+    db.exec(u"INSERT INTO sqlite_sequence (name, seq) VALUES ('NerabotniDenovi', 40)"_s);
 }
 
 void holiday(const TempDatabase& db, const QString& dotted)
@@ -49,12 +55,12 @@ void addMarch(const TempDatabase& db)
     holiday(db, u"11.03.2024"_s);            // Monday
     holiday(db, u"28.03.2024"_s);            // Thursday, also a community day
     holiday(db, u"1.03.2024"_s);             // not a dotted date: counts for no day
-    communityDay(db, u"17.03.2024"_s, 1);    // Sunday: no carry
-    communityDay(db, u"23.03.2024"_s, 1);    // Saturday
-    communityDay(db, u"27.03.2024"_s, 1, u"Велики среда"_s);   // Wednesday
-    communityDay(db, u"28.03.2024"_s, 1);
-    communityDay(db, u"19.03.2024"_s, 2);    // Tuesday, of the inactive community
-    communityDay(db, u"29.03.2024"_s, 3);    // Friday, not employee 1's
+    communityDay(db, u"17.03.2024"_s, kOrthodox);    // Sunday: no carry
+    communityDay(db, u"23.03.2024"_s, kOrthodox);    // Saturday
+    communityDay(db, u"27.03.2024"_s, kOrthodox, u"Велики среда"_s);   // Wednesday
+    communityDay(db, u"28.03.2024"_s, kOrthodox);
+    communityDay(db, u"19.03.2024"_s, kInactive);    // Tuesday, of the inactive community
+    communityDay(db, u"29.03.2024"_s, kCatholic);    // Friday, not the member's
 }
 
 } // namespace
@@ -65,6 +71,8 @@ private Q_SLOTS:
     void kinds_data();
     void kinds();
     void periodStartsOnMondayAfterSundayHoliday();
+    void periodEdges_data();
+    void periodEdges();
     void bothFormsAgreeOverAYear();
     void communityDescription();
     void failedQueryIsReportedOnce_data();
@@ -115,7 +123,6 @@ void DayKindTest::kinds()
     const auto day = book::readPeriodDays(db.db(), date, date);
     QVERIFY(day);
     QCOMPARE(book::dayKindIn(*day, date, employee), kind);
-    QVERIFY(ScriptedSeam::current().messages.isEmpty());
 }
 
 void DayKindTest::periodStartsOnMondayAfterSundayHoliday()
@@ -130,6 +137,36 @@ void DayKindTest::periodStartsOnMondayAfterSundayHoliday()
     QCOMPARE(book::dayKindIn(*days, QDate(2024, 3, 4), kNone), DayKind::StateHoliday);
 }
 
+void DayKindTest::periodEdges_data()
+{
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    QTest::newRow("within a month") << QDate(2024, 3, 12) << QDate(2024, 3, 21);
+    QTest::newRow("over the end of a year") << QDate(2024, 12, 31) << QDate(2025, 1, 2);
+    QTest::newRow("one day") << QDate(2024, 2, 29) << QDate(2024, 2, 29);
+}
+
+// A holiday or a community day on the first and on the last day of a period is read with it,
+// and so is a holiday the day before (for the Monday rule); one day further out on either side
+// is not.
+void DayKindTest::periodEdges()
+{
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    TempDatabase db;
+    addPeople(db);
+    const auto dotted = [](QDate d) { return d.toString(u"dd.MM.yyyy"_s); };
+    for (QDate d : {first.addDays(-2), first.addDays(-1), first, last, last.addDays(1)}) {
+        holiday(db, dotted(d));
+        communityDay(db, dotted(d), kOrthodox);
+    }
+    const auto days = book::readPeriodDays(db.db(), first, last);
+    QVERIFY(days);
+    QCOMPARE(days->holidays, (QSet<QString>{dotted(first.addDays(-1)), dotted(first), dotted(last)}));
+    QCOMPARE(days->communityDays.keys(), QList<qint64>{kMember});
+    QCOMPARE(days->communityDays.value(kMember), (QSet<QString>{dotted(first), dotted(last)}));
+}
+
 void DayKindTest::bothFormsAgreeOverAYear()
 {
     TempDatabase db;
@@ -140,9 +177,9 @@ void DayKindTest::bothFormsAgreeOverAYear()
     for (QDate d = first.addDays(-3); d <= last; d = d.addDays(9))
         holiday(db, d.toString(u"dd.MM.yyyy"_s));
     for (QDate d = first; d <= last; d = d.addDays(5))
-        communityDay(db, d.toString(u"dd.MM.yyyy"_s), 1);
+        communityDay(db, d.toString(u"dd.MM.yyyy"_s), kOrthodox);
     for (QDate d = first.addDays(2); d <= last; d = d.addDays(11))
-        communityDay(db, d.toString(u"dd.MM.yyyy"_s), 2);
+        communityDay(db, d.toString(u"dd.MM.yyyy"_s), kInactive);
     const auto days = book::readPeriodDays(db.db(), first, last);
     QVERIFY(days);
     QSet<DayKind> seen;
@@ -154,7 +191,6 @@ void DayKindTest::bothFormsAgreeOverAYear()
         }
     }
     QCOMPARE(seen.size(), 5);
-    QVERIFY(ScriptedSeam::current().messages.isEmpty());
 }
 
 void DayKindTest::communityDescription()

@@ -3,9 +3,11 @@
 #include "tests/common/testregistry.h"
 
 #include "book/genknigadata.h"
+#include "gridtoolbar/liststate.h"
 #include "platform/uisettings.h"
 #include "shell/texts.h"
 #include "tests/common/fixture.h"
+#include "tests/common/scriptedseam.h"
 
 #include <QTest>
 
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void spansOfTheSchedule_data();
     void spansOfTheSchedule();
     void employeeFromSelectRow();
+    void everyColumnWritten();
     void countLine_data();
     void countLine();
 };
@@ -232,6 +235,40 @@ void GenKnigaTest::employeeFromSelectRow()
         row[9] = flag;
         QVERIFY2(!book::genEmployeeFromRow(row).goesToWork, qPrintable(flag));
     }
+}
+
+// The save writes each cell of a preview row into its own column: the ten category cells
+// hold values apart from each other, as the grid shows them (right-aligned), so that two
+// columns swapped or a cell read from its neighbour shows in the rows read back.
+void GenKnigaTest::everyColumnWritten()
+{
+    orvtest::TempDatabase db;
+    db.exec(u"INSERT INTO Vraboteni (ID, Ime, Prezime, MaticenBroj, OdiNaRabota) VALUES "
+            "(31, 'Ана', 'Петровска', '0101990455001', 1), (32, 'Борис', 'Илиев', '0202991450002', 1)"_s);
+    gridtoolbar::ListState rows(shell::T.AHEADERSKNIGA);
+    rows.setRows({
+        {u"0"_s, u"12.03.2025"_s, u"Ана Петровска"_s, u"1"_s, u"06:00"_s, u"30 мин"_s, u"00:35"_s, u" 1"_s,
+         u"41"_s, u" 2"_s, u"42"_s, u" 3"_s, u"43"_s, u" 4"_s, u"44"_s, u" 5"_s, u"45"_s, u"18"_s, u"35"_s,
+         u"прва"_s, u"31"_s},
+        {u"0"_s, u"16.03.2025"_s, u"Борис Илиев"_s, u""_s, u"00:00"_s, u""_s, u"00:00"_s, u"0"_s, u"0"_s,
+         u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u""_s, u"32"_s},
+    });
+    auto& seam = orvtest::ScriptedSeam::current();
+    seam.answers.enqueue(true);
+    QCOMPARE(book::saveGenerated(db.db(), rows, {day(10), day(16), std::nullopt}), book::SaveOutcome::Saved);
+    QCOMPARE(seam.takeTexts().value(1), shell::T.CPORUSPESNOPREFRLANJEVOBAZA);   // after the question
+    QCOMPARE(shell::SQL(db.db(), u"SELECT Datum, VraboteniID, Smena, typeof(Smena), Pocetok, Pauza, Kraj, "
+                                 "RedovnaRabotaCasovi, RedovnaRabotaMinuti, PrekuvremenaRabotaCasovi, "
+                                 "PrekuvremenaRabotaMinuti, RabotaNaPraznikCasovi, RabotaNaPraznikMinuti, "
+                                 "NokjnaRabotaCasovi, NokjnaRabotaMinuti, RabotaVoNedelaCasovi, "
+                                 "RabotaVoNedelaMinuti, typeof(RabotaVoNedelaMinuti), Komentar FROM Kniga ORDER BY ID"_s).rows,
+             (QList<QStringList>{
+                 QStringList{u"20250312"_s, u"31"_s, u"1"_s, u"integer"_s, u"06:00"_s, u"30 мин"_s, u"00:35"_s, u"1"_s,
+                  u"41"_s, u"2"_s, u"42"_s, u"3"_s, u"43"_s, u"4"_s, u"44"_s, u"5"_s, u"45"_s, u"integer"_s,
+                  u"прва"_s},
+                 QStringList{u"20250316"_s, u"32"_s, u""_s, u"text"_s, u"00:00"_s, u""_s, u"00:00"_s} + QStringList(10, u"0"_s)
+                     + QStringList{u"integer"_s, u""_s},
+             }));
 }
 
 void GenKnigaTest::countLine_data()

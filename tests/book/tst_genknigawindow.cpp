@@ -45,8 +45,11 @@ void addStaff(const TempDatabase& db)
             "(1, 'Ана', 'Петровска', ' 0101990455001', 1, '08:00', '30 мин', '16:00', '09:00', '', '13:00'), "
             "(2, 'Борис', 'Илиев', '0202991450002 ', 1, '07:00', '', '15:30', '', '', ''), "
             "(3, 'Весна', 'Ристова', '0303992455003', 0, '08:00', '', '16:00', '08:00', '', '12:00')"_s);
-    db.exec(u"INSERT INTO ReligiiZaednici (ID, Sifra, Opis, Status) VALUES (1, '01', 'Православна', 1)"_s);
-    db.exec(u"INSERT INTO VraboteniReligiiZaednici (VraboteniID, ReligiiZaedniciID) VALUES (2, 1)"_s);
+    // The community's and the membership's keys are not the employees', so a join on the
+    // wrong key finds nobody.
+    db.exec(u"INSERT INTO ReligiiZaednici (ID, Sifra, Opis, Status) VALUES (21, '01', 'Православна', 1)"_s);
+    db.exec(u"INSERT INTO VraboteniReligiiZaednici (ID, VraboteniID, ReligiiZaedniciID) VALUES (31, 2, 21)"_s);
+    db.exec(u"INSERT INTO sqlite_sequence (name, seq) VALUES ('NerabotniDenovi', 40)"_s);
 }
 
 gridtoolbar::ListWindow* genWindow()
@@ -244,7 +247,6 @@ void GenKnigaWindowTest::windowLaidOut()
     QCOMPARE(w->grid()->geometry(), QRect(0, 40, 990, 360));
     QCOMPARE(w->control(u"cmdSave"_s)->pos(), QPoint(30, 405));
     QCOMPARE(w->control(u"txtVkupenBroj"_s)->pos(), QPoint(390, 405));
-    QVERIFY(seam_->messages.isEmpty());
 }
 
 void GenKnigaWindowTest::openedOnce()
@@ -311,6 +313,11 @@ void GenKnigaWindowTest::previewFollowsControls_data()
     QTest::newRow("a community day frees its member only")
         << day(7) << day(7) << -1 << QStringList{u"07.03.2025"_s}
         << QStringList{u"07.03.2025 1 1"_s, u"07.03.2025 2 "_s};
+    QTest::newRow("community days on the first and the last day count, those beside them not")
+        << day(7) << day(11) << kBoris
+        << QStringList{u"06.03.2025"_s, u"07.03.2025"_s, u"11.03.2025"_s, u"12.03.2025"_s}
+        << QStringList{u"07.03.2025 2 "_s, u"08.03.2025 2 1"_s, u"09.03.2025 2 "_s, u"10.03.2025 2 1"_s,
+                       u"11.03.2025 2 "_s};
 }
 
 void GenKnigaWindowTest::previewFollowsControls()
@@ -321,7 +328,7 @@ void GenKnigaWindowTest::previewFollowsControls()
     QFETCH(QStringList, communityDays);
     QFETCH(QStringList, expected);
     for (const QString& d : communityDays)
-        db_->exec(u"INSERT INTO NerabotniDenovi (Datum, ReligiiZaedniciID, Opis) VALUES (?, 1, 'Велигден')"_s, {d});
+        db_->exec(u"INSERT INTO NerabotniDenovi (Datum, ReligiiZaedniciID, Opis) VALUES (?, 21, 'Велигден')"_s, {d});
 
     book::GENKNIGA();
     QVERIFY(genWindow());
@@ -331,7 +338,6 @@ void GenKnigaWindowTest::previewFollowsControls()
     QCOMPARE(count(), QString::number(expected.size()));
     for (int c = 0; c < 21; ++c)
         QCOMPARE(genWindow()->state().sortState(c), 0);
-    QVERIFY(seam_->messages.isEmpty());
 }
 
 // The count is never cut to the six places of its mask.
@@ -485,6 +491,8 @@ void GenKnigaWindowTest::saveRefusals_data()
         << u"20250308"_s << 2 << kBoris << day(7) << QStringList{refusal(T.CPORRABOTNIKVOPERIODVEKJEPOSTOI)} << 0;
     QTest::newRow("another employee's entry does not block a run for one")
         << u"20250308"_s << 2 << kAna << day(7) << QStringList{question(3), saved()} << 3;
+    QTest::newRow("the first day of the period counts")
+        << u"20250307"_s << 1 << -1 << day(7) << QStringList{refusal(T.CPORNEKOJVOPERIODVEKJEPOSTOI)} << 0;
     QTest::newRow("the last day of the period counts")
         << u"20250309"_s << 1 << -1 << day(7) << QStringList{refusal(T.CPORNEKOJVOPERIODVEKJEPOSTOI)} << 0;
     QTest::newRow("an entry the day after the period does not block")
@@ -649,7 +657,6 @@ void GenKnigaWindowTest::cancelCloses()
     setPeriod(day(7), day(9));
     control<QPushButton>("cmdCancel")->click();
     QVERIFY(!genWindow());
-    QVERIFY(seam_->messages.isEmpty());
     QCOMPARE(db_->count(u"Kniga"_s), 0);
 }
 

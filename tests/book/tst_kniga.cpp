@@ -97,6 +97,8 @@ private Q_SLOTS:
     void changesReplaceProposalsOnlyWhenAdding();
     void secondShiftWithoutSchedule();
     void addThroughTheWindow();
+    void everyColumnWritten_data();
+    void everyColumnWritten();
     void refusedSaveKeepsEverythingTyped();
     void failedSaveKeepsTheDialogOpen();
     void editUnchangedAndMoved();
@@ -114,20 +116,19 @@ void KnigaTest::loaderCells()
     orvtest::addBookPeople(db);
     db.exec(u"INSERT INTO Kniga (ID, Datum, Pocetok, Pauza, Kraj, Smena, RedovnaRabotaCasovi, RedovnaRabotaMinuti, "
             "PrekuvremenaRabotaCasovi, PrekuvremenaRabotaMinuti, Komentar, VraboteniID) VALUES "
-            "(7, '20240305', '08:00', '', '17:15', 1, 7, 45, 1, 30, 'x', 1)"_s);
+            "(7, '20240305', '08:00', '', '17:15', 1, 7, 45, 1, 30, 'x', 11)"_s);
     // A zero row of the generation: no shift, no times worked.
     db.exec(u"INSERT INTO Kniga (ID, Datum, Pocetok, Kraj, Smena, RedovnaRabotaCasovi, VraboteniID) VALUES "
-            "(8, '20240306', '00:00', '00:00', '', 0, 2)"_s);
+            "(8, '20240306', '00:00', '00:00', '', 0, 12)"_s);
     QList<QStringList> rows;
     QVERIFY(book::KNIGAGETDATA(db.db(), [&](const QStringList& row) { rows.append(row); }));
     QCOMPARE(rows, (QList<QStringList>{
                        {u"7"_s, u"05.03.2024"_s, u"Ана Петровска"_s, u"1"_s, u"08:00"_s, u""_s, u"17:15"_s,
                         u"7"_s, u"45"_s, u"1"_s, u"30"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s,
-                        u"9"_s, u"15"_s, u"x"_s, u"1"_s},
+                        u"9"_s, u"15"_s, u"x"_s, u"11"_s},
                        {u"8"_s, u"06.03.2024"_s, u"Борис Јованов"_s, u""_s, u"00:00"_s, u""_s, u"00:00"_s,
                         u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s,
-                        u"0"_s, u"0"_s, u""_s, u"2"_s}}));
-    QVERIFY(ScriptedSeam::current().messages.isEmpty());
+                        u"0"_s, u"0"_s, u""_s, u"12"_s}}));
 }
 
 void KnigaTest::opensOnceLaidOut()
@@ -155,7 +156,6 @@ void KnigaTest::opensOnceLaidOut()
     book::KNIGA();
     QCOMPARE(bookWindow(), window);
     QCOMPARE(window->selectedRows(), QList<int>{1});
-    QVERIFY(ScriptedSeam::current().messages.isEmpty());
 }
 
 void KnigaTest::proposals_data()
@@ -217,8 +217,6 @@ void KnigaTest::proposals()
     QCOMPARE(saved, std::optional<QString>(u"1"_s));
     QCOMPARE(shell::SQL(db.db(), u"SELECT Datum, Smena FROM Kniga"_s).rows,
              (QList<QStringList>{{date.toString(u"yyyyMMdd"_s), u"1"_s}}));
-    QVERIFY(seam.messages.isEmpty());
-    QVERIFY(seam.dialogs.isEmpty());
 }
 
 void KnigaTest::dialogLayout()
@@ -259,7 +257,6 @@ void KnigaTest::dialogLayout()
     QCOMPARE(book::openEntryDialog(nullptr, {}), std::nullopt);
     QCOMPARE(seam.dialogNames, QStringList{u"frmKnigaChange"_s});
     QCOMPARE(db.count(u"Kniga"_s), 0);
-    QVERIFY(seam.dialogs.isEmpty());
 }
 
 void KnigaTest::changesReplaceProposalsOnlyWhenAdding()
@@ -301,8 +298,6 @@ void KnigaTest::changesReplaceProposalsOnlyWhenAdding()
                                   u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s}));
     QCOMPARE(after, before);
     QCOMPARE(label, u"Недела!!"_s);
-    QVERIFY(seam.messages.isEmpty());
-    QVERIFY(seam.dialogs.isEmpty());
 }
 
 void KnigaTest::secondShiftWithoutSchedule()
@@ -331,7 +326,6 @@ void KnigaTest::secondShiftWithoutSchedule()
     QCOMPARE(focus, u"txtKnigaPocetok"_s);
     QCOMPARE(seam.texts(), QStringList{T.CPORNEVALIDENPOCETOK});
     seam.takeMessages();
-    QVERIFY(seam.dialogs.isEmpty());
 }
 
 void KnigaTest::addThroughTheWindow()
@@ -351,8 +345,6 @@ void KnigaTest::addThroughTheWindow()
         click(d, u"cmdConfirm"_s);
     });
     click(*bookWindow(), u"btnDodaj"_s);
-    QVERIFY(seam.dialogs.isEmpty());
-    QVERIFY(seam.messages.isEmpty());
     auto* window = bookWindow();
     QCOMPARE(window->state().rowCount(), 3);
     const QList<int> selected = window->selectedRows();
@@ -362,6 +354,74 @@ void KnigaTest::addThroughTheWindow()
     QCOMPARE(row.value(book::kColVkCasovi), u"8"_s);
     QCOMPARE(row.value(book::kColFirstCategory + 6), u"2"_s);
     QCOMPARE(row.value(book::kColKomentar), u"ноќна"_s);
+}
+
+void KnigaTest::everyColumnWritten_data()
+{
+    QTest::addColumn<int>("edited");              // the key of the entry changed; 0 adds one
+    QTest::addColumn<QString>("employee");        // the combo's item
+    QTest::addColumn<QString>("employeeKey");
+    QTest::addColumn<QList<int>>("categories");   // hours and minutes, in category order
+    QTest::addColumn<QStringList>("times");       // arrival, pause, departure
+    // The ten values apart from each other and from the keys, so that two columns swapped in
+    // the statement, or a value bound in another's place, shows in the row read back.
+    QTest::newRow("added")
+        << 0 << u"Петровска Ана-0101990455001"_s << u"11"_s << QList<int>{1, 41, 2, 42, 3, 43, 4, 44, 5, 45}
+        << QStringList{u"06:00"_s, u"пауза"_s, u"00:35"_s};
+    QTest::newRow("changed, to another employee")
+        << 2 << u"Јованов Борис-0202990450002"_s << u"12"_s << QList<int>{6, 20, 1, 21, 3, 23, 2, 22, 4, 24}
+        << QStringList{u"05:00"_s, u"друга"_s, u"22:50"_s};
+}
+
+// The dialog's every box ends in its own column, adding and changing.
+void KnigaTest::everyColumnWritten()
+{
+    QFETCH(int, edited);
+    QFETCH(QString, employee);
+    QFETCH(QString, employeeKey);
+    QFETCH(QList<int>, categories);
+    QFETCH(QStringList, times);
+    TempDatabase db;
+    orvtest::addBookPeople(db);
+    orvtest::addBookEntries(db);
+    const QString others = u"SELECT * FROM Kniga WHERE ID <> ? ORDER BY ID"_s;
+    const QList<QStringList> before = shell::SQL(db.db(), others, {edited}).rows;
+    book::KNIGA();
+    auto* window = bookWindow();
+    auto& seam = ScriptedSeam::current();
+    seam.dialogs.enqueue([&](QDialog& d) {
+        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 14));
+        auto* combo = box<QComboBox>(d, u"cbKnigaVraboteni"_s);
+        combo->setCurrentIndex(combo->findText(employee));
+        box<QRadioButton>(d, u"rgKnigaSmena2"_s)->setChecked(true);
+        box(d, u"txtKnigaPocetok"_s)->setText(times.at(0));
+        box(d, u"txtKnigaPauza"_s)->setText(times.at(1));
+        box(d, u"txtKnigaKraj"_s)->setText(times.at(2));
+        const char* const stems[] = {"RedovnaRabota", "PrekuvremenaRabota", "RabotaNaPraznik", "NokjnaRabota",
+                                     "RabotaVoNedela"};
+        for (int i = 0; i < 5; ++i)
+            setCategory(d, stems[i], categories.at(2 * i), categories.at(2 * i + 1));
+        box<QPlainTextEdit>(d, u"txtKnigaKomentar"_s)->setPlainText(u"забелешка "_s + employeeKey);
+        click(d, u"cmdConfirm"_s);
+    });
+    if (edited) {
+        window->selectRow(window->state().findRow(book::kColId, QString::number(edited)));
+        click(*window, u"btnIzmeni"_s);
+    } else {
+        click(*window, u"btnDodaj"_s);
+    }
+    const QString key = edited ? QString::number(edited) : u"3"_s;
+    QStringList expected{u"20240314"_s, employeeKey, u"2"_s, times.at(0), times.at(1), times.at(2)};
+    for (int value : categories)
+        expected << QString::number(value);
+    expected << u"забелешка "_s + employeeKey;
+    QCOMPARE(shell::SQL(db.db(), u"SELECT Datum, VraboteniID, Smena, Pocetok, Pauza, Kraj, "
+                                 "RedovnaRabotaCasovi, RedovnaRabotaMinuti, PrekuvremenaRabotaCasovi, "
+                                 "PrekuvremenaRabotaMinuti, RabotaNaPraznikCasovi, RabotaNaPraznikMinuti, "
+                                 "NokjnaRabotaCasovi, NokjnaRabotaMinuti, RabotaVoNedelaCasovi, "
+                                 "RabotaVoNedelaMinuti, Komentar FROM Kniga WHERE ID = ?"_s, {key.toLongLong()}).rows,
+             QList<QStringList>{expected});
+    QCOMPARE(shell::SQL(db.db(), others, {key.toLongLong()}).rows, before);
 }
 
 void KnigaTest::refusedSaveKeepsEverythingTyped()
@@ -394,7 +454,6 @@ void KnigaTest::refusedSaveKeepsEverythingTyped()
     seam.takeMessages();
     QCOMPARE(shell::SQL(db.db(), u"SELECT RedovnaRabotaCasovi, RedovnaRabotaMinuti FROM Kniga WHERE ID = 3"_s).rows,
              (QList<QStringList>{{u"7"_s, u"60"_s}}));
-    QVERIFY(seam.dialogs.isEmpty());
 }
 
 void KnigaTest::failedSaveKeepsTheDialogOpen()
@@ -425,7 +484,6 @@ void KnigaTest::failedSaveKeepsTheDialogOpen()
     seam.takeMessages();
     QCOMPARE(db.count(u"Kniga"_s), 2);
     QCOMPARE(bookWindow()->state().rowCount(), 2);
-    QVERIFY(seam.dialogs.isEmpty());
 }
 
 void KnigaTest::editUnchangedAndMoved()
@@ -468,7 +526,6 @@ void KnigaTest::editUnchangedAndMoved()
     QCOMPARE(seam.texts(), QStringList{T.CPORRABOTNIKNADENVEKJEPOSTOI});
     seam.takeMessages();
     QCOMPARE(shell::SQL(db.db(), u"SELECT * FROM Kniga ORDER BY ID"_s).rows, before);
-    QVERIFY(seam.dialogs.isEmpty());
 }
 
 void KnigaTest::zeroRowKeepsNoShift()
@@ -478,7 +535,7 @@ void KnigaTest::zeroRowKeepsNoShift()
     db.exec(u"INSERT INTO Kniga (ID, Datum, Pocetok, Pauza, Kraj, Smena, RedovnaRabotaCasovi, RedovnaRabotaMinuti, "
             "PrekuvremenaRabotaCasovi, PrekuvremenaRabotaMinuti, RabotaNaPraznikCasovi, RabotaNaPraznikMinuti, "
             "NokjnaRabotaCasovi, NokjnaRabotaMinuti, RabotaVoNedelaCasovi, RabotaVoNedelaMinuti, Komentar, VraboteniID) "
-            "VALUES (5, '20240312', '00:00', '', '00:00', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', 1)"_s);
+            "VALUES (5, '20240312', '00:00', '', '00:00', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', 11)"_s);
     book::KNIGA();
     auto* window = bookWindow();
     auto& seam = ScriptedSeam::current();
@@ -494,8 +551,6 @@ void KnigaTest::zeroRowKeepsNoShift()
     QVERIFY(neither);
     QCOMPARE(shell::SQL(db.db(), u"SELECT Smena, typeof(Smena) FROM Kniga"_s).rows,
              (QList<QStringList>{{u"0"_s, u"integer"_s}}));
-    QVERIFY(seam.messages.isEmpty());
-    QVERIFY(seam.dialogs.isEmpty());
 }
 
 void KnigaTest::nobodyGoesToWork()
@@ -521,7 +576,6 @@ void KnigaTest::nobodyGoesToWork()
     window->selectRow(0);
     click(*window, u"btnIzmeni"_s);
     QCOMPARE(offered, 2);
-    QVERIFY(seam.messages.isEmpty());
 }
 
 void KnigaTest::dayKindUnread()
@@ -589,7 +643,7 @@ void KnigaTest::damagedBookShowsNoRows()
 {
     TempDatabase db;
     orvtest::addBookPeople(db);
-    orvtest::addLongBook(db, 1, 600);
+    orvtest::addLongBook(db, orvtest::kAna, 600);
     book::KNIGA();
     auto* window = bookWindow();
     QVERIFY(window);

@@ -24,6 +24,7 @@ namespace {
 
 struct Hours {
     int regularH = 0, regularM = 0, overtimeH = 0, overtimeM = 0, nightH = 0, nightM = 0;
+    int holidayH = 0, holidayM = 0, sundayH = 0, sundayM = 0;
 };
 
 EntryForm form(bool adding, const QString& editedId, QDate date, qint64 employee, int smena,
@@ -41,8 +42,19 @@ EntryForm form(bool adding, const QString& editedId, QDate date, qint64 employee
     f.categories[size_t(WorkCategory::Regular)] = {h.regularH, h.regularM};
     f.categories[size_t(WorkCategory::Overtime)] = {h.overtimeH, h.overtimeM};
     f.categories[size_t(WorkCategory::Night)] = {h.nightH, h.nightM};
+    f.categories[size_t(WorkCategory::Holiday)] = {h.holidayH, h.holidayM};
+    f.categories[size_t(WorkCategory::Sunday)] = {h.sundayH, h.sundayM};
     f.komentar = u"забелешка"_s;
     return f;
+}
+
+// The key and the 17 written columns of every entry, by key.
+QList<QStringList> written(const TempDatabase& db)
+{
+    return shell::SQL(db.db(), u"SELECT ID, Datum, VraboteniID, Smena, Pocetok, Pauza, Kraj, RedovnaRabotaCasovi, "
+                               "RedovnaRabotaMinuti, PrekuvremenaRabotaCasovi, PrekuvremenaRabotaMinuti, "
+                               "RabotaNaPraznikCasovi, RabotaNaPraznikMinuti, NokjnaRabotaCasovi, NokjnaRabotaMinuti, "
+                               "RabotaVoNedelaCasovi, RabotaVoNedelaMinuti, Komentar FROM Kniga ORDER BY ID"_s).rows;
 }
 
 } // namespace
@@ -68,47 +80,55 @@ void KnigaSaveTest::checks_data()
     const QDate fresh(2024, 3, 7), taken(2024, 3, 5), second(2024, 3, 6);
     const QString none;
     QTest::newRow("night shift, 6 h regular and 2 h night")
-        << form(true, {}, fresh, 1, 1, u"22:00"_s, u"06:00"_s, {6, 0, 0, 0, 2, 0}) << SaveFault::None << none;
+        << form(true, {}, fresh, orvtest::kAna, 1, u"22:00"_s, u"06:00"_s, {6, 0, 0, 0, 2, 0}) << SaveFault::None << none;
     QTest::newRow("7:30 regular, 0:30 overtime")
-        << form(true, {}, fresh, 1, 1, u"08:00"_s, u"16:00"_s, {7, 30, 0, 30}) << SaveFault::None << none;
+        << form(true, {}, fresh, orvtest::kAna, 1, u"08:00"_s, u"16:00"_s, {7, 30, 0, 30}) << SaveFault::None << none;
     QTest::newRow("7 h 60 min")
-        << form(true, {}, fresh, 1, 1, u"08:00"_s, u"16:00"_s, {7, 60}) << SaveFault::None << none;
+        << form(true, {}, fresh, orvtest::kAna, 1, u"08:00"_s, u"16:00"_s, {7, 60}) << SaveFault::None << none;
     QTest::newRow("7 h 90 min against 8 h")
-        << form(true, {}, fresh, 1, 1, u"08:00"_s, u"16:00"_s, {7, 90}) << SaveFault::HoursDiffer
+        << form(true, {}, fresh, orvtest::kAna, 1, u"08:00"_s, u"16:00"_s, {7, 90}) << SaveFault::HoursDiffer
         << T.CPORNESESLAGAATCASOVITE;
     QTest::newRow("hours of 100 never fit")
-        << form(true, {}, fresh, 1, 1, u"08:00"_s, u"08:00"_s, {99, 60, 0, 0}) << SaveFault::HoursDiffer
+        << form(true, {}, fresh, orvtest::kAna, 1, u"08:00"_s, u"08:00"_s, {99, 60, 0, 0}) << SaveFault::HoursDiffer
         << T.CPORNESESLAGAATCASOVITE;
     QTest::newRow("arrival 08:60")
-        << form(true, {}, fresh, 1, 1, u"08:60"_s, u"16:00"_s, {8}) << SaveFault::InvalidArrival
+        << form(true, {}, fresh, orvtest::kAna, 1, u"08:60"_s, u"16:00"_s, {8}) << SaveFault::InvalidArrival
         << T.CPORNEVALIDENPOCETOK;
     QTest::newRow("arrival 24:00")
-        << form(true, {}, fresh, 1, 1, u"24:00"_s, u"16:00"_s, {16}) << SaveFault::InvalidArrival
+        << form(true, {}, fresh, orvtest::kAna, 1, u"24:00"_s, u"16:00"_s, {16}) << SaveFault::InvalidArrival
         << T.CPORNEVALIDENPOCETOK;
     QTest::newRow("arrival with a blank hour")
-        << form(true, {}, fresh, 1, 1, u"  :30"_s, u"16:00"_s, {15, 30}) << SaveFault::InvalidArrival
+        << form(true, {}, fresh, orvtest::kAna, 1, u"  :30"_s, u"16:00"_s, {15, 30}) << SaveFault::InvalidArrival
         << T.CPORNEVALIDENPOCETOK;
     QTest::newRow("departure with a blank minute")
-        << form(true, {}, fresh, 1, 1, u"08:00"_s, u"16:  "_s, {8}) << SaveFault::InvalidDeparture
+        << form(true, {}, fresh, orvtest::kAna, 1, u"08:00"_s, u"16:  "_s, {8}) << SaveFault::InvalidDeparture
         << T.CPORNEVALIDENKRAJ;
     QTest::newRow("second entry that day, same shift")
-        << form(true, {}, taken, 1, 1, u"08:00"_s, u"16:00"_s, {8}) << SaveFault::Duplicate
+        << form(true, {}, taken, orvtest::kAna, 1, u"08:00"_s, u"16:00"_s, {8}) << SaveFault::Duplicate
         << T.CPORRABOTNIKNADENVEKJEPOSTOI;
     QTest::newRow("second entry that day, other shift")
-        << form(true, {}, taken, 1, 2, u"14:00"_s, u"22:00"_s, {8}) << SaveFault::Duplicate
+        << form(true, {}, taken, orvtest::kAna, 2, u"14:00"_s, u"22:00"_s, {8}) << SaveFault::Duplicate
         << T.CPORRABOTNIKNADENVEKJEPOSTOI;
     QTest::newRow("the day is checked before the times")
-        << form(true, {}, taken, 1, 1, u"08:60"_s, u"16:00"_s, {1}) << SaveFault::Duplicate
+        << form(true, {}, taken, orvtest::kAna, 1, u"08:60"_s, u"16:00"_s, {1}) << SaveFault::Duplicate
         << T.CPORRABOTNIKNADENVEKJEPOSTOI;
     QTest::newRow("another employee that day")
-        << form(true, {}, taken, 2, 1, u"08:00"_s, u"16:00"_s, {8}) << SaveFault::None << none;
+        << form(true, {}, taken, orvtest::kBoris, 1, u"08:00"_s, u"16:00"_s, {8}) << SaveFault::None << none;
     QTest::newRow("edit confirmed unchanged")
-        << form(false, u"1"_s, taken, 1, 1, u"08:00"_s, u"16:00"_s, {8}) << SaveFault::None << none;
+        << form(false, u"1"_s, taken, orvtest::kAna, 1, u"08:00"_s, u"16:00"_s, {8}) << SaveFault::None << none;
     QTest::newRow("edit moved onto another entry's day")
-        << form(false, u"1"_s, second, 1, 1, u"08:00"_s, u"16:00"_s, {8}) << SaveFault::Duplicate
+        << form(false, u"1"_s, second, orvtest::kAna, 1, u"08:00"_s, u"16:00"_s, {8}) << SaveFault::Duplicate
         << T.CPORRABOTNIKNADENVEKJEPOSTOI;
+    // Every category its own hours and minutes, all ten values apart, so that two columns
+    // swapped in the statement or a value bound in the wrong place shows.
+    QTest::newRow("every column its own value, added")
+        << form(true, {}, fresh, orvtest::kAna, 2, u"08:00"_s, u"00:05"_s, {1, 11, 2, 12, 4, 14, 3, 13, 5, 15})
+        << SaveFault::None << none;
+    QTest::newRow("every column its own value, changed to another employee")
+        << form(false, u"2"_s, second, orvtest::kBoris, 1, u"05:00"_s, u"22:50"_s, {6, 20, 1, 21, 3, 23, 2, 22, 4, 24})
+        << SaveFault::None << none;
     QTest::newRow("edit moved to a free day, neither shift")
-        << form(false, u"1"_s, fresh, 1, 0, u"08:00"_s, u"16:00"_s, {8}) << SaveFault::None << none;
+        << form(false, u"1"_s, fresh, orvtest::kAna, 0, u"08:00"_s, u"16:00"_s, {8}) << SaveFault::None << none;
 }
 
 void KnigaSaveTest::checks()
@@ -119,7 +139,7 @@ void KnigaSaveTest::checks()
     TempDatabase db;
     orvtest::addBookPeople(db);
     orvtest::addBookEntries(db);
-    const QList<QStringList> before = shell::SQL(db.db(), u"SELECT * FROM Kniga ORDER BY ID"_s).rows;
+    const QList<QStringList> before = written(db);
     auto& seam = ScriptedSeam::current();
 
     const book::SaveOutcome outcome = book::KNIGASAVE(db.db(), entry);
@@ -131,21 +151,28 @@ void KnigaSaveTest::checks()
         QCOMPARE(seam.messages.first().text, message);
         seam.takeMessages();
         QVERIFY(outcome.key.isEmpty());
-        QCOMPARE(shell::SQL(db.db(), u"SELECT * FROM Kniga ORDER BY ID"_s).rows, before);
+        QCOMPARE(written(db), before);
         return;
     }
-    QVERIFY(seam.messages.isEmpty());
     QCOMPARE(outcome.key, entry.adding ? u"3"_s : entry.editedId);
-    QCOMPARE(db.count(u"Kniga"_s), entry.adding ? 3 : 2);
-    const QStringList stored = shell::SQL(
-        db.db(), u"SELECT Datum, VraboteniID, Smena, Pocetok, Pauza, Kraj, RedovnaRabotaCasovi, "
-                 "RedovnaRabotaMinuti, PrekuvremenaRabotaMinuti, NokjnaRabotaCasovi, Komentar FROM Kniga WHERE ID = ?"_s,
-        {outcome.key.toLongLong()}).rows.value(0);
-    const auto& c = entry.categories;
-    QCOMPARE(stored, (QStringList{entry.date.toString(u"yyyyMMdd"_s), QString::number(*entry.vraboteniId),
-                                  QString::number(entry.smena), entry.pocetok, entry.pauza, entry.kraj,
-                                  QString::number(c[0].hours), QString::number(c[0].minutes),
-                                  QString::number(c[1].minutes), QString::number(c[3].hours), entry.komentar}));
+    // Every written column read back by its name; the other entries as they were.
+    QStringList expected{outcome.key, entry.date.toString(u"yyyyMMdd"_s), QString::number(*entry.vraboteniId),
+                         QString::number(entry.smena), entry.pocetok, entry.pauza, entry.kraj};
+    for (const WorkCategory c : book::kCategories)
+        expected << QString::number(entry.categories[size_t(c)].hours)
+                 << QString::number(entry.categories[size_t(c)].minutes);
+    expected << entry.komentar;
+    const QList<QStringList> stored = written(db);
+    QCOMPARE(stored.size(), entry.adding ? 3 : 2);
+    QList<QStringList> others;
+    for (const QStringList& row : stored)
+        if (row.value(0) == outcome.key)
+            QCOMPARE(row, expected);
+        else
+            others << row;
+    QList<QStringList> untouched = before;
+    untouched.removeIf([&](const QStringList& row) { return row.value(0) == outcome.key; });
+    QCOMPARE(others, untouched);
 }
 
 void KnigaSaveTest::failedDuplicateQueryRefuses()
@@ -154,7 +181,7 @@ void KnigaSaveTest::failedDuplicateQueryRefuses()
     orvtest::addBookPeople(db);
     db.exec(u"ALTER TABLE Kniga RENAME TO KnigaElsewhere"_s);
     auto& seam = ScriptedSeam::current();
-    const auto outcome = book::KNIGASAVE(db.db(), form(true, {}, QDate(2024, 3, 7), 1, 1, u"08:00"_s,
+    const auto outcome = book::KNIGASAVE(db.db(), form(true, {}, QDate(2024, 3, 7), orvtest::kAna, 1, u"08:00"_s,
                                                        u"16:00"_s, {8}));
     QCOMPARE(outcome.fault, SaveFault::DuplicateUnread);
     // The database access showed why; nothing else is said and nothing is written.
@@ -213,12 +240,12 @@ void KnigaSaveTest::shiftWeeks()
 {
     TempDatabase db;
     orvtest::addBookPeople(db);
-    const auto first = book::readShiftWeek(db.db(), 1, 1);
+    const auto first = book::readShiftWeek(db.db(), orvtest::kAna, 1);
     QVERIFY(first);
     QCOMPARE(*first, (registers::ShiftWeek{u"08:00"_s, u"30 мин."_s, u"16:00"_s, u"08:00"_s, u""_s, u"13:00"_s}));
     // A second shift never filled in reads as empty texts, which propose nothing.
     for (int option : {2, 0}) {
-        const auto second = book::readShiftWeek(db.db(), 1, option);
+        const auto second = book::readShiftWeek(db.db(), orvtest::kAna, option);
         QVERIFY(second);
         QCOMPARE(*second, registers::ShiftWeek{});
     }

@@ -63,7 +63,6 @@ void KnigaSchemaTest::oldRowsGetTheFirstShift()
     const QList<QStringList> before = rows(db);
     QVERIFY(book::AZURTABELAKNIGA(db.db()));
     QCOMPARE(rows(db), before);
-    QVERIFY(ScriptedSeam::current().messages.isEmpty());
 }
 
 void KnigaSchemaTest::failedUpgradeLeavesTheBookAsItWas_data()
@@ -98,7 +97,6 @@ void KnigaSchemaTest::failedUpgradeLeavesTheBookAsItWas()
     db.exec(removal);
     QVERIFY(book::AZURTABELAKNIGA(db.db()));
     QCOMPARE(shell::SQL(db.db(), u"SELECT DISTINCT Smena FROM Kniga"_s).rows, (QList<QStringList>{{u"1"_s}}));
-    QVERIFY(seam.messages.isEmpty());
 }
 
 void KnigaSchemaTest::prepareMakesAMissingBook()
@@ -110,7 +108,6 @@ void KnigaSchemaTest::prepareMakesAMissingBook()
     QCOMPARE(shell::SQL(db.db(), u"SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Kniga' "
                                  "AND name = 'Kniga1'"_s).rows.size(), 1);
     QVERIFY(book::prepareKniga(db.db()));
-    QVERIFY(ScriptedSeam::current().messages.isEmpty());
 }
 
 void KnigaSchemaTest::prepareUpgradesEmployeesBeforeTheBook()
@@ -121,7 +118,6 @@ void KnigaSchemaTest::prepareUpgradesEmployeesBeforeTheBook()
     QVERIFY(book::prepareKniga(db.db()));
     QVERIFY(shell::tableColumns(db.db(), u"Vraboteni"_s).contains(u"KrajSab2"_s));
     QVERIFY(columns(db).contains(u"Smena"_s));
-    QVERIFY(ScriptedSeam::current().messages.isEmpty());
 }
 
 ORV_TEST(KnigaSchemaTest)

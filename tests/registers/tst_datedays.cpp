@@ -451,7 +451,6 @@ void DateDaysTest::duplicatesAllowed()
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0].value(1), u"01.05.2020"_s);
     QCOMPARE(rows[1].value(1), u"01.05.2020"_s);
-    QVERIFY(seam.messages.isEmpty());
 }
 
 void DateDaysTest::descriptionsStoredWhole_data()

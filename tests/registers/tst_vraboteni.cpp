@@ -192,7 +192,6 @@ void VraboteniTest::newEmployeeWithTwoMemberships()
     QCOMPARE(row.rows.value(0).value(0), e.id);
     QCOMPARE(memberKeys(db, e.id), (QStringList{"1", "2"}));
     QCOMPARE(db.count(QStringLiteral("VraboteniReligiiZaednici")), 2);
-    QVERIFY(orvtest::ScriptedSeam::current().messages.isEmpty());
 }
 
 void VraboteniTest::editReplacesOnlyOwnMemberships()
@@ -283,7 +282,6 @@ void VraboteniTest::failedWriteLeavesNothing()
              QStringLiteral("Ана"));
     // The connection is usable again: no transaction was left open.
     QVERIFY(registers::saveEmployee(db.db(), e, {}, adding));
-    QVERIFY(seam.messages.isEmpty());
 }
 
 void VraboteniTest::unknownBirthDateStoresNone()
@@ -361,7 +359,6 @@ void VraboteniTest::upgrade()
     QCOMPARE(registers::AZURTABELAVRABOTENI(db.db()), added);
     QCOMPARE(shell::tableColumns(db.db(), QStringLiteral("Vraboteni")), before + added);
     QCOMPARE(registers::AZURTABELAVRABOTENI(db.db()), QStringList());
-    QVERIFY(orvtest::ScriptedSeam::current().messages.isEmpty());
     if (!added.isEmpty()) {
         const auto r = shell::SQL(db.db(), QStringLiteral("SELECT ") + added.join(QStringLiteral(", "))
                                                + QStringLiteral(" FROM Vraboteni"));
@@ -386,7 +383,6 @@ void VraboteniTest::photoOfSameNameKeepsBoth()
 
     const QString one = registers::copyPhoto(work.filePath(QStringLiteral("first/a.jpg")));
     const QString two = registers::copyPhoto(work.filePath(QStringLiteral("second/a.jpg")));
-    QVERIFY(orvtest::ScriptedSeam::current().messages.isEmpty());
     QVERIFY(one.startsWith(QLatin1String("Photos/")));
     QVERIFY(two.startsWith(QLatin1String("Photos/")));
     QVERIFY(one.endsWith(QLatin1String("a.jpg")));

@@ -204,7 +204,6 @@ void VraboteniChangeTest::editShowsTheRow()
     });
     EmployeeDefaults defaults;
     QVERIFY(registers::openEmployeeDialog(nullptr, false, listRow("12", " "), defaults));
-    QVERIFY(seam.messages.isEmpty());
     const auto r = shell::SQL(db.db(), QStringLiteral("SELECT OdiNaRabota, PocetokSab, DatumNaRadjanje FROM Vraboteni WHERE ID = 12"));
     QCOMPARE(r.rows.value(0), (QStringList{"0", "08:00", "02.02.1992"}));
     QCOMPARE(memberKeys(db, QStringLiteral("12")), QStringList{"2"});
@@ -299,7 +298,6 @@ void VraboteniChangeTest::birthDateFromNumberOnlyWhenChanged()
     });
     EmployeeDefaults defaults;
     registers::openEmployeeDialog(nullptr, false, listRow("12", "v"), defaults);
-    QVERIFY(seam.messages.isEmpty());
 }
 
 void VraboteniChangeTest::savedScheduleBecomesDefault()
@@ -469,7 +467,6 @@ void VraboteniChangeTest::photoCopiedButLinkOnlyOnSave()
     QVERIFY(link.startsWith(QLatin1String("Photos/")));
     QVERIFY(QFile::exists(link));
     QCOMPARE(QDir(QStringLiteral("Photos")).entryList(QDir::Files).size(), 2);
-    QVERIFY(seam.messages.isEmpty());
 }
 
 void VraboteniChangeTest::dateBoxEmptyState()

@@ -106,7 +106,6 @@ void VraboteniListTest::opensOnceWithItsColumns()
     registers::VRABOTENI();
     QCOMPARE(employees(), w);
     QCOMPARE(w->state().rowCount(), 1);
-    QVERIFY(orvtest::ScriptedSeam::current().messages.isEmpty());
 }
 
 void VraboteniListTest::upgradesAnOlderTable()
@@ -189,7 +188,6 @@ void VraboteniListTest::addEditAndDefaults()
     });
     Q_EMIT w->grid()->doubleClicked(w->grid()->model()->index(0, 1));
     QCOMPARE(cell(0, 9), QStringLiteral(" "));
-    QVERIFY(seam.messages.isEmpty());
     QVERIFY(seam.unexpected.isEmpty());
 
     // A new opening of the window starts from the fixed defaults again.

@@ -82,7 +82,6 @@ void DbTest::values()
         fromBytes << texts;
     }));
     QCOMPARE(fromBytes, rows);
-    QVERIFY(ScriptedSeam::current().messages.isEmpty());
 }
 
 // What a bound value becomes in the database: no value is NULL, never an empty text.

@@ -181,7 +181,6 @@ private Q_SLOTS:
         QCOMPARE(shell::app().CUSER, QString("ana"));
         // A row without level logs in with the empty level and sees the users window.
         QVERIFY(menuItems("CMENUSERVIS").contains("CMENUKORISNICI"));
-        QVERIFY(ScriptedSeam::current().messages.isEmpty());
     }
 
     void levelColumnAddedToAnOldTable()

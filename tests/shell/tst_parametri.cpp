@@ -104,7 +104,6 @@ void ParametriTest::firstStartInsertsOneBlankRow()
 
     shell::PARAMETRIGETDATA();
     QCOMPARE(db.count("Parametri"), 1);
-    QVERIFY(orvtest::ScriptedSeam::current().messages.isEmpty());
 }
 
 void ParametriTest::startLoadsStoredRow_data()
@@ -201,7 +200,6 @@ void ParametriTest::confirmWithoutRowInserts()
     QVERIFY(confirmWith(typed));
     QCOMPARE(storedRows(db), QStringList(typed.join('|')));
     QCOMPARE(context(), typed);
-    QVERIFY(orvtest::ScriptedSeam::current().messages.isEmpty());
 }
 
 void ParametriTest::numberBoxesTakeThirteen()

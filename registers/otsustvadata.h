@@ -1,0 +1,78 @@
+#pragma once
+// The absences without a window: one row of Otsustva is a span of days, from DatumOd to DatumDo
+// inclusive, on which one employee is away for one kind of absence (VidoviOtsustva). The rules
+// of its save and the list's rows; the book reads the spans for its day kinds.
+//
+// Both days are stored as compact dates "yyyyMMdd", as the book's Datum, so a span is compared
+// with another, or with a day of the book, as text.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace shell { class Db; }
+
+namespace registers {
+
+// Where a row of the absences' list holds its values.
+inline constexpr int kOtsId = 0;
+inline constexpr int kOtsVraboten = 1;       // Prezime, a blank, Ime
+inline constexpr int kOtsVid = 2;            // the kind's description
+inline constexpr int kOtsDatumOd = 3;        // dotted
+inline constexpr int kOtsDatumDo = 4;        // dotted
+inline constexpr int kOtsKomentar = 5;
+inline constexpr int kOtsVraboteniId = 6;
+inline constexpr int kOtsVidId = 7;
+inline constexpr int kOtsColumns = 8;
+
+// The stored form of a day of an absence; empty for an invalid date.
+QString absenceDay(const QDate& date);
+
+// One absence as the dialog holds it.
+struct Absence {
+    bool isNew = true;
+    QString id;                          // the edited row's key
+    std::optional<qint64> vraboteniId;   // none while no employee is chosen
+    std::optional<qint64> vidId;         // none while no kind is chosen
+    QDate datumOd, datumDo;              // invalid while a picker holds no date
+    QString komentar;                    // as typed
+};
+
+// Why a save did not happen, in the order the checks run.
+enum class AbsenceFault {
+    None,
+    NoEmployee,
+    NoKind,
+    NoFrom,
+    NoTo,
+    ToBeforeFrom,
+    NotAtWork,        // the employee does not go to work
+    Overlaps,         // another absence of the employee shares a day with this one
+    Unread,           // a check's query failed (its message was shown)
+    WriteFailed,      // the database refused the statement (its message was shown)
+};
+
+struct AbsenceOutcome {
+    AbsenceFault fault = AbsenceFault::None;
+    QString key;       // the saved absence's key
+    QString message;   // the refusal to show; empty when none is due
+};
+
+// The checks in order, then the insert or the update; nothing is written unless every check
+// passed. Shows nothing but a database error: the dialog shows the refusal.
+AbsenceOutcome saveAbsence(shell::Db* db, const Absence& absence);
+
+// The key of another absence of the employee that shares a day with from..to (the absence of
+// key except, when given, left out); empty text for none, nullopt when the query failed.
+// Spans that only touch, one ending the day before the other begins, do not overlap.
+std::optional<QString> overlappingAbsence(shell::Db* db, qint64 employeeId, const QDate& from,
+                                          const QDate& to, const QString& except = {});
+
+// The absences that share a day with the period (an invalid day leaves that side open), of one
+// employee or of all, by their first day, then the employee's name; one list row each.
+QList<QStringList> loadAbsences(shell::Db* db, const QDate& from, const QDate& to,
+                                std::optional<qint64> employeeId);
+
+} // namespace registers

@@ -1,0 +1,49 @@
+#include "registers/periodpickers.h"
+
+#include "platform/controls.h"
+#include "registers/daysdatebox.h"
+#include "shell/texts.h"
+
+#include <QPointer>
+
+namespace registers {
+
+namespace {
+
+DaysDateBox* addPicker(gridtoolbar::ListWindow& window, const QString& name, platform::Box at,
+                       const QString& toolTip, const QString& label, QDate date)
+{
+    auto* picker = new DaysDateBox(&window);
+    picker->setObjectName(name);
+    picker->setGeometry(at.col, at.row, at.width, at.height);
+    picker->setToolTip(toolTip);
+    picker->setAccessibleName(platform::accessibleFromLabel(label));
+    picker->setValue(date);
+    return picker;
+}
+
+} // namespace
+
+void addPeriodPickers(gridtoolbar::ListWindow& window, const PeriodNames& names, QDate from, QDate to)
+{
+    using shell::T;
+    platform::addLabel(&window, names.labelFrom, T.CVALUELBLDATUMOD, {30, 10, 100, 40});
+    auto* first = addPicker(window, names.pickerFrom, {130, 10, 120, 20}, T.CTOOLTIPDATUMOD,
+                            T.CVALUELBLDATUMOD, from);
+    platform::addLabel(&window, names.labelTo, T.CVALUELBLDO, {300, 10, 40, 20});
+    auto* last = addPicker(window, names.pickerTo, {350, 10, 120, 20}, T.CTOOLTIPDATUMDO,
+                           T.CVALUELBLDO, to);
+    // Wired once both hold their dates, so that setting them up loads nothing.
+    QPointer<gridtoolbar::ListWindow> self(&window);
+    const auto reload = [self] { if (self) self->reload(); };
+    QObject::connect(first, &QDateEdit::dateChanged, &window, reload);
+    QObject::connect(last, &QDateEdit::dateChanged, &window, reload);
+}
+
+QDate pickedDate(const gridtoolbar::ListWindow& window, const QString& picker)
+{
+    auto* box = window.control<DaysDateBox>(picker);
+    return box ? box->value() : QDate();
+}
+
+} // namespace registers
