@@ -219,13 +219,13 @@ void benchSave()
     const double floor = insertAlone(floorFile, state);
     auto db = shell::openDatabase(programFile);
     shell::MISCSQL1(db.get(), QStringLiteral("PRAGMA foreign_keys = ON;"));
-    book::SaveOutcome outcome{};
+    book::GenerationOutcome outcome{};
     const double save = orvbench::timeMs([&] {
         outcome = book::saveGenerated(db.get(), state, {kFirst, kLast, std::nullopt});
     });
     db.reset();
     std::printf("save of %d rows (check, one transaction, one prepared insert): %.0f ms (goal < 1500), %s, %d rows\n",
-                state.rowCount(), save, outcome == book::SaveOutcome::Saved ? "saved" : "NOT SAVED",
+                state.rowCount(), save, outcome == book::GenerationOutcome::Saved ? "saved" : "NOT SAVED",
                 countRows(programFile));
     std::printf("  floor, the same rows by SQLite alone with one prepared statement: %.0f ms (%d rows)\n", floor,
                 countRows(floorFile));

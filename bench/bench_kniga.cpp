@@ -93,7 +93,7 @@ void benchOpen()
     entry.categories[0] = {8, 0};
     std::optional<QString> key;
     const double save = orvbench::timeMs([&] {
-        const book::SaveOutcome outcome = book::KNIGASAVE(shell::app().DB(), entry);
+        const book::EntrySaveOutcome outcome = book::KNIGASAVE(shell::app().DB(), entry);
         if (outcome.fault == book::SaveFault::None)
             key = outcome.key;
     });

@@ -71,23 +71,56 @@ std::optional<CommunityDay> ISPRAZNIKRELIGII(shell::Db* db, QDate date, qint64 e
     return CommunityDay{true, r.rows.first().value(1)};
 }
 
+namespace {
+
+// A database that the absences never reached works as it did before them.
+bool hasAbsences(shell::Db* db)
+{
+    return !shell::tableColumns(db, QStringLiteral("Otsustva")).isEmpty();
+}
+
+} // namespace
+
+std::optional<AbsenceDay> ISOTSUSTVO(shell::Db* db, QDate date, qint64 employeeId)
+{
+    if (!hasAbsences(db))
+        return AbsenceDay{};
+    const QString day = compactDate(date);
+    const shell::SqlResult r = shell::SQL(
+        db, QStringLiteral("SELECT vo.Opis FROM Otsustva AS o"
+                           " LEFT OUTER JOIN VidoviOtsustva AS vo ON o.VidoviOtsustvaID = vo.ID"
+                           " WHERE o.VraboteniID = ? AND o.DatumOd <= ? AND o.DatumDo >= ?"
+                           " ORDER BY o.DatumOd, o.ID"),
+        {employeeId, day, day});
+    if (!r.ran)
+        return std::nullopt;
+    if (r.rows.isEmpty())
+        return AbsenceDay{};
+    return AbsenceDay{true, r.rows.first().value(0)};
+}
+
 std::optional<DayKindOfDate> dayKindWithCommunity(shell::Db* db, QDate date, qint64 employeeId)
 {
     const std::optional<bool> holiday = ISDRZAVENPRAZNIK(db, date);
     if (!holiday)
         return std::nullopt;
     if (*holiday)
-        return DayKindOfDate{DayKind::StateHoliday, {}};
+        return DayKindOfDate{DayKind::StateHoliday, {}, {}};
     if (ISNEDELA(date))
-        return DayKindOfDate{DayKind::Sunday, {}};
+        return DayKindOfDate{DayKind::Sunday, {}, {}};
     const std::optional<CommunityDay> community = ISPRAZNIKRELIGII(db, date, employeeId);
     if (!community)
         return std::nullopt;
     if (community->holds)
-        return DayKindOfDate{DayKind::CommunityDay, community->opis};
+        return DayKindOfDate{DayKind::CommunityDay, community->opis, {}};
+    const std::optional<AbsenceDay> absence = ISOTSUSTVO(db, date, employeeId);
+    if (!absence)
+        return std::nullopt;
+    if (absence->holds)
+        return DayKindOfDate{DayKind::Absence, {}, absence->opis};
     if (ISSABOTA(date))
-        return DayKindOfDate{DayKind::Saturday, {}};
-    return DayKindOfDate{DayKind::WorkingDay, {}};
+        return DayKindOfDate{DayKind::Saturday, {}, {}};
+    return DayKindOfDate{DayKind::WorkingDay, {}, {}};
 }
 
 std::optional<DayKind> dayKindOf(shell::Db* db, QDate date, qint64 employeeId)
@@ -121,7 +154,31 @@ std::optional<PeriodDays> readPeriodDays(shell::Db* db, QDate from, QDate to)
         return std::nullopt;
     for (const QStringList& row : community.rows)
         days.communityDays[row.value(0).toLongLong()].insert(row.value(1));
+
+    if (!hasAbsences(db))
+        return days;
+    const shell::SqlResult absences = shell::SQL(
+        db, QStringLiteral("SELECT o.VraboteniID, o.DatumOd, o.DatumDo, vo.Opis FROM Otsustva AS o"
+                           " LEFT OUTER JOIN VidoviOtsustva AS vo ON o.VidoviOtsustvaID = vo.ID"
+                           " WHERE o.DatumOd <= ? AND o.DatumDo >= ? ORDER BY o.DatumOd, o.ID"),
+        {compactDate(to), compactDate(from)});
+    if (!absences.ran)
+        return std::nullopt;
+    for (const QStringList& row : absences.rows)
+        days.absences[row.value(0).toLongLong()].append(
+            {fromCompactDate(row.value(1)), fromCompactDate(row.value(2)), row.value(3)});
     return days;
+}
+
+const QString* absenceOn(const PeriodDays& days, QDate date, qint64 employeeId)
+{
+    const auto found = days.absences.constFind(employeeId);
+    if (found == days.absences.constEnd())
+        return nullptr;
+    for (const AbsenceSpan& span : *found)
+        if (span.from <= date && date <= span.to)
+            return &span.opis;
+    return nullptr;
 }
 
 DayKind dayKindIn(const PeriodDays& days, QDate date, qint64 employeeId)
@@ -134,18 +191,26 @@ DayKind dayKindIn(const PeriodDays& days, QDate date, qint64 employeeId)
     const auto community = days.communityDays.constFind(employeeId);
     if (community != days.communityDays.constEnd() && community->contains(platform::dateToText(date)))
         return DayKind::CommunityDay;
+    if (absenceOn(days, date, employeeId))
+        return DayKind::Absence;
     if (ISSABOTA(date))
         return DayKind::Saturday;
     return DayKind::WorkingDay;
 }
 
-QString dayKindText(DayKind kind, const QString& community)
+QString dayKindText(const DayKindOfDate& day)
+{
+    return dayKindText(day.kind, day.kind == DayKind::Absence ? day.absence : day.community);
+}
+
+QString dayKindText(DayKind kind, const QString& description)
 {
     const shell::Texts& t = shell::T;
     switch (kind) {
     case DayKind::StateHoliday: return t.CVALUELBLDRZAVENPRAZNIK;
     case DayKind::Sunday: return t.CVALUELBLNEDELA;
-    case DayKind::CommunityDay: return t.CVALUELBLPRAZNIKRELIGIIZAEDNICI + QLatin1Char(',') + community;
+    case DayKind::CommunityDay: return t.CVALUELBLPRAZNIKRELIGIIZAEDNICI + QLatin1Char(',') + description;
+    case DayKind::Absence: return t.CVALUELBLOTSUSTVO + QLatin1Char(',') + description;
     case DayKind::Saturday: return t.CVALUELBLSABOTA;
     case DayKind::WorkingDay: return t.CVALUELBLRABOTENDEN;
     }

@@ -1,7 +1,11 @@
 #pragma once
 // The kind of a date for one employee, the first that holds: state holiday (never a Sunday; on
 // a Monday also when the Sunday before is one), Sunday, a non-working day of one of the
-// employee's communities (never a Sunday, no carry to Monday), Saturday, working day.
+// employee's communities (never a Sunday, no carry to Monday), a day of one of the employee's
+// absences, Saturday, working day.
+//
+// An absence counts only on the days the employee would work: a Sunday or a holiday within it
+// stays what it is, as it takes nothing from the employee's leave.
 //
 // The holiday tables hold dotted dates "dd.mm.yyyy" with leading zeros, and a date matches
 // only its exact text, so a row typed some other way counts for no day.
@@ -16,14 +20,25 @@ namespace shell { class Db; }
 
 namespace book {
 
-enum class DayKind { StateHoliday, Sunday, CommunityDay, Saturday, WorkingDay };
+enum class DayKind { StateHoliday, Sunday, CommunityDay, Absence, Saturday, WorkingDay };
+
+// One absence of an employee: its first and last day and the description of its kind.
+struct AbsenceSpan {
+    QDate from, to;
+    QString opis;
+};
 
 // What decides the day kinds of a period, read with a few queries, never one a day.
 struct PeriodDays {
     QSet<QString> holidays;   // dotted "dd.MM.yyyy" dates of the period and the day before it
     QHash<qint64, QSet<QString>> communityDays;  // employee ID -> dotted dates of the period
                                                  // that are non-working days of one of their communities
+    QHash<qint64, QList<AbsenceSpan>> absences;  // employee ID -> the absences that share a day
+                                                 // with the period; none without the table
 };
+
+// The description of the employee's absence on the date; nullptr when he is not away.
+const QString* absenceOn(const PeriodDays& days, QDate date, qint64 employeeId);
 
 // nullopt when a query failed (its message was shown once).
 std::optional<PeriodDays> readPeriodDays(shell::Db* db, QDate from, QDate to);
@@ -47,16 +62,28 @@ struct CommunityDay {
 };
 std::optional<CommunityDay> ISPRAZNIKRELIGII(shell::Db* db, QDate date, qint64 employeeId);
 
+// ISOTSUSTVO: whether the date is a day of one of the employee's absences, whatever its day
+// kind, and the description of the absence's kind. A database without the absences' table has
+// none; nullopt when a query failed.
+struct AbsenceDay {
+    bool holds = false;
+    QString opis;
+};
+std::optional<AbsenceDay> ISOTSUSTVO(shell::Db* db, QDate date, qint64 employeeId);
+
 // The day kind with the community it comes from, for the entry dialog's label.
 struct DayKindOfDate {
     DayKind kind = DayKind::WorkingDay;
     QString community;        // the community's description on a community day
+    QString absence;          // the absence kind's description on a day of absence
 };
 // Stops at the first query that fails, so that one failure shows one message.
 std::optional<DayKindOfDate> dayKindWithCommunity(shell::Db* db, QDate date, qint64 employeeId);
 
 // The text the entry dialog shows for a day kind: "Државен празник!!", "Недела!!",
-// "Празник!!" with a comma and the community's description, "Сабота!!", "Работен ден ...".
-QString dayKindText(DayKind kind, const QString& community = {});
+// "Празник!!" with a comma and the community's description, "Отсуство!!" with a comma and the
+// absence kind's, "Сабота!!", "Работен ден ...".
+QString dayKindText(DayKind kind, const QString& description = {});
+QString dayKindText(const DayKindOfDate& day);
 
 } // namespace book

@@ -2,6 +2,7 @@
 // they are built from, and the values a preview row is written with.
 #include "book/genknigadata.h"
 
+#include "book/bookgrid.h"
 #include "gridtoolbar/liststate.h"
 #include "platform/uisettings.h"
 #include "shell/db.h"
@@ -78,21 +79,6 @@ RowTemplates templatesOf(const GenEmployee& e)
     return t;
 }
 
-// The stored form of a preview date. The generator wrote it as "dd.mm.yyyy", so its characters
-// are moved rather than read through a calendar: a year of rows would spend most of its save
-// parsing dates.
-QString compactFromDotted(const QString& dotted)
-{
-    const QStringView d(dotted);
-    if (d.size() == 10 && d[2] == u'.' && d[5] == u'.') {
-        QString compact;
-        compact.reserve(8);
-        compact.append(d.mid(6, 4)).append(d.mid(3, 2)).append(d.mid(0, 2));
-        return compact;
-    }
-    return compactDate(platform::textToDate(dotted));
-}
-
 } // namespace
 
 GenEmployee genEmployeeFromRow(const QStringList& row)
@@ -144,6 +130,9 @@ void forEachDayKind(const QList<GenEmployee>& employees, const PeriodDays& days,
         if (found != days.communityDays.constEnd())
             own = QStringList(found->cbegin(), found->cend());
         own.sort();
+        // An employee with an absence in the period is a group of his own.
+        if (days.absences.contains(e.id))
+            own.append(u'#' + QString::number(e.id));
         const QString key = own.join(u' ');
         auto group = groups.constFind(key);
         if (group == groups.constEnd()) {
@@ -183,6 +172,10 @@ void generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days,
             row = t.zero;
         else
             row = kind == DayKind::Saturday ? t.saturday : t.weekday;
+        // The remark says why the day has no work, so the book shows every day.
+        if (kind == DayKind::Absence)
+            if (const QString* opis = absenceOn(days, day, employees.at(employee).id))
+                row[kColKomentar] = *opis;
         row[kColDatum] = dotted;
         sink(row);
     });
@@ -221,21 +214,8 @@ bool readPreview(shell::Db* db, const GenPeriod& period, const PreviewSink& sink
 
 BookEntry previewEntry(const gridtoolbar::ListState& rows, int row)
 {
-    BookEntry entry;
-    entry.datum = compactFromDotted(rows.cell(row, kColDatum));
-    // toInt and toLongLong skip the blanks of the right-aligned numbers themselves.
-    entry.vraboteniId = rows.cell(row, kColVraboteniId).toLongLong();
     // A zero row belongs to no shift and is stored with an empty one.
-    const QString& smena = rows.cell(row, kColSmena);
-    entry.smena = smena.isEmpty() ? std::nullopt : std::optional<int>(smena.toInt());
-    entry.pocetok = rows.cell(row, kColPocetok);
-    entry.pauza = rows.cell(row, kColPauza);
-    entry.kraj = rows.cell(row, kColKraj);
-    for (int c = 0; c < kCategoryCount; ++c)
-        entry.categories[size_t(c)] = {rows.cell(row, kColFirstCategory + 2 * c).toInt(),
-                                       rows.cell(row, kColFirstCategory + 2 * c + 1).toInt()};
-    entry.komentar = rows.cell(row, kColKomentar);
-    return entry;
+    return gridRowEntry([&rows, row](int column) { return rows.cell(row, column); });
 }
 
 QString countLine(int count)

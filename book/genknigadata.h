@@ -1,8 +1,9 @@
 #pragma once
 // Generation of the book for a period without widgets: the rules under the window frmGenkniga. For every day of the period and every employee who goes to work
 // the preview holds one row: a work row from the first shift's schedule, or a zero row on a
-// Sunday, a state holiday or a non-working day of one of the employee's communities. Save
-// writes the rows in one transaction.
+// Sunday, a state holiday or a non-working day of one of the employee's communities, and on a
+// day of the employee's absence a zero row whose remark is the absence kind's description.
+// Save writes the rows in one transaction.
 #include "book/bookentry.h"
 #include "book/daykind.h"
 #include "book/bookcolumns.h"   // the preview has the book grid's columns
@@ -75,8 +76,8 @@ bool readPreview(shell::Db* db, const GenPeriod& period, const PreviewSink& sink
 // The book entry a preview row is written as (see book/bookentry.h for its columns).
 BookEntry previewEntry(const gridtoolbar::ListState& rows, int row);
 
-// How a save ended.
-enum class SaveOutcome {
+// How the save of a generated period ended.
+enum class GenerationOutcome {
     Saved,       // written and committed
     Refused,     // nothing to write, rows already in the period, or their check failed
     Declined,    // the user answered No
@@ -86,7 +87,7 @@ enum class SaveOutcome {
 // GENKNIGASAVE without the window: the refusals, the question and the one transaction, each
 // message shown as it comes. rows are the preview as the grid shows it (after any sort);
 // period is what they were built for.
-SaveOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& rows, const GenPeriod& period);
+GenerationOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& rows, const GenPeriod& period);
 
 // The second line of the save question: the label and the count right-aligned in 6 places,
 // wider when the count needs it.

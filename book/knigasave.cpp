@@ -23,7 +23,7 @@ SaveFault checkTimes(const EntryForm& form)
 
 namespace {
 
-SaveOutcome refuse(SaveFault fault, const QString& message)
+EntrySaveOutcome refuse(SaveFault fault, const QString& message)
 {
     platform::MsgInfo(message, T.CPORGRESKA);
     return {fault, {}};
@@ -31,7 +31,7 @@ SaveOutcome refuse(SaveFault fault, const QString& message)
 
 } // namespace
 
-SaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form)
+EntrySaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form)
 {
     if (!form.date.isValid())
         return refuse(SaveFault::NoDate, T.CPORPRAZENDATUM);
@@ -69,6 +69,24 @@ SaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form)
         break;
     }
 
+    // Work on a day the employee is away is seldom meant: it is asked for. The day kind is
+    // read only within an absence, so that a book without absences saves as it always did.
+    const HoursMinutes hours = effectiveHours(form.categories);
+    if (hours.hours != 0 || hours.minutes != 0) {
+        const std::optional<AbsenceDay> away = ISOTSUSTVO(db, form.date, entry.vraboteniId);
+        if (!away)
+            return {SaveFault::AbsenceUnread, {}};
+        if (away->holds) {
+            const std::optional<DayKindOfDate> day = dayKindWithCommunity(db, form.date, entry.vraboteniId);
+            if (!day)
+                return {SaveFault::AbsenceUnread, {}};
+            if (day->kind == DayKind::Absence
+                && !platform::MsgYesNo({T.CPORRABOTAVOOTSUSTVO, day->absence, QStringLiteral("\r\n"),
+                                        T.CPORSEPAKVNESI}))
+                return {SaveFault::AbsenceDeclined, {}};
+        }
+    }
+
     if (form.adding) {
         const std::optional<qint64> key = insertEntry(db, entry);
         if (!key)
@@ -87,6 +105,9 @@ Proposal proposeEntry(DayKind kind, QDate date, const registers::ShiftWeek& week
     WorkCategory into = WorkCategory::Regular;
     bool saturdaySchedule = false;
     switch (kind) {
+    case DayKind::Absence:
+        p.pocetok = p.kraj = QStringLiteral("00:00");
+        return p;
     case DayKind::StateHoliday:
     case DayKind::CommunityDay:
         saturdaySchedule = saturday;

@@ -37,10 +37,13 @@ enum class SaveFault {
     InvalidArrival,
     InvalidDeparture,
     HoursDiffer,        // the categories do not add up to the span from arrival to departure
+    AbsenceUnread,      // whether the day is one of the employee's absences could not be read
+    AbsenceDeclined,    // work hours on a day of absence, and the user answered No
     WriteFailed,        // the database refused the insert or update
 };
 
-struct SaveOutcome {
+// How the save of one entry ended: the fault that stopped it, or the key it was saved under.
+struct EntrySaveOutcome {
     SaveFault fault = SaveFault::None;
     QString key;        // the saved entry's key
 };
@@ -48,14 +51,16 @@ struct SaveOutcome {
 // The checks alone, in order, without the duplicate query and without messages.
 SaveFault checkTimes(const EntryForm& form);
 
-// KNIGASAVE: the checks in order, each refusal shown in a box titled CPORGRESKA; then the insert
-// or the update. Nothing is written unless every check passed.
-SaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form);
+// KNIGASAVE: the checks in order, each refusal shown in a box titled CPORGRESKA; then, for work
+// hours on a day of the employee's absence, a question; then the insert or the update. Nothing
+// is written unless every check passed.
+EntrySaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form);
 
 // The times and hours the dialog proposes when adding, from the day kind and the chosen
 // shift's week: the Saturday schedule on a Saturday holiday or community day, the weekday one
 // otherwise; the span goes to holiday work, Sunday work or regular work by the day kind.
-// Overtime and night work are never proposed.
+// Overtime and night work are never proposed. On a day of absence nothing is: the entry is the
+// generation's zero row, 00:00 to 00:00 without hours.
 struct Proposal {
     QString pocetok, pauza, kraj;
     std::array<HoursMinutes, kCategoryCount> categories{};

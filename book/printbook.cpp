@@ -1,5 +1,7 @@
 #include "book/printbook.h"
 
+#include "book/bookcolumns.h"
+#include "book/bookgrid.h"
 #include "platform/messages.h"
 #include "platform/seam.h"
 #include "shell/texts.h"
@@ -32,22 +34,6 @@ QString firstChars(const QString& text, int n)
     return text.left(units);
 }
 
-// A stored number as the print reads it: the digits it begins with, 0 when none.
-long long wholeNumber(const QString& text)
-{
-    bool ok = false;
-    const long long value = text.trimmed().toLongLong(&ok);
-    if (ok)
-        return value;
-    long long read = 0;
-    for (QChar c : text.trimmed()) {
-        if (!c.isDigit())
-            break;
-        read = read * 10 + c.digitValue();
-    }
-    return read;
-}
-
 // A layout of the book: column 1 as the variant has it, the rest as both variants share them.
 PrintLayout bookLayout(const QList<int>& widths, const QList<QStringList>& titles, bool byEmployee)
 {
@@ -55,20 +41,26 @@ PrintLayout bookLayout(const QList<int>& widths, const QList<QStringList>& title
     layout.heading = kHeadingBook;
     layout.employeeLine = byEmployee;
     layout.titleRows = titles;
-    // The report cell of each printed column; the shift (cell 4) is not printed.
-    static const int cells[20] = {-1, 1, 4, 19, 5, 6, 19, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
-                                  17, 18, 19};
+    // The report cell of each printed column. The shift is not printed; the remark's cell,
+    // which the report fills with a line to write on, stands in the three columns to be
+    // written in by hand. The first column is the running number ("BR") or the name ("SR").
+    constexpr int kPrinted = 20, kFirstPair = 7, kLastPair = 18;
+    static const int cells[kPrinted] = {
+        -1, kColDatum, kColPocetok, kColKomentar, kColPauza, kColKraj, kColKomentar,
+        kColRedovnaCasovi, kColRedovnaMinuti, kColPrekuvremenaCasovi, kColPrekuvremenaMinuti,
+        kColPraznikCasovi, kColPraznikMinuti, kColNokjnaCasovi, kColNokjnaMinuti, kColNedelaCasovi,
+        kColNedelaMinuti, kColVkCasovi, kColVkMinuti, kColKomentar};
     const int count = titles.isEmpty() ? 0 : int(titles.first().size());
-    for (int i = 0; i < count && i < 20; ++i) {
+    for (int i = 0; i < count && i < kPrinted; ++i) {
         PrintColumn column;
         column.width = i < widths.size() ? widths.at(i) : 0;
         column.cell = cells[i];
         if (i == 0 && !byEmployee)
-            column.cell = 2;
+            column.cell = kColVraboten;
         if (i == 0 && byEmployee)
             column.shows = ColumnShows::RunningNumber;
-        else if (i >= 7 && i <= 18)
-            column.shows = (i - 7) % 2 == 0 ? ColumnShows::Hours : ColumnShows::Minutes;
+        else if (i >= kFirstPair && i <= kLastPair)
+            column.shows = (i - kFirstPair) % 2 == 0 ? ColumnShows::Hours : ColumnShows::Minutes;
         layout.columns.append(column);
     }
     layout.rowPair = {{0, 1}, 2, false, {4, 0}, {5, 0}};
@@ -85,9 +77,9 @@ struct RowPair {
 RowPair rowPair(const PrintJob& job, int row, int column)
 {
     const QList<PrintColumn>& columns = job.layout.columns;
-    RowPair pair{wholeNumber(job.rows.cell(row, columns.at(column).cell)), 0};
+    RowPair pair{storedNumber(job.rows.cell(row, columns.at(column).cell)), 0};
     if (column + 1 < columns.size())
-        pair.minutes = wholeNumber(job.rows.cell(row, columns.at(column + 1).cell));
+        pair.minutes = storedNumber(job.rows.cell(row, columns.at(column + 1).cell));
     return pair;
 }
 

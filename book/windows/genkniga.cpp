@@ -3,6 +3,7 @@
 // dialog), the two date pickers, the employee combo, the count, Save and Cancel.
 #include "book/windows/genkniga.h"
 
+#include "book/bookgrid.h"
 #include "book/knigaschema.h"
 #include "gridtoolbar/listwindow.h"
 #include "platform/controls.h"
@@ -39,33 +40,6 @@ struct GenState {
     // writes, once it has taken any date still being typed into a picker.
     GenPeriod shown;
 };
-
-QList<gridtoolbar::ListColumn> columns()
-{
-    using gridtoolbar::ColumnKind;
-    QList<gridtoolbar::ListColumn> list;
-    for (qsizetype i = 0; i < T.AHEADERSKNIGA.size(); ++i) {
-        gridtoolbar::ListColumn c;
-        c.header = T.AHEADERSKNIGA.at(i);
-        c.width = T.AWIDTHSKNIGA.value(i);
-        c.alignment = T.AJUSTKNIGA.value(i) == 1 ? Qt::AlignRight : Qt::AlignLeft;
-        if (i == kColDatum)
-            c.kind = ColumnKind::Date;
-        else if (i == kColId || i == kColVraboteniId || (i >= kColFirstCategory && i <= kColVkMinuti))
-            c.kind = ColumnKind::Number;
-        list.append(c);
-    }
-    return list;
-}
-
-// The count as the mask "999,999" shows it, but never cut short.
-QString groupedCount(int count)
-{
-    QString digits = QString::number(count);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(','));
-    return digits;
-}
 
 QDateEdit* addDatePicker(QWidget* window, const QString& name, platform::Box at,
                          const QString& toolTip, const QString& label)
@@ -140,14 +114,14 @@ void addControls(gridtoolbar::ListWindow& w, const std::shared_ptr<GenState>& st
         // count asked about and the rows written are of one period.
         from->interpretText();
         to->interpretText();
-        const SaveOutcome outcome = saveGenerated(shell::app().DB(), window->state(), state->shown);
-        if (outcome == SaveOutcome::Saved) {
+        const GenerationOutcome outcome = saveGenerated(shell::app().DB(), window->state(), state->shown);
+        if (outcome == GenerationOutcome::Saved) {
             // An open book shows what was just written.
             if (gridtoolbar::ListWindow* kniga = gridtoolbar::findListWindow(QStringLiteral("frmKniga")))
                 kniga->reload();
         }
         // A refusal and a failed transaction keep the preview for another try.
-        if (outcome == SaveOutcome::Saved || outcome == SaveOutcome::Declined)
+        if (outcome == GenerationOutcome::Saved || outcome == GenerationOutcome::Declined)
             window->close();
     });
 }
@@ -171,7 +145,7 @@ gridtoolbar::ListWindowDef genWindow(const std::shared_ptr<GenState>& state)
     def.grid = QStringLiteral("grdGenkniga");
     def.title = T.CTITAVTKNIGA;
     def.size = {1330, 600};
-    def.columns = columns();
+    def.columns = bookGridColumns(GridAlignment::FromTable);
     def.searchBar = false;
     def.statusBar = false;
     def.addControls = [state](gridtoolbar::ListWindow& w) { addControls(w, state); };

@@ -1,7 +1,9 @@
 #include "book/windows/izvcommon.h"
 
+#include "book/bookgrid.h"
 #include "book/windows/izvpodenovi.h"
 #include "platform/controls.h"
+#include "platform/uisettings.h"
 #include "shell/appcontext.h"
 #include "shell/texts.h"
 
@@ -33,15 +35,6 @@ void addRowCount(gridtoolbar::ListWindow& window, const QString& caption)
     count->setAlignment(Qt::AlignRight);
     count->setFocusPolicy(Qt::NoFocus);
     makeBold(count);
-}
-
-QString groupedCount(int count)
-{
-    QString digits = QString::number(count);
-    for (qsizetype at = digits.size() - 3; at > (digits.startsWith(QLatin1Char('-')) ? 1 : 0);
-         at -= 3)
-        digits.insert(at, QLatin1Char(','));
-    return digits;
 }
 
 void placeRowCount(gridtoolbar::ListWindow& window, int H)
@@ -86,7 +79,7 @@ PrintRows gridRows(const gridtoolbar::ListWindow& window)
 PrintHeader periodHeader(const QDate& from, const QDate& to)
 {
     const shell::AppContext& context = shell::app();
-    return {context.MNAZIV, context.MSEDISTE, QString(), dottedDate(from), dottedDate(to)};
+    return {context.MNAZIV, context.MSEDISTE, QString(), platform::dateToText(from), platform::dateToText(to)};
 }
 
 } // namespace book

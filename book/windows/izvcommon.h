@@ -20,10 +20,9 @@ using registers::pickedDate;
 
 // lblVkupnoVir and txtVkupnoVir: the caption and the number of rows, bold.
 void addRowCount(gridtoolbar::ListWindow& window, const QString& caption);
-// Shows the number of rows as the mask "999,999" does, and places both under the grid.
+// Shows the number of rows as the mask "999,999" does (groupedCount), and places both under
+// the grid.
 void placeRowCount(gridtoolbar::ListWindow& window, int H);
-// The number with a comma between thousands.
-QString groupedCount(int count);
 
 // A button with the 24-pixel image left of its caption.
 QPushButton* addReportButton(gridtoolbar::ListWindow& window, const QString& name,

@@ -1,6 +1,7 @@
 #include "book/windows/izvpodenovi.h"
 
 #include "book/windows/izvcommon.h"
+#include "book/bookgrid.h"
 #include "book/printbook.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
@@ -26,41 +27,6 @@ const QString kFrom = QStringLiteral("txtIzvPoDenoviDatum1");
 const QString kTo = QStringLiteral("txtIzvPoDenoviDatum2");
 constexpr int kIdRole = Qt::UserRole;
 constexpr int kNameRole = Qt::UserRole + 1;
-
-QList<gridtoolbar::ListColumn> columns()
-{
-    QList<gridtoolbar::ListColumn> list;
-    for (int i = 0; i < kBookColumns; ++i) {
-        gridtoolbar::ListColumn column;
-        column.header = T.AHEADERSKNIGA.value(i);
-        column.width = T.AWIDTHSKNIGA.value(i);
-        // No alignment table: every column left-aligned; the kinds only order a header click.
-        if (i == kColDatum)
-            column.kind = gridtoolbar::ColumnKind::Date;
-        else if (i == 0 || i == 3 || (i >= kColFirstCategory && i <= kColVkMinuti) || i == 20)
-            column.kind = gridtoolbar::ColumnKind::Number;
-        list.append(column);
-    }
-    return list;
-}
-
-// The whole number a stored category value stands for: its leading digits, 0 when none.
-long long storedNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    const long long value = trimmed.toLongLong(&ok);
-    if (ok)
-        return value;
-    long long read = 0;
-    qsizetype i = 0;
-    const bool negative = trimmed.startsWith(QLatin1Char('-'));
-    if (negative)
-        i = 1;
-    for (; i < trimmed.size() && trimmed.at(i).isDigit() && read < (1LL << 50); ++i)
-        read = read * 10 + trimmed.at(i).digitValue();
-    return negative ? -read : read;
-}
 
 ReportFilter chosenFilter(const gridtoolbar::ListWindow& window)
 {
@@ -103,11 +69,6 @@ void addControls(gridtoolbar::ListWindow& window)
 }
 
 } // namespace
-
-QString dottedDate(const QDate& date)
-{
-    return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
 
 BoundStatement reportStatement(const ReportFilter& filter)
 {
@@ -157,7 +118,8 @@ gridtoolbar::ListWindowDef izvPoDenoviWindow()
     def.grid = QStringLiteral("grdIzvPoDenovi");
     def.title = T.CTITIZVPODENOVI;
     def.size = {1450, 600};
-    def.columns = columns();
+    // No alignment table: every column left-aligned.
+    def.columns = bookGridColumns(GridAlignment::AllLeft);
     def.loadRows = [](gridtoolbar::ListWindow& window, const gridtoolbar::RowSink& sink) {
         const BoundStatement statement = reportStatement(chosenFilter(window));
         return shell::forEachRow(shell::app().DB(), statement.text, statement.values,

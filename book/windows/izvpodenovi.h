@@ -41,7 +41,4 @@ void IZVPODENOVIFORMRESIZE(gridtoolbar::ListWindow& window, int W, int H);
 // Prints the book from the rows in the grid's order, variant "BR" or "SR".
 void PRINTKNIGA(gridtoolbar::ListWindow& window, const QString& variant);
 
-// The period as the page header shows it: dotted dates, empty for a picker without a date.
-QString dottedDate(const QDate& date);
-
 } // namespace book

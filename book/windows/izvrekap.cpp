@@ -1,6 +1,7 @@
 #include "book/windows/izvrekap.h"
 
 #include "book/windows/izvcommon.h"
+#include "book/bookgrid.h"
 #include "book/printbook.h"
 #include "registers/timefunc.h"
 #include "shell/appcontext.h"
@@ -27,7 +28,7 @@ QList<gridtoolbar::ListColumn> columns()
         gridtoolbar::ListColumn column;
         column.header = T.AHEADERSREKAP.value(i);
         column.width = T.AWIDTHSREKAP.value(i);
-        if (i > 0)
+        if (i >= kRekapFirstSum)
             column.kind = gridtoolbar::ColumnKind::Number;
         list.append(column);
     }
@@ -77,13 +78,11 @@ QStringList rekapRow(const QStringList& stored)
     while (row.size() < kRekapColumns)
         row.append(QString());
     long long hours = 0, minutes = 0;
-    for (int i = 1; i < kRekapVkCasovi; ++i) {
-        bool ok = false;
-        long long value = row.at(i).trimmed().toLongLong(&ok);
-        if (!ok)   // a sum over values that are no whole numbers: SQLite's real, cut
-            value = static_cast<long long>(row.at(i).trimmed().toDouble());
+    for (int i = kRekapFirstSum; i < kRekapVkCasovi; ++i) {
+        // A sum over values that are no whole numbers is SQLite's real: its whole part counts.
+        const long long value = storedNumber(row.at(i));
         row[i] = QString::number(value);
-        ((i - 1) % 2 == 0 ? hours : minutes) += value;
+        ((i - kRekapFirstSum) % 2 == 0 ? hours : minutes) += value;
     }
     const registers::HoursMinutes total = registers::KONVERTHHMM(int(hours), int(minutes));
     row[kRekapVkCasovi] = QString::number(total.hours);

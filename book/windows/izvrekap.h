@@ -9,7 +9,10 @@
 
 namespace book {
 
+// The recapitulation's cells: the name, the ten sums (hours, then minutes, in category order),
+// the effective hours, the employee's key.
 inline constexpr int kRekapColumns = 14;
+inline constexpr int kRekapFirstSum = 1;
 inline constexpr int kRekapVkCasovi = 11;
 inline constexpr int kRekapVkMinuti = 12;
 

@@ -6,6 +6,7 @@
 #include "book/windows/kniga.h"
 
 #include "book/bookentry.h"
+#include "book/bookgrid.h"
 #include "book/windows/knigachange.h"
 #include "book/knigaschema.h"
 #include "gridtoolbar/listwindow.h"
@@ -23,34 +24,6 @@ using shell::T;
 namespace book {
 
 namespace {
-
-QList<gridtoolbar::ListColumn> columns()
-{
-    using gridtoolbar::ColumnKind;
-    QList<gridtoolbar::ListColumn> list;
-    for (int i = 0; i < kBookColumns; ++i) {
-        gridtoolbar::ListColumn c;
-        c.header = T.AHEADERSKNIGA.value(i);
-        c.width = T.AWIDTHSKNIGA.value(i);
-        c.alignment = T.AJUSTKNIGA.value(i) == 1 ? Qt::AlignRight : Qt::AlignLeft;
-        if (i == kColId || i == kColSmena || i == kColVraboteniId
-            || (i >= kColFirstCategory && i <= kColVkMinuti))
-            c.kind = ColumnKind::Number;
-        else if (i == kColDatum)
-            c.kind = ColumnKind::Date;
-        list.append(c);
-    }
-    return list;
-}
-
-// The whole number a cell's bytes hold, leading and trailing blanks skipped; 0 for none.
-int numberIn(QByteArrayView bytes)
-{
-    bytes = bytes.trimmed();
-    int value = 0;
-    std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
-    return value;
-}
 
 // Digits of the numbers a book cell holds: the small ones, which repeat on every row, from one
 // table; any other written into the cell's own buffer.
@@ -97,7 +70,7 @@ bool KNIGAGETDATA(shell::Db* db, const gridtoolbar::RowSink& sink)
         }
         int hours = 0, minutes = 0;
         for (int c = kColFirstCategory; c < kColFirstCategory + 2 * kCategoryCount; ++c) {
-            const int value = numberIn(cells[size_t(c)]);
+            const int value = int(storedNumber(cells[size_t(c)]));
             cells[size_t(c)] = digits.of(value, buffers[size_t(c)]);
             ((c - kColFirstCategory) % 2 == 0 ? hours : minutes) += value;
         }
@@ -115,7 +88,7 @@ gridtoolbar::ListWindowDef bookWindow()
     def.grid = QStringLiteral("grdKniga");
     def.title = T.CTITKNIGA;
     def.size = {1380, 600};
-    def.columns = columns();
+    def.columns = bookGridColumns(GridAlignment::FromTable);
     // Each statement runs whatever the one before did: a failure has shown its message and the
     // window opens all the same.
     def.prepare = [] { prepareKniga(shell::app().DB()); };

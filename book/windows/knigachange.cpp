@@ -3,6 +3,7 @@
 // KNIGASAVE; a refusal leaves everything typed and puts the focus on the box at fault.
 #include "book/windows/knigachange.h"
 
+#include "book/bookgrid.h"
 #include "book/windows/kniga.h"
 #include "book/knigasave.h"
 #include "platform/controls.h"
@@ -55,9 +56,7 @@ QFont bold(QFont font)
 // A two-digit box read as a number; untyped places count for nothing.
 int numberIn(const QLineEdit* box)
 {
-    QString digits = box->text();
-    digits.remove(QLatin1Char(' '));
-    return digits.toInt();
+    return int(storedNumber(box->text()));
 }
 
 struct Offered {
@@ -239,22 +238,22 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
         datum_->setValue(QDate::currentDate());
         smena_->button(1)->setChecked(true);
     } else {
-        editedId_ = row.value(kColId);
-        datum_->setValue(platform::textToDate(row.value(kColDatum)));
+        const BookEntry entry = gridRowEntry(row);
+        editedId_ = entry.id;
+        datum_->setValue(fromCompactDate(entry.datum));
         // A generated zero row has no shift: neither option is chosen.
-        const int shift = row.value(kColSmena).trimmed().toInt();
-        if (QAbstractButton* option = smena_->button(shift))
+        if (QAbstractButton* option = smena_->button(entry.smena.value_or(0)))
             option->setChecked(true);
-        pocetok_->setText(row.value(kColPocetok));
-        pauza_->setText(row.value(kColPauza));
+        pocetok_->setText(entry.pocetok);
+        pauza_->setText(entry.pauza);
         pauza_->setCursorPosition(0);
-        kraj_->setText(row.value(kColKraj));
+        kraj_->setText(entry.kraj);
         for (int i = 0; i < kCategoryCount; ++i) {
-            hours_[size_t(i)]->setText(row.value(kColFirstCategory + 2 * i).trimmed());
-            minutes_[size_t(i)]->setText(row.value(kColFirstCategory + 2 * i + 1).trimmed());
+            hours_[size_t(i)]->setText(QString::number(entry.categories[size_t(i)].hours));
+            minutes_[size_t(i)]->setText(QString::number(entry.categories[size_t(i)].minutes));
         }
-        komentar_->setPlainText(row.value(kColKomentar));
-        employeeKey = row.value(kColVraboteniId);
+        komentar_->setPlainText(entry.komentar);
+        employeeKey = QString::number(entry.vraboteniId);
     }
     shell::fillCombo(vraboteni_, shell::NAPUNINIZIZAKOMBO(employees_, employeeKey, adding_));
 
@@ -312,7 +311,7 @@ void EntryDialog::INICKNIGA()
         if (!kind) {
             den_->setText(dayKindUnreadText());
         } else {
-            den_->setText(dayKindText(kind->kind, kind->community));
+            den_->setText(dayKindText(*kind));
             // Only a new entry is filled in; every change replaces what was typed.
             if (adding_) {
                 if (const auto week = readShiftWeek(db, *employee, chosenShift())) {
@@ -369,7 +368,7 @@ void EntryDialog::KNIGASAVE()
     // The displays show what is compared, whichever box had the focus last.
     IZRVKCASOVIMINUTIPOCKRAJ();
     IZRVKCASOVIMINUTI();
-    const SaveOutcome outcome = book::KNIGASAVE(shell::app().DB(), read());
+    const EntrySaveOutcome outcome = book::KNIGASAVE(shell::app().DB(), read());
     QWidget* fault = nullptr;
     switch (outcome.fault) {
     case SaveFault::None:
@@ -393,6 +392,8 @@ void EntryDialog::KNIGASAVE()
         fault = hours_[0];
         break;
     case SaveFault::DuplicateUnread:
+    case SaveFault::AbsenceUnread:
+    case SaveFault::AbsenceDeclined:
     case SaveFault::WriteFailed:
         break;   // what was typed stays, to be saved again or cancelled
     }

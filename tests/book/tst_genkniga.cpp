@@ -255,7 +255,7 @@ void GenKnigaTest::everyColumnWritten()
     });
     auto& seam = orvtest::ScriptedSeam::current();
     seam.answers.enqueue(true);
-    QCOMPARE(book::saveGenerated(db.db(), rows, {day(10), day(16), std::nullopt}), book::SaveOutcome::Saved);
+    QCOMPARE(book::saveGenerated(db.db(), rows, {day(10), day(16), std::nullopt}), book::GenerationOutcome::Saved);
     QCOMPARE(seam.takeTexts().value(1), shell::T.CPORUSPESNOPREFRLANJEVOBAZA);   // after the question
     QCOMPARE(shell::SQL(db.db(), u"SELECT Datum, VraboteniID, Smena, typeof(Smena), Pocetok, Pauza, Kraj, "
                                  "RedovnaRabotaCasovi, RedovnaRabotaMinuti, PrekuvremenaRabotaCasovi, "

@@ -181,7 +181,7 @@ void IzvWindowsTest::reportRows()
     // 4:45 regular and 0:30 night work are 5:15 of effective hours.
     QCOMPARE(state.cell(1, book::kColVkCasovi), QStringLiteral("5"));
     QCOMPARE(state.cell(1, book::kColVkMinuti), QStringLiteral("15"));
-    QCOMPARE(state.cell(1, 9), QStringLiteral("0"));
+    QCOMPARE(state.cell(1, book::kColPrekuvremenaCasovi), QStringLiteral("0"));
     // The stored remark is never shown.
     QCOMPARE(state.cell(1, book::kColKomentar), QString(20, QLatin1Char('_')));
     QCOMPARE(state.columnCount(), 21);

@@ -2,6 +2,7 @@
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
+#include "book/genknigadata.h"   // beside the entry's save: each save's outcome has a name of its own
 #include "book/knigasave.h"
 #include "shell/texts.h"
 
@@ -142,7 +143,7 @@ void KnigaSaveTest::checks()
     const QList<QStringList> before = written(db);
     auto& seam = ScriptedSeam::current();
 
-    const book::SaveOutcome outcome = book::KNIGASAVE(db.db(), entry);
+    const book::EntrySaveOutcome outcome = book::KNIGASAVE(db.db(), entry);
     QCOMPARE(outcome.fault, fault);
     if (fault != SaveFault::None) {
         QCOMPARE(seam.messages.size(), 1);
