@@ -173,6 +173,7 @@ QWidget* AbsenceDialog::boxAtFault(AbsenceFault fault) const
         return vid_;
     case AbsenceFault::NoFrom:
     case AbsenceFault::Overlaps:
+    case AbsenceFault::Closed:
         return datumOd_;
     case AbsenceFault::NoTo:
     case AbsenceFault::ToBeforeFrom:

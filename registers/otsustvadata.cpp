@@ -35,7 +35,57 @@ QString dotted(const char* column)
     return QStringLiteral("SUBSTR(%1,7,2) || '.' || SUBSTR(%1,5,2) || '.' || SUBSTR(%1,1,4)").arg(c);
 }
 
+AbsenceWriteHooks& hooks()
+{
+    static AbsenceWriteHooks installed;
+    return installed;
+}
+
+// The stored row of a key; none when there is no such row or the query failed (unread).
+struct StoredRead {
+    bool ran = false;
+    std::optional<StoredAbsence> row;
+};
+
+StoredRead storedAbsence(shell::Db* db, const QString& key)
+{
+    const shell::SqlResult r = shell::SQL(
+        db, QStringLiteral("SELECT ID, VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo, Komentar "
+                           "FROM Otsustva WHERE ID = ?"),
+        {keyValue(key)});
+    if (!r.ran)
+        return {};
+    if (r.rows.isEmpty())
+        return {true, std::nullopt};
+    const QStringList& v = r.rows.first();
+    return {true, StoredAbsence{v.value(0), v.value(1).toLongLong(), v.value(2).toLongLong(), v.value(3),
+                                v.value(4), v.value(5)}};
+}
+
+// The hooks' refusal of a span; a fault of Closed with its message, Unread, or None.
+AbsenceOutcome refusalOf(shell::Db* db, const QString& from, const QString& to)
+{
+    if (!hooks().refusal)
+        return {};
+    const std::optional<QString> message = hooks().refusal(db, from, to);
+    if (!message)
+        return {AbsenceFault::Unread, {}, {}};
+    if (!message->isEmpty())
+        return refused(AbsenceFault::Closed, *message);
+    return {};
+}
+
+bool recorded(shell::Db* db, const std::optional<StoredAbsence>& before, const std::optional<StoredAbsence>& after)
+{
+    return !hooks().record || hooks().record(db, before, after);
+}
+
 } // namespace
+
+void setAbsenceWriteHooks(AbsenceWriteHooks installed)
+{
+    hooks() = std::move(installed);
+}
 
 std::optional<QString> overlappingAbsence(shell::Db* db, qint64 employeeId, const QDate& from,
                                           const QDate& to, const QString& except)
@@ -76,6 +126,11 @@ AbsenceOutcome saveAbsence(shell::Db* db, const Absence& a)
     if (works.rows.value(0).value(0).trimmed() != QLatin1String("1"))
         return refused(AbsenceFault::NotAtWork, T.CPORVRABOTENNEODINARABOTA);
 
+    // The checks that read the table run inside the write's transaction, so that nothing
+    // changes between them and the write.
+    shell::Transaction tx(db);
+    if (!tx.began())
+        return {AbsenceFault::WriteFailed, {}, {}};
     const std::optional<QString> other =
         overlappingAbsence(db, *a.vraboteniId, a.datumOd, a.datumDo, a.isNew ? QString() : a.id);
     if (!other)
@@ -83,22 +138,68 @@ AbsenceOutcome saveAbsence(shell::Db* db, const Absence& a)
     if (!other->isEmpty())
         return refused(AbsenceFault::Overlaps, T.CPOROTSUSTVOSEPREKLOPUVA);
 
-    const QVariantList values{*a.vraboteniId, *a.vidId, absenceDay(a.datumOd), absenceDay(a.datumDo),
-                              a.komentar};
+    StoredAbsence after{a.id, *a.vraboteniId, *a.vidId, absenceDay(a.datumOd), absenceDay(a.datumDo), a.komentar};
+    std::optional<StoredAbsence> before;
+    if (!a.isNew) {
+        const StoredRead old = storedAbsence(db, a.id);
+        if (!old.ran)
+            return {AbsenceFault::Unread, {}, {}};
+        before = old.row;
+        // The days it leaves may no more change than the days it takes.
+        if (before) {
+            const AbsenceOutcome left = refusalOf(db, before->datumOd, before->datumDo);
+            if (left.fault != AbsenceFault::None)
+                return left;
+        }
+    }
+    const AbsenceOutcome taken = refusalOf(db, after.datumOd, after.datumDo);
+    if (taken.fault != AbsenceFault::None)
+        return taken;
+
+    const QVariantList values{after.vraboteniId, after.vidId, after.datumOd, after.datumDo, after.komentar};
     if (a.isNew) {
         if (!shell::MISCSQL1(db,
                              QStringLiteral("INSERT INTO Otsustva (VraboteniID, VidoviOtsustvaID, DatumOd, "
                                             "DatumDo, Komentar) VALUES (?, ?, ?, ?, ?)"),
                              values))
             return {AbsenceFault::WriteFailed, {}, {}};
-        return {AbsenceFault::None, shell::insertedKey(db), {}};
-    }
-    if (!shell::MISCSQL1(db,
-                         QStringLiteral("UPDATE Otsustva SET VraboteniID = ?, VidoviOtsustvaID = ?, "
-                                        "DatumOd = ?, DatumDo = ?, Komentar = ? WHERE ID = ?"),
-                         QVariantList(values) << keyValue(a.id)))
+        after.id = shell::insertedKey(db);
+    } else if (!shell::MISCSQL1(db,
+                                QStringLiteral("UPDATE Otsustva SET VraboteniID = ?, VidoviOtsustvaID = ?, "
+                                               "DatumOd = ?, DatumDo = ?, Komentar = ? WHERE ID = ?"),
+                                QVariantList(values) << keyValue(a.id))) {
         return {AbsenceFault::WriteFailed, {}, {}};
-    return {AbsenceFault::None, a.id, {}};
+    }
+    if (!recorded(db, before, after) || !tx.commit())
+        return {AbsenceFault::WriteFailed, {}, {}};
+    return {AbsenceFault::None, after.id, {}};
+}
+
+AbsenceOutcome deleteAbsences(shell::Db* db, const QStringList& keys)
+{
+    shell::Transaction tx(db);
+    if (!tx.began())
+        return {AbsenceFault::WriteFailed, {}, {}};
+    // Every row is checked before any goes, so that one refusal leaves all of them.
+    QList<StoredAbsence> rows;
+    for (const QString& key : keys) {
+        const StoredRead old = storedAbsence(db, key);
+        if (!old.ran)
+            return {AbsenceFault::Unread, {}, {}};
+        if (!old.row)
+            continue;   // gone already: nothing to delete
+        const AbsenceOutcome refusal = refusalOf(db, old.row->datumOd, old.row->datumDo);
+        if (refusal.fault != AbsenceFault::None)
+            return refusal;
+        rows.append(*old.row);
+    }
+    for (const StoredAbsence& row : rows)
+        if (!shell::MISCSQL1(db, QStringLiteral("DELETE FROM Otsustva WHERE ID = ?"), {keyValue(row.id)})
+            || !recorded(db, row, std::nullopt))
+            return {AbsenceFault::WriteFailed, {}, {}};
+    if (!tx.commit())
+        return {AbsenceFault::WriteFailed, {}, {}};
+    return {};
 }
 
 QList<QStringList> loadAbsences(shell::Db* db, const QDate& from, const QDate& to,

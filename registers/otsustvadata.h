@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace shell { class Db; }
@@ -40,6 +41,29 @@ struct Absence {
     QString komentar;                    // as typed
 };
 
+// An absence as it is stored: its days compact.
+struct StoredAbsence {
+    QString id;
+    qint64 vraboteniId = 0;
+    qint64 vidId = 0;
+    QString datumOd, datumDo;
+    QString komentar;
+};
+
+// What the book adds to every write of an absence, inside the write's own transaction: the
+// refusal of days it no longer lets change (a closed month) and the record of the change (its
+// history). Set once at start; without it an absence is written alone.
+struct AbsenceWriteHooks {
+    // The refusal of a write that touches the days from..to (compact): its message; an empty
+    // text lets it pass; nullopt when the check could not be read (its message shown).
+    std::function<std::optional<QString>(shell::Db*, const QString& from, const QString& to)> refusal;
+    // Records one change: the row before it (none for an add) and after it (none for a
+    // delete); false when the database refused (its message shown).
+    std::function<bool(shell::Db*, const std::optional<StoredAbsence>& before,
+                       const std::optional<StoredAbsence>& after)> record;
+};
+void setAbsenceWriteHooks(AbsenceWriteHooks hooks);
+
 // Why a save did not happen, in the order the checks run.
 enum class AbsenceFault {
     None,
@@ -50,6 +74,7 @@ enum class AbsenceFault {
     ToBeforeFrom,
     NotAtWork,        // the employee does not go to work
     Overlaps,         // another absence of the employee shares a day with this one
+    Closed,           // a day of it (or of the row it changes) may no longer change
     Unread,           // a check's query failed (its message was shown)
     WriteFailed,      // the database refused the statement (its message was shown)
 };
@@ -60,9 +85,14 @@ struct AbsenceOutcome {
     QString message;   // the refusal to show; empty when none is due
 };
 
-// The checks in order, then the insert or the update; nothing is written unless every check
-// passed. Shows nothing but a database error: the dialog shows the refusal.
+// The checks in order, then the insert or the update, in one transaction with the hooks'
+// refusal and record; nothing is written unless every check passed. Shows nothing but a
+// database error: the dialog shows the refusal.
 AbsenceOutcome saveAbsence(shell::Db* db, const Absence& absence);
+
+// Deletes the absences of the keys in one transaction: all of them, or none when the hooks
+// refuse one of them (the outcome's message) or a statement fails.
+AbsenceOutcome deleteAbsences(shell::Db* db, const QStringList& keys);
 
 // The key of another absence of the employee that shares a day with from..to (the absence of
 // key except, when given, left out); empty text for none, nullopt when the query failed.

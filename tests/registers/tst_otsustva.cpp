@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -153,6 +154,7 @@ private Q_SLOTS:
     void savedOutsideThePeriodIsShown();
     void dialogNeedsSomethingToChoose();
     void kindInUseIsNotDeleted();
+    void hooksRefuseAndRecord();
 
 private:
     std::unique_ptr<orvtest::TempDatabase> db;
@@ -412,6 +414,51 @@ void OtsustvaTest::kindInUseIsNotDeleted()
     window->deleteRows();
     seam.takeMessages();
     QCOMPARE(gridColumn(window, 1), (QStringList{u"БО"_s, u"ГО"_s}));
+}
+
+// The book's hooks: a span that touches a refused day is neither saved nor moved nor deleted,
+// whichever end touches it; every write passed is recorded with its row before and after, and
+// a delete of several goes whole or not at all.
+void OtsustvaTest::hooksRefuseAndRecord()
+{
+    db = std::make_unique<orvtest::TempDatabase>();
+    addPeople(*db);
+    QStringList records;
+    const auto text = [](const std::optional<registers::StoredAbsence>& a) {
+        return a ? QStringList{a->id, QString::number(a->vraboteniId), a->datumOd, a->datumDo}.join(u',') : u"-"_s;
+    };
+    // Every day up to 31.07.2024 is refused.
+    registers::setAbsenceWriteHooks(
+        {[](shell::Db*, const QString& from, const QString&) -> std::optional<QString> {
+             return from <= u"20240731"_s ? u"затворен"_s : QString();
+         },
+         [&](shell::Db*, const std::optional<registers::StoredAbsence>& before,
+             const std::optional<registers::StoredAbsence>& after) {
+             records << text(before) + u" > "_s + text(after);
+             return true;
+         }});
+    const auto restore = qScopeGuard([] { registers::setAbsenceWriteHooks({}); });
+    const QStringList before = storedAbsences();
+
+    registers::Absence absence{true, {}, kBoris, kGO, day("30.07.2024"), day("31.07.2024"), {}};
+    QCOMPARE(registers::saveAbsence(db->db(), absence).message, u"затворен"_s);
+    absence.datumOd = day("10.08.2024");
+    absence.datumDo = day("12.08.2024");
+    const registers::AbsenceOutcome added = registers::saveAbsence(db->db(), absence);
+    QCOMPARE(added.fault, AbsenceFault::None);
+    // Ана's July leave may not move out of July: the days it leaves are refused too.
+    registers::Absence moved{false, QString::number(kAnaJuly), kAna, kGO, day("10.09.2024"), day("12.09.2024"), {}};
+    QCOMPARE(registers::saveAbsence(db->db(), moved).fault, AbsenceFault::Closed);
+    // The August one, first of the keys, would go; the July one refuses both.
+    QCOMPARE(registers::deleteAbsences(db->db(), {QString::number(kBorisAugust), QString::number(kAnaJuly)}).fault,
+             AbsenceFault::Closed);
+    QCOMPARE(storedAbsences(), before + QStringList{added.key + u"|2|11|20240810|20240812|"_s});
+    QCOMPARE(registers::deleteAbsences(db->db(), {QString::number(kBorisAugust), added.key}).fault, AbsenceFault::None);
+    QCOMPARE(storedAbsences(), QStringList{before.first()});
+    QCOMPARE(records, (QStringList{u"- > "_s + added.key + u",2,20240810,20240812"_s,
+                                   u"102,2,20240801,20240805 > -"_s,
+                                   added.key + u",2,20240810,20240812 > -"_s}));
+    QVERIFY(ScriptedSeam::current().messages.isEmpty());
 }
 
 ORV_TEST(OtsustvaTest)
