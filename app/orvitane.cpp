@@ -4,12 +4,14 @@
 #include "book/windows/kniga.h"
 #include "book/windows/izvpodenovi.h"
 #include "book/windows/izvrekap.h"
+#include "registers/backups.h"
 #include "registers/datedays.h"
 #include "registers/korisnici.h"
 #include "registers/otsustva.h"
 #include "registers/simpleforms.h"
 #include "registers/vraboteni.h"
 #include "shell/mainwindow.h"
+#include "shell/restore.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv)
@@ -26,5 +28,13 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUIZVPODENOVI"), book::IZVPODENOVI);
     shell::setMenuAction(QStringLiteral("CMENUIZVREKAP"), book::IZVREKAP);
     shell::setDatabaseUpgrade(book::upgradeDatabase);
+    shell::setMenuAction(QStringLiteral("CMENUVRAKJANJEKOPIJA"), registers::REZERVNIKOPII);
+    // A copy is taken back when it is no newer than this program and holds the tables of every
+    // installation; the tables the upgrade adds it adds to a restored copy too.
+    shell::setRestoreRules({book::kSchemaVersion,
+                            {QStringLiteral("Parametri"), QStringLiteral("Korisnici"), QStringLiteral("ReligiiZaednici"),
+                             QStringLiteral("Vraboteni"), QStringLiteral("VraboteniReligiiZaednici"),
+                             QStringLiteral("DrzavniPraznici"), QStringLiteral("NerabotniDenovi"),
+                             QStringLiteral("Kniga")}});
     return shell::MAIN(argc, argv);
 }

@@ -4,6 +4,7 @@
 
 #include "gridtoolbar/liststate.h"
 #include "platform/messages.h"
+#include "shell/backup.h"
 #include "shell/db.h"
 #include "shell/texts.h"
 
@@ -63,6 +64,9 @@ GenerationOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& row
     const QString lineEnd = QStringLiteral("\r\n");
     if (!platform::MsgYesNo({T.CPORTRANSFERVOBAZA, lineEnd, countLine(rows.rowCount()), lineEnd, T.CPORSIGURNI}))
         return GenerationOutcome::Declined;
+    // The book as it was stays in a copy; without one the generation writes nothing.
+    if (!shell::backupBeforeWrite(db, T.CPORGENBEZKOPIJA))
+        return GenerationOutcome::Failed;
     // The transaction has ended, rolled back or committed, before either box is shown, so no
     // lock is held while the user reads it.
     if (!writeRows(db, rows)) {

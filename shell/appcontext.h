@@ -24,6 +24,7 @@ struct AppContext {
 
     // The settings in use, from the settings file.
     QString CJAZIK, CVERZIJA, CFOLDERNAINSTALACIJABAZA;
+    int backupsKept = 30;       // automatic copies of the database kept in its Backup folder
     // Its number records beyond those, by name in upper case (the working-time limits).
     QHash<QString, double> settingNumbers;
 

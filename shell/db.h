@@ -136,4 +136,29 @@ bool runScript(Db* db, const QString& script);
 // The column names of a table, as "PRAGMA table_info" gives them.
 QStringList tableColumns(Db* db, const QString& table);
 
+// The copy and the check of a whole database file (shell/db_copy.cpp): SQLite's online backup
+// from an open connection, and a quiet look into a file that is not the program's connection.
+
+// The file the connection's main database lies in; empty for a database in memory.
+QString databaseFile(Db* db);
+
+// Copies the whole database of the connection, as one consistent state, into a new file at
+// target through SQLite's online backup; a link at target is refused. Gives empty text when
+// the copy is whole and on disk, otherwise SQLite's reason (the partial file is the caller's
+// to remove). Shows nothing.
+QString backupDatabase(Db* db, const QString& target);
+
+// Opens an existing database file read-only, never following a link, or gives nullptr (also
+// for a file that is not an SQLite database). Shows nothing.
+std::unique_ptr<Db> openReadOnly(const QString& fileName);
+
+// Runs a query as SQL does but shows nothing: for a file under check, whose faults the caller
+// names in one message of its own. error holds SQLite's reason when it did not run.
+struct QuietResult {
+    QList<QStringList> rows;
+    bool ran = false;
+    QString error;
+};
+QuietResult quietSQL(Db* db, const QString& statement, const QVariantList& values = {});
+
 } // namespace shell

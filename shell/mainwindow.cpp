@@ -4,6 +4,7 @@
 #include "platform/seam.h"
 #include "platform/windows.h"
 #include "shell/appcontext.h"
+#include "shell/backup.h"
 #include "shell/logon.h"
 #include "shell/parametri.h"
 #include "shell/texts.h"
@@ -165,6 +166,10 @@ void DEFINEMENU()
     addItem(service, "CMENUPARAMETRI", T.CMENUPARAMETRI, PARAMETRI);
     if (isAdministratorLevel(app().CUSERNIVO))
         addItem(service, "CMENUKORISNICI", T.CMENUKORISNICI);
+    // Copies of the data: made by anybody, taken back only by those who keep the users.
+    addItem(service, "CMENUREZERVNAKOPIJA", T.CMENUREZERVNAKOPIJA, REZERVNAKOPIJA);
+    if (isAdministratorLevel(app().CUSERNIVO))
+        addItem(service, "CMENUVRAKJANJEKOPIJA", T.CMENUVRAKJANJEKOPIJA);
     addItem(service, "CMENUZAPROGRAMATA", T.CMENUZAPROGRAMATA, ZAPROGRAMATA);
 
     QMenu* login = addPopup(bar, "CMENULOGIN", T.CMENULOGIN);

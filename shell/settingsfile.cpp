@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <cstring>
 
 namespace shell {
 
@@ -33,6 +34,22 @@ QByteArray cutUtf8(QByteArray bytes, int limit)
         --end;
     bytes.truncate(end);
     return bytes;
+}
+
+// The number of kept copies that a BACKUPKEEP record holds, or the default.
+int backupsKeptFrom(char type, const QByteArray& value)
+{
+    double number = 0;
+    if (type == 'C') {
+        bool ok = false;
+        number = QString::fromUtf8(value.left(value.indexOf('\0'))).trimmed().toInt(&ok);
+        if (!ok)
+            return Settings::kDefaultBackupsKept;
+    } else if (type == 'N') {
+        std::memcpy(&number, value.constData(), sizeof number);   // little-endian, as written
+    }
+    return number >= 1 && number <= 1'000'000 && number == double(qint64(number)) ? int(number)
+                                                                               : Settings::kDefaultBackupsKept;
 }
 
 } // namespace
@@ -65,6 +82,10 @@ SettingsReading readSettings(const QByteArray& bytes)
             break;   // cut short by the end of the file: not taken
         const QByteArray value = bytes.mid(at, length);
         at += length;
+        if (name == QLatin1String("BACKUPKEEP")) {
+            reading.settings.backupsKept = backupsKeptFrom(type, value);
+            continue;
+        }
         if (!found.contains(name)) {
             if (type == 'N')
                 reading.settings.numbers.insert(name, qFromLittleEndian<double>(value.constData()));
@@ -143,6 +164,7 @@ QString OCITAJOKOLINA(const QString& fileName)
     context.CJAZIK = reading.settings.language;
     context.CVERZIJA = reading.settings.version;
     context.CFOLDERNAINSTALACIJABAZA = reading.settings.databaseFolder;
+    context.backupsKept = reading.settings.backupsKept;
     context.settingNumbers = reading.settings.numbers;
     return {};
 }

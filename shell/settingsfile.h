@@ -15,6 +15,11 @@ struct Settings {
     // The number records of any other name, by the name in upper case: settings that a file
     // may carry and an older file lacks (the working-time limits), read where they are used.
     QHash<QString, double> numbers{};
+
+    // How many automatic copies of the database are kept: the optional record BACKUPKEEP, a
+    // text of digits or a number; a file without it (or with no whole number from 1 up) keeps 30.
+    static constexpr int kDefaultBackupsKept = 30;
+    int backupsKept = kDefaultBackupsKept;
 };
 
 struct SettingsReading {

@@ -6,6 +6,7 @@
 #include "platform/seam.h"
 #include "platform/uisettings.h"
 #include "shell/appcontext.h"
+#include "shell/backup.h"
 #include "shell/db.h"
 #include "shell/logon.h"
 #include "shell/mainwindow.h"
@@ -30,6 +31,11 @@ std::function<bool(Db*)>& databaseUpgrade()
 void setDatabaseUpgrade(std::function<bool(Db*)> upgrade)
 {
     databaseUpgrade() = std::move(upgrade);
+}
+
+bool runDatabaseUpgrade(Db* db)
+{
+    return !databaseUpgrade() || databaseUpgrade()(db);
 }
 
 bool startUp()
@@ -65,7 +71,9 @@ bool startUp()
 
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
         platform::applyInterfaceSettings(*application);
-    if (databaseUpgrade() && !databaseUpgrade()(context.DB()))
+    // The day's copy holds the data as they were before this program's upgrade touched them.
+    dailyBackup(context.DB());
+    if (!runDatabaseUpgrade(context.DB()))
         return false;
     PARAMETRIGETDATA();
     return true;

@@ -9,6 +9,8 @@ class Db;
 // is open and before the company data are read. The program sets it to the book's upgrade;
 // without one nothing runs. A failed upgrade has shown its message and ends the start.
 void setDatabaseUpgrade(std::function<bool(Db*)> upgrade);
+// Runs that upgrade on a connection (a restored database is upgraded as at start).
+bool runDatabaseUpgrade(Db* db);
 
 // The program's entry: the start-up steps, then the main loop until the main window is
 // released.

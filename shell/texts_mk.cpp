@@ -389,6 +389,35 @@ void fillPrintTitles(Texts& t)
     t.AKOLSIRINARK = {25, 12, 0, 12, 0, 12, 0, 12, 0, 12, 0, 14, 0};
 }
 
+// Backups and restore of the data file: the menu items, the list of copies and the messages.
+void fillBackupTexts(Texts& t)
+{
+    t.CMENUREZERVNAKOPIJA = u"&Резервна копија"_s;
+    t.CMENUVRAKJANJEKOPIJA = u"&Враќање од резервна копија"_s;
+    t.CTITREZERVNIKOPII = u"Враќање од резервна копија"_s;
+    t.CCAPTIONVRATI = u"Врати"_s;
+    t.CTOOLTIPVRATI = u"Ги враќа податоците од избраната резервна копија"_s;
+    t.COPTAVTOMATSKA = u"автоматска"_s;
+    t.COPTRACNA = u"рачна"_s;
+    t.CPORKOPIJANAPRAVENA = u"Резервната копија е направена:\r\n"_s;
+    t.CPORKOPIJANENAPRAVENA = u"Резервната копија не е направена.\r\n"_s;
+    t.CPORBACKUPEFAJL = u"Патеката за копиите е датотека, а не папка: "_s;
+    t.CPORBACKUPELINK = u"Патеката за копиите е врска (link), а не папка, и не се користи: "_s;
+    t.CPORBACKUPNEMOZESEKREIRA = u"Папката за копиите не може да се креира: "_s;
+    t.CPORKOPIJAZAPIS = u"Копијата не може да се запише (полн диск или папка без право на запис): "_s;
+    t.CPORGENBEZKOPIJA = u"Книгата не е запишана: резервната копија пред генерирањето не успеа."_s;
+    t.CPORKOPIJANEEBAZA = u"Избраната датотека не е база на податоци: "_s;
+    t.CPORKOPIJAOSTETENA = u"Копијата е оштетена или скратена: "_s;
+    t.CPORKOPIJABEZTABELI = u"Во копијата недостасуваат табели: "_s;
+    t.CPORKOPIJAPONOVA = u"Копијата е од понова верзија на програмата и не може да се врати: "_s;
+    t.CPORVRATIKOPIJA = u"Сегашните податоци ќе бидат заменети со копијата од "_s;
+    t.CPORVRATIKOPIJAPRED = u"Пред тоа ќе се направи резервна копија од сегашните податоци."_s;
+    t.CPORKOPIJAVRATENA = u"Податоците се вратени од копијата. Најавете се повторно."_s;
+    t.CPORVRAKJANJENEUSPESNO = u"Враќањето не успеа; податоците се непроменети.\r\n"_s;
+    t.AHEADERSREZERVNIKOPII = {u"Датотека"_s, u"Датум"_s, u"Време"_s, u"Големина (KB)"_s,
+                               u"Записи во книгата"_s, u"Прв запис"_s, u"Последен запис"_s, u"Направена"_s};
+}
+
 void fillPayrollTexts(Texts& t)
 {
     t.CMENUZBIRPLATA = u"&Збир за плата"_s;
@@ -423,6 +452,7 @@ Texts macedonianTexts(const QString& version)
     fillGridTables(t);
     fillTemplates(t);
     fillPrintTitles(t);
+    fillBackupTexts(t);
     fillPayrollTexts(t);
     return t;
 }

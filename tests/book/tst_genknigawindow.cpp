@@ -607,8 +607,9 @@ void GenKnigaWindowTest::failedCommitLeavesNothing()
     db_->exec(u"ROLLBACK"_s);
 }
 
-// A BEGIN refused because a transaction is already open: the save stops, and the transaction
-// it did not start is neither rolled back nor committed by it.
+// A transaction already open: the copy before the generation cannot be read from a connection
+// that is writing, so the save stops there, before its own BEGIN, and the transaction it did
+// not start is neither rolled back nor committed by it.
 void GenKnigaWindowTest::failedBeginRollsBackNothingElse()
 {
     book::GENKNIGA();
@@ -618,11 +619,11 @@ void GenKnigaWindowTest::failedBeginRollsBackNothingElse()
     seam_->answers.enqueue(true);
     clickSave();
     const QStringList messages = shown(*seam_);
-    QCOMPARE(messages.size(), 3);
+    QCOMPARE(messages.size(), 2);
     QCOMPARE(messages.at(0), question(6));
-    QVERIFY2(messages.at(1).startsWith(u"stop||"_s) && messages.at(1).endsWith(u" Query is : BEGIN TRANSACTION"_s),
+    QVERIFY2(messages.at(1).startsWith(u"stop|"_s + T.CPORGRESKA + u"|"_s + T.CPORKOPIJANENAPRAVENA)
+                 && messages.at(1).endsWith(T.CPORGENBEZKOPIJA),
              qPrintable(messages.at(1)));
-    QCOMPARE(messages.at(2), failed());
     QVERIFY(genWindow());
     db_->exec(u"COMMIT"_s);   // fails when the save rolled the outer transaction back
     QCOMPARE(bookRows(*db_), QStringList{u"20250101 1 1"_s});

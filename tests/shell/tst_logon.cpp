@@ -245,7 +245,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!watch);
         QCOMPARE(ScriptedSeam::current().dialogNames, QStringList{"frmLogon"});
-        QCOMPARE(menuItems("CMENUSERVIS").size(), 3);
+        QCOMPARE(menuItems("CMENUSERVIS").size(), 3 + 2);   // and the two items of the copies
         QCOMPARE(menuItems("CMENULOGIN"), QStringList{"CMENUPOVTORNOLOGIRANJE"});
     }
 

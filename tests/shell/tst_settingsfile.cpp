@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <cstring>
+
 namespace {
 
 // A record header of 32 bytes followed by the value, as the format lays it out.
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void read();
     void installerBytes();
     void longTextIsCutWhole();
+    void backupsKept_data();
+    void backupsKept();
     void numberRecords();
 };
 
@@ -155,3 +159,36 @@ void SettingsFileTest::numberRecords()
 
 ORV_TEST(SettingsFileTest)
 #include "tst_settingsfile.moc"
+
+// The number of kept copies: an older file without it reads as before and keeps 30.
+void SettingsFileTest::backupsKept_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("kept");
+    const auto number = [](double value) {
+        QByteArray bytes(8, '\0');
+        std::memcpy(bytes.data(), &value, 8);
+        return record("BACKUPKEEP", 'N', bytes, 3, 0);
+    };
+    QTest::newRow("an older file") << QByteArray() << 30;
+    QTest::newRow("text") << text("BACKUPKEEP", "12") << 12;
+    QTest::newRow("lower-case name, blanks") << text("backupkeep", " 7 ") << 7;
+    QTest::newRow("number record") << number(5) << 5;
+    QTest::newRow("zero keeps the default") << text("BACKUPKEEP", "0") << 30;
+    QTest::newRow("no number") << text("BACKUPKEEP", "много") << 30;
+    QTest::newRow("a fraction") << number(2.5) << 30;
+    QTest::newRow("cut short by the end") << record("BACKUPKEEP", 'N', "\1\2") << 30;
+}
+
+void SettingsFileTest::backupsKept()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(int, kept);
+    // Last, so that a record cut short is cut by the end of the file.
+    const shell::SettingsReading reading =
+        shell::readSettings(text("ZVAR16", "/srv") + text("ZVAR6", "MK") + text("ZVAR8", "1.1") + record);
+    QCOMPARE(reading.error, QString());
+    QCOMPARE(reading.settings.backupsKept, kept);
+    QCOMPARE(reading.settings.language, QStringLiteral("MK"));
+    QCOMPARE(reading.settings.databaseFolder, QStringLiteral("/srv"));
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Copies of the data file: made through SQLite's online backup from the open connection into
+// the folder "Backup" beside the database, each under a new name that it takes only once it is
+// whole, so a copy cut off by a crash or a full disk never looks like one.
+//
+// A copy's name says when and how it was made: "Orvitane-2027-03-15-0930.db" automatically
+// (at the day's first start, before a generation), "Orvitane-2027-03-15-0930-rachna.db" by
+// hand (also the copy of the data that a restore replaces); a second copy in the same minute
+// adds "-2", "-3"... after the time. Only automatic copies are ever removed, oldest first.
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace shell {
+
+class Db;
+
+enum class BackupKind { Automatic, ByHand };
+
+// What a copy's file name tells.
+struct BackupName {
+    QDateTime made;          // to the minute
+    int sequence = 1;        // the n-th copy of that minute
+    BackupKind kind = BackupKind::Automatic;
+};
+
+QString backupFileName(const BackupName& name);
+// The name read back; nullopt for any other file.
+std::optional<BackupName> parseBackupName(const QString& fileName);
+
+// The folder of the copies of a database file.
+QString backupFolder(const QString& databaseFile);
+
+// One copy found in the folder.
+struct BackupFile {
+    QString path;
+    BackupName name;
+};
+// The copies in a folder, newest first; links and other files are not copies.
+QList<BackupFile> listBackups(const QString& folder);
+
+struct BackupOutcome {
+    QString file;    // the copy made
+    QString error;   // empty when made; otherwise the message that says why not
+    bool made() const { return error.isEmpty(); }
+};
+
+// Makes a copy of the connection's database now and, after an automatic one, removes the
+// automatic copies beyond the number kept (the settings' count). Shows nothing; a copy that
+// failed leaves no file under a copy's name.
+BackupOutcome makeBackup(Db* db, BackupKind kind, const QDateTime& now = QDateTime::currentDateTime());
+
+// Removes the oldest automatic copies of the folder until keep of them are left; copies made
+// by hand stay. Gives the files removed.
+QStringList pruneBackups(const QString& folder, int keep);
+
+// Whether the folder holds an automatic copy made on that day.
+bool hasAutomaticCopyOf(const QString& folder, QDate day);
+
+// The day's copy at start: made when the folder holds no automatic copy of today. A failure is
+// shown; the start goes on, so the data stay reachable, also to restore them.
+void dailyBackup(Db* db, const QDateTime& now = QDateTime::currentDateTime());
+
+// The copy before a write that cannot be taken back (a generation). False when it failed, after
+// one box that says why and then refusal (what does not happen): the write must not go on.
+bool backupBeforeWrite(Db* db, const QString& refusal);
+
+// "&Резервна копија": a copy by hand now, and a message that says where it is, or why not.
+void REZERVNAKOPIJA();
+
+} // namespace shell
