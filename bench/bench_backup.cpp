@@ -121,7 +121,7 @@ void benchStartUp()
     for (int i = 0; i < kRounds; ++i)
         again = std::min(again, startUpMs());
     std::printf("  start-up on the five-year book, the day's first (%d copy made): %.0f ms; a later start of the "
-                "day (no copy): %.0f ms\n", copies, first, again);
+                "day (no copy): %.1f ms\n", copies, first, again);
     shell::app().db.reset();
     QDir::setCurrent(home);
 }

@@ -158,7 +158,7 @@ std::optional<PeriodDays> readPeriodDays(shell::Db* db, QDate from, QDate to)
     if (!hasAbsences(db))
         return days;
     const shell::SqlResult absences = shell::SQL(
-        db, QStringLiteral("SELECT o.VraboteniID, o.DatumOd, o.DatumDo, vo.Opis FROM Otsustva AS o"
+        db, QStringLiteral("SELECT o.VraboteniID, o.DatumOd, o.DatumDo, vo.Opis, o.VidoviOtsustvaID FROM Otsustva AS o"
                            " LEFT OUTER JOIN VidoviOtsustva AS vo ON o.VidoviOtsustvaID = vo.ID"
                            " WHERE o.DatumOd <= ? AND o.DatumDo >= ? ORDER BY o.DatumOd, o.ID"),
         {compactDate(to), compactDate(from)});
@@ -166,19 +166,25 @@ std::optional<PeriodDays> readPeriodDays(shell::Db* db, QDate from, QDate to)
         return std::nullopt;
     for (const QStringList& row : absences.rows)
         days.absences[row.value(0).toLongLong()].append(
-            {fromCompactDate(row.value(1)), fromCompactDate(row.value(2)), row.value(3)});
+            {fromCompactDate(row.value(1)), fromCompactDate(row.value(2)), row.value(3), row.value(4).toLongLong()});
     return days;
 }
 
-const QString* absenceOn(const PeriodDays& days, QDate date, qint64 employeeId)
+const AbsenceSpan* absenceSpanOn(const PeriodDays& days, QDate date, qint64 employeeId)
 {
     const auto found = days.absences.constFind(employeeId);
     if (found == days.absences.constEnd())
         return nullptr;
     for (const AbsenceSpan& span : *found)
         if (span.from <= date && date <= span.to)
-            return &span.opis;
+            return &span;
     return nullptr;
+}
+
+const QString* absenceOn(const PeriodDays& days, QDate date, qint64 employeeId)
+{
+    const AbsenceSpan* span = absenceSpanOn(days, date, employeeId);
+    return span ? &span->opis : nullptr;
 }
 
 DayKind dayKindIn(const PeriodDays& days, QDate date, qint64 employeeId)

@@ -26,6 +26,7 @@ enum class DayKind { StateHoliday, Sunday, CommunityDay, Absence, Saturday, Work
 struct AbsenceSpan {
     QDate from, to;
     QString opis;
+    qint64 vidId = 0;         // the kind's key
 };
 
 // What decides the day kinds of a period, read with a few queries, never one a day.
@@ -37,7 +38,9 @@ struct PeriodDays {
                                                  // with the period; none without the table
 };
 
-// The description of the employee's absence on the date; nullptr when he is not away.
+// The employee's absence on the date; nullptr when he is not away.
+const AbsenceSpan* absenceSpanOn(const PeriodDays& days, QDate date, qint64 employeeId);
+// Its description; nullptr when he is not away.
 const QString* absenceOn(const PeriodDays& days, QDate date, qint64 employeeId);
 
 // nullopt when a query failed (its message was shown once).

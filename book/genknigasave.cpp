@@ -4,6 +4,8 @@
 
 #include "gridtoolbar/liststate.h"
 #include "platform/messages.h"
+#include "platform/uisettings.h"
+#include "registers/timefunc.h"
 #include "shell/backup.h"
 #include "shell/db.h"
 #include "shell/texts.h"
@@ -35,6 +37,35 @@ bool periodIsFree(shell::Db* db, const GenPeriod& period)
     return false;
 }
 
+// Whether every work row holds times of day. A schedule written outside the program can hold
+// one that is none, and its span would be stored as negative hours; the first such row is named
+// by its employee and day of the week.
+bool timesAreValid(const gridtoolbar::ListState& rows)
+{
+    // A time never filled in (empty, or the mask's blanks) reads as 0 and gives no span.
+    const auto acceptable = [](const QString& time) {
+        for (const QChar c : time)
+            if (c != u' ' && c != u':')
+                return registers::VALIDTIME(time);
+        return true;
+    };
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        // A zero row (no shift) holds midnight, never a time from the schedule.
+        if (rows.cell(r, kColSmena).isEmpty())
+            continue;
+        if (acceptable(rows.cell(r, kColPocetok)) && acceptable(rows.cell(r, kColKraj)))
+            continue;
+        const QString dotted = rows.cell(r, kColDatum);
+        const QDate date = platform::textToDate(dotted);
+        platform::MsgInfo(T.CPORNEVALIDENRASPOREDGENKNIGA.arg(rows.cell(r, kColVraboten).trimmed(),
+                                                              T.ADENOVINEDELA.value(date.dayOfWeek() - 1),
+                                                              dotted),
+                          T.CPORGRESKA);
+        return false;
+    }
+    return true;
+}
+
 // Every row, in the order the grid shows them, or none of them.
 bool writeRows(shell::Db* db, const gridtoolbar::ListState& rows)
 {
@@ -59,7 +90,7 @@ GenerationOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& row
         platform::MsgInfo(T.CPORNEMANITUEDNASTAVKA, T.CPORGRESKA);
         return GenerationOutcome::Refused;
     }
-    if (!periodIsFree(db, period))
+    if (!timesAreValid(rows) || !periodIsFree(db, period))
         return GenerationOutcome::Refused;
     const QString lineEnd = QStringLiteral("\r\n");
     if (!platform::MsgYesNo({T.CPORTRANSFERVOBAZA, lineEnd, countLine(rows.rowCount()), lineEnd, T.CPORSIGURNI}))

@@ -55,6 +55,10 @@ struct Texts {
     QString CPORPRAZENDATUM;
     QString CPORNEPOSTOIFAJLFAJL;
     QString CPORNEISPRAVNOIMENAFAJL;
+    // The generation refuses a schedule time that is no time of day: %1 the employee, %2 the
+    // day of the week, %3 its date.
+    QString CPORNEVALIDENRASPOREDGENKNIGA;
+    QStringList ADENOVINEDELA;   // the days of the week, Monday first
 
     // CMENU
     QString CMENUGENKNIGA;

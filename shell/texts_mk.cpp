@@ -55,6 +55,10 @@ void fillMessages(Texts& t, const QString& version)
     t.CPORPRAZENDATUM = u"Датумот не смее да биде празен!"_s;
     t.CPORNEPOSTOIFAJLFAJL = u"Датотеката не постои!"_s;
     t.CPORNEISPRAVNOIMENAFAJL = u"Неисправно име на датотека, недозволен знак:"_s;
+    t.CPORNEVALIDENRASPOREDGENKNIGA =
+        u"Распоредот на првата смена на %1 има невалидно време за %2 (%3). Ништо не е запишано."_s;
+    t.ADENOVINEDELA = {u"понеделник"_s, u"вторник"_s, u"среда"_s, u"четврток"_s, u"петок"_s,
+                       u"сабота"_s, u"недела"_s};
 
     // The absences and their kinds.
     t.CMENUVIDOVIOTSUSTVA = u"&Видови отсуства"_s;

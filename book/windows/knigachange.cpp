@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -93,12 +94,19 @@ private:
     QLineEdit* numberBox(const QString& name, int col, int row, const QString& toolTip, const QString& label);
     QLineEdit* displayBox(const char* name, int col, int row);
     void line(int row);
+    // Fills the times, the pause and the ten category boxes, or empties them.
+    void showProposal(const Proposal& p);
+    void clearProposal();
     EntryForm read() const;
     std::optional<qint64> chosenEmployee() const;
     int chosenShift() const;
 
     bool adding_;
     QString editedId_;
+    // The edited row as the book holds it, and what each of its boxes showed when the dialog
+    // opened: a box still showing that gives the stored text back.
+    BookEntry loaded_;
+    QHash<const QObject*, QString> shownAtLoad_;
     QList<QStringList> employees_;
     std::optional<QString> saved_;
 
@@ -239,6 +247,7 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
         smena_->button(1)->setChecked(true);
     } else {
         const BookEntry entry = gridRowEntry(row);
+        loaded_ = entry;
         editedId_ = entry.id;
         datum_->setValue(fromCompactDate(entry.datum));
         // A generated zero row has no shift: neither option is chosen.
@@ -254,6 +263,12 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
         }
         komentar_->setPlainText(entry.komentar);
         employeeKey = QString::number(entry.vraboteniId);
+        for (const QLineEdit* box : {pocetok_, pauza_, kraj_})
+            shownAtLoad_.insert(box, box->text());
+        for (int i = 0; i < kCategoryCount; ++i)
+            for (const QLineEdit* box : {hours_[size_t(i)], minutes_[size_t(i)]})
+                shownAtLoad_.insert(box, box->text());
+        shownAtLoad_.insert(komentar_, komentar_->toPlainText());
     }
     shell::fillCombo(vraboteni_, shell::NAPUNINIZIZAKOMBO(employees_, employeeKey, adding_));
 
@@ -308,33 +323,50 @@ void EntryDialog::INICKNIGA()
     if (date.isValid() && employee) {
         shell::Db* db = shell::app().DB();
         const std::optional<DayKindOfDate> kind = dayKindWithCommunity(db, date, *employee);
-        if (!kind) {
-            den_->setText(dayKindUnreadText());
-        } else {
-            den_->setText(dayKindText(*kind));
-            // Only a new entry is filled in; every change replaces what was typed.
-            if (adding_) {
-                if (const auto week = readShiftWeek(db, *employee, chosenShift())) {
-                    const Proposal p = proposeEntry(kind->kind, date, *week);
-                    pocetok_->setText(p.pocetok);
-                    pauza_->setText(p.pauza);
-                    pauza_->setCursorPosition(0);
-                    kraj_->setText(p.kraj);
-                    for (int i = 0; i < kCategoryCount; ++i) {
-                        hours_[size_t(i)]->setText(QString::number(p.categories[size_t(i)].hours));
-                        minutes_[size_t(i)]->setText(QString::number(p.categories[size_t(i)].minutes));
-                    }
-                }
-            }
+        den_->setText(kind ? dayKindText(*kind) : dayKindUnreadText());
+        // Only a new entry is filled in; every change replaces what was typed. A query that
+        // failed empties the boxes: what they held belongs to the date, employee or shift
+        // chosen before, and confirmed as it stands it would be, say, regular work on a holiday.
+        if (adding_) {
+            const std::optional<registers::ShiftWeek> week =
+                kind ? readShiftWeek(db, *employee, chosenShift()) : std::nullopt;
+            if (week)
+                showProposal(proposeEntry(kind->kind, date, *week));
+            else
+                clearProposal();
         }
     }
     IZRVKCASOVIMINUTIPOCKRAJ();
     IZRVKCASOVIMINUTI();
 }
 
+void EntryDialog::showProposal(const Proposal& p)
+{
+    pocetok_->setText(p.pocetok);
+    pauza_->setText(p.pauza);
+    pauza_->setCursorPosition(0);
+    kraj_->setText(p.kraj);
+    for (int i = 0; i < kCategoryCount; ++i) {
+        hours_[size_t(i)]->setText(QString::number(p.categories[size_t(i)].hours));
+        minutes_[size_t(i)]->setText(QString::number(p.categories[size_t(i)].minutes));
+    }
+}
+
+void EntryDialog::clearProposal()
+{
+    // Blank rather than 0, so that nothing looks proposed and Confirm refuses the times.
+    for (QLineEdit* box : {pocetok_, pauza_, kraj_})
+        box->clear();
+    for (int i = 0; i < kCategoryCount; ++i) {
+        hours_[size_t(i)]->clear();
+        minutes_[size_t(i)]->clear();
+    }
+}
+
 void EntryDialog::IZRVKCASOVIMINUTIPOCKRAJ()
 {
-    const HoursMinutes span = registers::KRAJMINUSPOCETOK(pocetok_->displayText(), kraj_->displayText());
+    const EntryForm form = read();
+    const HoursMinutes span = registers::KRAJMINUSPOCETOK(form.pocetok, form.kraj);
     spanHours_->setText(QString::number(span.hours));
     spanMinutes_->setText(QString::number(span.minutes));
 }
@@ -348,18 +380,35 @@ void EntryDialog::IZRVKCASOVIMINUTI()
 
 EntryForm EntryDialog::read() const
 {
+    // A box of an edited entry that the user did not touch gives what the book holds: the masks
+    // would write "7:5" back as "7 :5 " and cut 240 minutes to 24, and the remark box would
+    // turn CR LF into LF, all on a Confirm that changed nothing.
+    const auto untouched = [this](const QObject* box, const QString& shown) {
+        const auto at = shownAtLoad_.constFind(box);
+        return at != shownAtLoad_.constEnd() && *at == shown;
+    };
+    const auto kept = [&](const QLineEdit* box, const QString& stored, const QString& shown) {
+        return untouched(box, box->text()) ? stored : shown;
+    };
+    const auto number = [&](const QLineEdit* box, int stored) {
+        return untouched(box, box->text()) ? stored : numberIn(box);
+    };
     EntryForm form;
     form.adding = adding_;
     form.editedId = editedId_;
     form.date = datum_->value();
     form.vraboteniId = chosenEmployee();
     form.smena = chosenShift();
-    form.pocetok = pocetok_->displayText();
-    form.pauza = pauza_->text();
-    form.kraj = kraj_->displayText();
-    for (int i = 0; i < kCategoryCount; ++i)
-        form.categories[size_t(i)] = {numberIn(hours_[size_t(i)]), numberIn(minutes_[size_t(i)])};
-    form.komentar = komentar_->toPlainText();
+    form.pocetok = kept(pocetok_, loaded_.pocetok, pocetok_->displayText());
+    form.pauza = kept(pauza_, loaded_.pauza, pauza_->text());
+    form.kraj = kept(kraj_, loaded_.kraj, kraj_->displayText());
+    for (int i = 0; i < kCategoryCount; ++i) {
+        const HoursMinutes stored = loaded_.categories[size_t(i)];
+        form.categories[size_t(i)] = {number(hours_[size_t(i)], stored.hours),
+                                      number(minutes_[size_t(i)], stored.minutes)};
+    }
+    const QString remark = komentar_->toPlainText();
+    form.komentar = untouched(komentar_, remark) ? loaded_.komentar : remark;
     return form;
 }
 

@@ -1,5 +1,6 @@
 // What an absence does to the book: the day kind of its days, the rows the generation gives
 // them, and the entry dialog on them.
+#include "book/absencetotals.h"
 #include "book/daykind.h"
 #include "book/genknigadata.h"
 #include "book/windows/knigachange.h"
@@ -115,6 +116,8 @@ private Q_SLOTS:
     void withoutTheTables();
     void entryDialogOnAnAbsence();
     void entryDialogOnASundayOfAnAbsence();
+    void dayCounts_data();
+    void dayCounts();
 };
 
 void AbsenceDaysTest::kinds_data()
@@ -306,6 +309,46 @@ void AbsenceDaysTest::entryDialogOnASundayOfAnAbsence()
     QCOMPARE(label, T.CVALUELBLNEDELA);
     QCOMPARE(stored(db.db()), (QList<QStringList>{{u"20240310"_s, u"11"_s, u"0"_s, u"8"_s, u""_s}}));
     QVERIFY(ScriptedSeam::current().messages.isEmpty());
+}
+
+void AbsenceDaysTest::dayCounts_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<int>("annual");   // Ана's days of annual leave
+    QTest::addColumn<int>("sick");     // and of sick leave
+    // Counted by hand on the calendar of March 2024: the leave's 12 days less Sunday 03, the
+    // holiday Monday 04, the holiday Saturday 09 and Sunday 10; the sick leave's 5 less the
+    // community's day 27.
+    QTest::newRow("the month") << march(1) << march(31) << 8 << 4;
+    QTest::newRow("from within one to within the other") << march(5) << march(26) << 6 << 2;
+    QTest::newRow("a Sunday and a holiday alone") << march(3) << march(4) << 0 << 0;
+    QTest::newRow("one day") << march(12) << march(12) << 1 << 0;
+    QTest::newRow("before them") << QDate(2024, 2, 1) << QDate(2024, 2, 29) << 0 << 0;
+}
+
+// The days of absence per employee and kind, against the counts by hand; the kinds in use are
+// those some absence names.
+void AbsenceDaysTest::dayCounts()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(int, annual);
+    QFETCH(int, sick);
+    TempDatabase db;
+    addAbsences(db);
+    db.exec(u"INSERT INTO VidoviOtsustva (ID, Sifra, Opis, Status) VALUES (53, 'СП', 'Службен пат', 1)"_s);
+    const auto kinds = book::absenceKindsInUse(db.db());
+    QVERIFY(kinds);
+    QCOMPARE(kinds->size(), 2);
+    QCOMPARE(kinds->at(0).id, 51);
+    QCOMPARE(kinds->at(1).opis, u"Боледување"_s);
+    const auto days = book::readPeriodDays(db.db(), from, to);
+    QVERIFY(days);
+    const book::AbsenceDayCounts counts = book::countAbsenceDays(*days, from, to);
+    QCOMPARE(counts.value(kAna).value(51), annual);
+    QCOMPARE(counts.value(kAna).value(52), sick);
+    QVERIFY(!counts.contains(kVesna));
 }
 
 ORV_TEST(AbsenceDaysTest)

@@ -157,6 +157,8 @@ private Q_SLOTS:
     void saveWritesTheGrid();
     void saveRefusals_data();
     void saveRefusals();
+    void invalidScheduleRefused_data();
+    void invalidScheduleRefused();
     void noWritesNothing();
     void repeatedRunRefused();
     void failedInsertLeavesNothing();
@@ -499,6 +501,39 @@ void GenKnigaWindowTest::saveRefusals_data()
         << u"20250310"_s << 1 << -1 << day(7) << QStringList{question(6), saved()} << 6;
     QTest::newRow("an entry the day before the period does not block")
         << u"20250306"_s << 1 << kAna << day(7) << QStringList{question(3), saved()} << 3;
+}
+
+void GenKnigaWindowTest::invalidScheduleRefused_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("weekday");   // the first day the message names, and its date
+    QTest::addColumn<QString>("date");
+    // Борис works Monday to Friday (his Saturday is given an end here): 07.03 is a Friday.
+    QTest::newRow("arrival past midnight") << u"PocetokPonPet"_s << u"25:00"_s << u"петок"_s << u"07.03.2025"_s;
+    QTest::newRow("departure minutes") << u"KrajPonPet"_s << u"7:77"_s << u"петок"_s << u"07.03.2025"_s;
+    QTest::newRow("no colon") << u"PocetokPonPet"_s << u"0800"_s << u"петок"_s << u"07.03.2025"_s;
+    QTest::newRow("Saturday arrival") << u"PocetokSab"_s << u"9:"_s << u"сабота"_s << u"08.03.2025"_s;
+}
+
+// A schedule time written outside the program that is no time of day would be stored as
+// negative or impossible hours: the save refuses, naming the employee and the day, and
+// writes nothing.
+void GenKnigaWindowTest::invalidScheduleRefused()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, time);
+    QFETCH(QString, weekday);
+    QFETCH(QString, date);
+    db_->exec(u"UPDATE Vraboteni SET "_s + column + u" = ?, KrajSab = '13:00' WHERE ID = 2"_s, {time});
+    book::GENKNIGA();
+    setPeriod(day(7), day(9));
+    QCOMPARE(genWindow()->state().rowCount(), 6);
+    clickSave();
+    QCOMPARE(shown(*seam_),
+             QStringList{refusal(T.CPORNEVALIDENRASPOREDGENKNIGA.arg(u"Борис Илиев"_s, weekday, date))});
+    QCOMPARE(db_->count(u"Kniga"_s), 0);
+    QVERIFY(genWindow());   // the preview stays for another try
 }
 
 void GenKnigaWindowTest::saveRefusals()

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextCursor>
 
 using namespace Qt::StringLiterals;
 using orvtest::ScriptedSeam;
@@ -102,9 +103,13 @@ private Q_SLOTS:
     void refusedSaveKeepsEverythingTyped();
     void failedSaveKeepsTheDialogOpen();
     void editUnchangedAndMoved();
+    void editKeepsUntouchedBoxes_data();
+    void editKeepsUntouchedBoxes();
     void zeroRowKeepsNoShift();
     void nobodyGoesToWork();
     void dayKindUnread();
+    void dayKindUnreadAfterChange_data();
+    void dayKindUnreadAfterChange();
     void emptyBookRefusesEdit();
     void deleteReloads();
     void damagedBookShowsNoRows();
@@ -528,6 +533,59 @@ void KnigaTest::editUnchangedAndMoved()
     QCOMPARE(shell::SQL(db.db(), u"SELECT * FROM Kniga ORDER BY ID"_s).rows, before);
 }
 
+void KnigaTest::editKeepsUntouchedBoxes_data()
+{
+    QTest::addColumn<QString>("pocetok");
+    QTest::addColumn<QString>("kraj");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("komentar");
+    QTest::addColumn<QString>("typed");      // typed at the end of the remark; empty: untouched
+    QTest::newRow("times without their leading zeros") << u"7:5"_s << u"15:5"_s << 8 << 0 << u""_s << u""_s;
+    QTest::newRow("240 minutes") << u"08:00"_s << u"12:00"_s << 0 << 240 << u""_s << u""_s;
+    QTest::newRow("a remark of two lines") << u"08:00"_s << u"16:00"_s << 8 << 0 << u"ред\r\nдва"_s << u""_s;
+    QTest::newRow("only the remark typed into")
+        << u"7:5"_s << u"11:5"_s << 0 << 240 << u"ред"_s << u" 2x"_s;
+}
+
+// Confirm on an entry writes back what the book held for every box the user did not touch.
+void KnigaTest::editKeepsUntouchedBoxes()
+{
+    QFETCH(QString, pocetok);
+    QFETCH(QString, kraj);
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(QString, komentar);
+    QFETCH(QString, typed);
+    TempDatabase db;
+    orvtest::addBookPeople(db);
+    db.exec(u"INSERT INTO Kniga (ID, Datum, Pocetok, Pauza, Kraj, Smena, RedovnaRabotaCasovi, "
+            "RedovnaRabotaMinuti, Komentar, VraboteniID) VALUES (9, '20240312', ?, '30 мин.', ?, 1, ?, ?, ?, ?)"_s,
+            {pocetok, kraj, hours, minutes, komentar, orvtest::kAna});
+    book::KNIGA();
+    auto* window = bookWindow();
+    auto& seam = ScriptedSeam::current();
+    bool closed = false;
+    seam.dialogs.enqueue([&](QDialog& d) {
+        if (!typed.isEmpty()) {
+            auto* remark = box<QPlainTextEdit>(d, u"txtKnigaKomentar"_s);
+            remark->moveCursor(QTextCursor::End);
+            QTest::keyClicks(remark, typed);
+        }
+        click(d, u"cmdConfirm"_s);
+        closed = !stillOpen(d);
+        if (!closed)
+            click(d, u"cmdCancel"_s);
+    });
+    window->selectRow(window->state().findRow(book::kColId, u"9"_s));
+    click(*window, u"btnIzmeni"_s);
+    QVERIFY2(closed, qPrintable(seam.texts().join(u'|')));
+    QCOMPARE(shell::SQL(db.db(), u"SELECT Pocetok, Pauza, Kraj, RedovnaRabotaCasovi, RedovnaRabotaMinuti, "
+                                 "Komentar FROM Kniga WHERE ID = 9"_s).rows,
+             (QList<QStringList>{{pocetok, u"30 мин."_s, kraj, QString::number(hours), QString::number(minutes),
+                                  komentar + typed}}));
+}
+
 void KnigaTest::zeroRowKeepsNoShift()
 {
     TempDatabase db;
@@ -599,6 +657,48 @@ void KnigaTest::dayKindUnread()
     QCOMPARE(seam.messages.size(), 1);
     QCOMPARE(seam.messages.first().kind, platform::MessageKind::Stop);
     seam.takeMessages();
+}
+
+void KnigaTest::dayKindUnreadAfterChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("date") << u"date"_s;
+    QTest::newRow("shift") << u"shift"_s;
+}
+
+// A day kind that cannot be read after a change keeps nothing of the proposal made before it:
+// the boxes are empty and Confirm stores nothing.
+void KnigaTest::dayKindUnreadAfterChange()
+{
+    QFETCH(QString, change);
+    TempDatabase db;
+    orvtest::addBookPeople(db);
+    auto& seam = ScriptedSeam::current();
+    QStringList before, after;
+    QString label;
+    seam.dialogs.enqueue([&](QDialog& d) {
+        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 12));
+        before = proposal(d);
+        db.exec(u"ALTER TABLE DrzavniPraznici RENAME TO Elsewhere"_s);
+        if (change == u"date"_s)
+            box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 9));
+        else
+            box<QRadioButton>(d, u"rgKnigaSmena2"_s)->setChecked(true);
+        label = box<QLabel>(d, u"lblKnigaDen"_s)->text();
+        after = proposal(d);
+        click(d, u"cmdConfirm"_s);
+        QVERIFY(stillOpen(d));
+        click(d, u"cmdCancel"_s);
+    });
+    QCOMPARE(book::openEntryDialog(nullptr, {}), std::nullopt);
+    QCOMPARE(before.value(3), u"8"_s);
+    QCOMPARE(label, book::dayKindUnreadText());
+    QCOMPARE(after, (QStringList{u"  :  "_s, u""_s, u"  :  "_s} + QStringList(10, QString())));
+    QCOMPARE(db.count(u"Kniga"_s), 0);
+    // The failed query, then the refused arrival.
+    const QStringList texts = seam.takeTexts();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts.first().contains(u"DrzavniPraznici"_s), qPrintable(texts.first()));
 }
 
 void KnigaTest::emptyBookRefusesEdit()
