@@ -65,7 +65,24 @@ public:
     void sortByClick(int column, SortOrder from);
     void setCurrentRow(int row) { state_.setCurrentRow(row); }
 
+    // Changes of single rows in place of a reload (see ListState): each leaves the list as a
+    // reload that read the same rows would, the views told of every row that goes or comes.
+    // Puts the rows in reload order again where a header click left them otherwise.
+    void restoreReloadOrder();
+    // Takes the rows of these load indexes out of the list.
+    void removeLoaded(const std::vector<std::uint32_t>& loadIndexes);
+    // Puts a row in at a load index (the rows from it on move one place on in load order) and
+    // shows it where a reload would; gives its row.
+    int insertLoaded(int loadIndex, const QStringList& values);
+    // Gives the row of a load index new values, shown where a reload would show it; gives its row.
+    int replaceLoaded(int loadIndex, const QStringList& values);
+
 private:
+    // Re-orders the rows through change, the selection and current index following their rows.
+    void reorder(const std::function<void()>& change);
+    // Shows the (hidden) row of a load index where a reload would; gives its row.
+    int showAtReloadPlace(int loadIndex);
+
     QList<ListColumn> columns_;
     ListState state_;
 };

@@ -158,7 +158,10 @@ void POTVRDI(QWidget& window)
         break;
     case InstallOutcome::Refused:
         platform::MsgBox(outcome.text);
-        if (auto* box = platform::control<QLineEdit>(&window, outcome.faultyBox)) {
+        // Only a folder text names its box; an empty name would find any box at all.
+        if (auto* box = outcome.faultyBox.isEmpty()
+                ? nullptr
+                : platform::control<QLineEdit>(&window, outcome.faultyBox)) {
             // A folder text that cannot be installed into is corrected in place.
             box->setFocus();
             return;

@@ -7,8 +7,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QProcess>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QThread>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <signal.h>
+#include <unistd.h>
 
 namespace installer {
 
@@ -88,6 +96,35 @@ QString execArgument(const QString& path)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// Writes a file as a new one beside its place and renames it into the place, so that whatever
+// stood there, a link planted in its name above all, is replaced itself and never followed:
+// what a link points at stays as it was. The permissions are the new file's from the start.
+// Gives why it failed, empty when it did not.
+QString writeReplacing(const QString& path, const QByteArray& bytes, QFileDevice::Permissions permissions)
+{
+    QTemporaryFile out(path + QStringLiteral(".XXXXXX"));
+    if (!out.open() || out.write(bytes) != bytes.size() || !out.flush() || !out.setPermissions(permissions))
+        return out.errorString();
+    if (std::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    out.setAutoRemove(false);
+    return {};
+}
+
+// Ends the script's whole process group, the shell and the sqlite3 it started, and waits until
+// none of it is left, so that no database file appears after the failure was reported.
+void endProcessGroup(QProcess& process)
+{
+    const pid_t group = pid_t(process.processId());
+    if (group > 0)
+        ::kill(-group, SIGKILL);
+    process.waitForFinished(5000);
+    QElapsedTimer waited;
+    waited.start();
+    while (group > 0 && ::kill(-group, 0) == 0 && waited.elapsed() < 5000)
+        QThread::msleep(10);
+}
+
 QString missingTables(const QString& databaseFile)
 {
     const auto db = shell::openDatabase(databaseFile);
@@ -109,30 +146,39 @@ QString missingTables(const QString& databaseFile)
     return QStringLiteral("Во базата недостасуваат табелите: %1.").arg(missing.join(QStringLiteral(", ")));
 }
 
+// Why an Orvitane.db found in the database folder is not taken as the program's database (empty
+// when it is): a file that is no database, or a database without the program's tables.
+QString existingDatabaseFault(const QString& databaseFile)
+{
+    const QString found = QStringLiteral("Во фолдерот за базата веќе постои „%1“, ").arg(databaseFile);
+    const QString kept = QStringLiteral(" Датотеката е оставена како што е.");
+    if (!shell::openDatabase(databaseFile))
+        return found + QStringLiteral("но тоа не е база на податоци.") + kept;
+    if (const QString missing = missingTables(databaseFile); !missing.isEmpty())
+        return found + QStringLiteral("но тоа не е база на Orvitane: ") + missing + kept;
+    return {};
+}
+
 // Writes instalDb.sh, runs it and waits for it; gives why it failed, empty when the database
 // file holds every table.
 QString runDatabaseScript(const QString& databaseFile, const InstallPlaces& places)
 {
     const QString script = QDir(places.workFolder).absoluteFilePath(kScriptFile);
-    {
-        // A save file replaces an earlier script (or a link of that name) as a whole.
-        QSaveFile out(script);
-        if (!out.open(QIODevice::WriteOnly)
-            || out.write(databaseScriptText(databaseFile, places.sourceFolder).toUtf8()) < 0
-            || !out.commit())
-            return QStringLiteral("„%1“ не може да се запише: %2").arg(script, out.errorString());
-    }
-    QFile::setPermissions(script, kRunnable);
+    if (const QString why = writeReplacing(script, databaseScriptText(databaseFile, places.sourceFolder).toUtf8(),
+                                           kRunnable);
+        !why.isEmpty())
+        return QStringLiteral("„%1“ не може да се запише: %2").arg(script, why);
 
     QProcess process;
+    // A group of its own, so that a script that does not end is ended with all it started.
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(QFileInfo(script).absolutePath());
     process.start(QStringLiteral("/bin/sh"), {script});
     if (!process.waitForStarted())
         return QStringLiteral("„%1“ не може да се стартува: %2").arg(script, process.errorString());
     if (!process.waitForFinished(places.databaseTimeoutMs)) {
-        process.kill();
-        process.waitForFinished(5000);
+        endProcessGroup(process);
         return QStringLiteral("sqlite3 не заврши за %1 секунди.").arg(places.databaseTimeoutMs / 1000);
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
@@ -201,13 +247,19 @@ QByteArray desktopEntry(const QString& programFolder)
 {
     const QString folder = QDir::cleanPath(programFolder);
     const QString program = QDir::cleanPath(folder + QLatin1Char('/') + kProgramFile);
+    // GLib looks for the first word of Exec as it stands, before "%%" is read as "%", and does
+    // not load an entry whose program it cannot find: a path holding "%" is handed to env as
+    // its argument instead, where the launcher undoes the "%%".
+    const QString exec = program.contains(QLatin1Char('%'))
+        ? QStringLiteral("/usr/bin/env ") + execArgument(program)
+        : execArgument(program);
     const QString text = QStringLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"
                                         "Version=1.0\n"
                                         "Name=Orvitane\n"
                                         "Comment=Orvitane\n"
                                         "Exec=")
-        + keyFileEscaped(execArgument(program)) + QStringLiteral("\nPath=")
+        + keyFileEscaped(exec) + QStringLiteral("\nPath=")
         + keyFileEscaped(folder) + QStringLiteral("\nTerminal=false\n");
     return text.toUtf8();
 }
@@ -258,6 +310,10 @@ InstallOutcome install(const InstallChoice& choice, const InstallPlaces& places)
     const QString databaseFile = shell::FOLDERSOSLASH(choice.databaseFolder) + kDatabaseFile;
     // Noted before any folder is made: an existing database is never run against.
     const bool databaseExisted = QFileInfo::exists(databaseFile);
+    // Kept as it is, it must be the program's database, or the success would be a lie.
+    if (databaseExisted)
+        if (const QString fault = existingDatabaseFault(databaseFile); !fault.isEmpty())
+            return refused(fault);
 
     // What the installer brings must lie beside it before anything is written.
     const QDir source(places.sourceFolder);
@@ -301,11 +357,9 @@ InstallOutcome install(const InstallChoice& choice, const InstallPlaces& places)
             return failed(kStepShortcut,
                           QStringLiteral("Фолдерот на десктопот „%1“ не постои.").arg(desktop));
         const QString link = QDir(desktop).filePath(kShortcutFile);
-        QSaveFile out(link);
-        if (!out.open(QIODevice::WriteOnly) || out.write(desktopEntry(choice.programFolder)) < 0
-            || !out.commit())
-            return failed(kStepShortcut, QStringLiteral("„%1“: %2").arg(link, out.errorString()));
-        QFile::setPermissions(link, kRunnable);
+        if (const QString why = writeReplacing(link, desktopEntry(choice.programFolder), kRunnable);
+            !why.isEmpty())
+            return failed(kStepShortcut, QStringLiteral("„%1“: %2").arg(link, why));
     }
 
     return {InstallOutcome::Installed,

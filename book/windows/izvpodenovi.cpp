@@ -3,6 +3,7 @@
 #include "book/windows/izvcommon.h"
 #include "book/bookgrid.h"
 #include "book/printbook.h"
+#include "book/bookrows.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "registers/timefunc.h"
@@ -122,8 +123,8 @@ gridtoolbar::ListWindowDef izvPoDenoviWindow()
     def.columns = bookGridColumns(GridAlignment::AllLeft);
     def.loadRows = [](gridtoolbar::ListWindow& window, const gridtoolbar::RowSink& sink) {
         const BoundStatement statement = reportStatement(chosenFilter(window));
-        return shell::forEachRow(shell::app().DB(), statement.text, statement.values,
-                                 [&sink](const QStringList& row) { sink(reportRow(row)); });
+        // As the book reads its rows: bytes into the list, no string made for a value it holds.
+        return readBookRows(shell::app().DB(), statement.text, statement.values, RemarkCell::Line, sink);
     };
     def.statusBar = false;
     def.gridTop = 80;

@@ -1,6 +1,7 @@
 // The installer in a temporary home: HOME and the XDG folders of this process point into a
 // temporary folder for every test, so nothing of the real home is read or written. The
 // installer's own folder is a temporary copy of the two scripts with a stand-in program.
+#include "installer/dbscript.h"
 #include "installer/setup.h"
 #include "installer/setupsteps.h"
 #include "tests/common/scriptedseam.h"
@@ -87,9 +88,12 @@ QString keyFileValue(const QString& value)
     return out;
 }
 
-// The one quoted argument of an Exec line, as a launcher reads it.
-QString execProgram(const QString& exec)
+// The one quoted argument of an Exec line, as a launcher reads it; a path holding "%" is
+// handed to env.
+QString execProgram(QString exec)
 {
+    if (exec.startsWith(QLatin1String("/usr/bin/env ")) && exec.contains(QLatin1String("%%")))
+        exec = exec.mid(13);
     if (exec.size() < 2 || !exec.startsWith(QLatin1Char('"')) || !exec.endsWith(QLatin1Char('"')))
         return QStringLiteral("<not one quoted argument: %1>").arg(exec);
     QString out;
@@ -141,6 +145,11 @@ private Q_SLOTS:
     void existingInstallationRefused_data();
     void existingInstallationRefused();
     void existingDatabaseKeptByteForByte();
+    void existingFileNotTheDatabase_data();
+    void existingFileNotTheDatabase();
+    void plantedLinksReplacedNotFollowed();
+    void hangingSqliteEndedWithItsGroup();
+    void percentInFolderLaunches();
     void folderTextRefused_data();
     void folderTextRefused();
     void plainFileWhereAFolderIsWanted_data();
@@ -157,6 +166,8 @@ private Q_SLOTS:
     void confirmInstallsAndCloses();
     void confirmReportsAFailedStep();
     void confirmKeepsARefusedFolderText();
+    void confirmEndsAfterARefusal_data();
+    void confirmEndsAfterARefusal();
     void cancelDoesNothing_data();
     void cancelDoesNothing();
 
@@ -425,11 +436,11 @@ void SetupTest::existingDatabaseKeptByteForByte()
     const QString folder = home() + "/Orvitane";
     const QString database = folder + "/Orvitane.db";
     QVERIFY(QDir().mkpath(folder));
+    QVERIFY(installer::createDatabase(database));
     {
-        auto db = shell::openDatabase(database, true);
+        auto db = shell::openDatabase(database);
         QVERIFY(db);
-        QVERIFY(shell::MISCSQL1(db.get(), "CREATE TABLE Kniga (ID INTEGER PRIMARY KEY, Datum TEXT)"));
-        QVERIFY(shell::MISCSQL1(db.get(), "INSERT INTO Kniga (Datum) VALUES ('20260101')"));
+        QVERIFY(shell::MISCSQL1(db.get(), "INSERT INTO Parametri (Naziv, Sediste) VALUES ('Фирма', 'Битола')"));
     }
     const QByteArray before = readFile(database);
     // The scripts are not needed when the database is there.
@@ -439,6 +450,103 @@ void SetupTest::existingDatabaseKeptByteForByte()
     QCOMPARE(readFile(database), before);
     QVERIFY(!QFileInfo::exists(work() + "/instalDb.sh"));
     QCOMPARE(readFile(folder + "/Orvitane"), kProgramBytes);
+}
+
+void SetupTest::existingFileNotTheDatabase_data()
+{
+    QTest::addColumn<QByteArray>("bytes");      // the file's bytes; empty: a database with one table
+    QTest::addColumn<QString>("told");
+    QTest::newRow("no database") << QByteArray("Фирма;Битола\n") << "не е база на податоци";
+    QTest::newRow("an empty file") << QByteArray("-") << "не е база на податоци";
+    QTest::newRow("a database of something else") << QByteArray() << "Korisnici";
+}
+
+// An Orvitane.db already there that is not the program's database is reported and left as it
+// is; nothing is installed beside it.
+void SetupTest::existingFileNotTheDatabase()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    const QString folder = home() + "/Orvitane";
+    const QString database = folder + "/Orvitane.db";
+    if (bytes.isEmpty()) {
+        QVERIFY(QDir().mkpath(folder));
+        auto db = shell::openDatabase(database, true);
+        QVERIFY(db);
+        QVERIFY(shell::MISCSQL1(db.get(), "CREATE TABLE Kniga (ID INTEGER PRIMARY KEY, Datum TEXT)"));
+    } else {
+        writeFile(database, bytes == "-" ? QByteArray() : bytes);
+    }
+    const QByteArray before = readFile(database);
+    const QStringList treeBefore = tree(root_->path());
+
+    const InstallOutcome outcome = installer::install(choice(folder, folder), places());
+    QCOMPARE(outcome.kind, InstallOutcome::Refused);
+    QVERIFY2(outcome.text.contains(database) && outcome.text.contains(told), qPrintable(outcome.text));
+    QCOMPARE(readFile(database), before);
+    QCOMPARE(tree(root_->path()), treeBefore);
+}
+
+// A link planted where instalDb.sh or the shortcut goes is replaced by the file itself; what it
+// points at is neither written, nor made executable, nor run.
+void SetupTest::plantedLinksReplacedNotFollowed()
+{
+    const QString victim = root_->filePath("victim.txt");
+    const QString victimDesktop = root_->filePath("victim2.txt");
+    writeFile(victim, "echo ran > \"$HOME/ran\"\n");
+    writeFile(victimDesktop, "keep");
+    QVERIFY(QDir().mkpath(desktop()));
+    QVERIFY(QFile::link(victim, work() + "/instalDb.sh"));
+    QVERIFY(QFile::link(victimDesktop, desktop() + "/Orvitane.desktop"));
+    const QString folder = home() + "/Orvitane";
+
+    QCOMPARE(installer::install(choice(folder, folder), places()).kind, InstallOutcome::Installed);
+    QCOMPARE(readFile(victim), QByteArray("echo ran > \"$HOME/ran\"\n"));
+    QCOMPARE(readFile(victimDesktop), QByteArray("keep"));
+    QVERIFY(!QFileInfo(victim).isExecutable());
+    QVERIFY(!QFileInfo(victimDesktop).isExecutable());
+    for (const QString& written : QStringList{work() + "/instalDb.sh", desktop() + "/Orvitane.desktop"}) {
+        QVERIFY2(!QFileInfo(written).isSymLink() && QFileInfo(written).isFile(), qPrintable(written));
+        QVERIFY(QFileInfo(written).isExecutable());
+    }
+    QVERIFY(readFile(work() + "/instalDb.sh").contains("sqlite3"));
+    QVERIFY(readFile(desktop() + "/Orvitane.desktop").startsWith("[Desktop Entry]"));
+    checkInstalled(folder, folder);
+    // Nothing else was left in the folders written into.
+    QCOMPARE(QDir(work()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"instalDb.sh"});
+}
+
+// A stand-in sqlite3 that writes its database only after the limit: the limit ends it with the
+// shell that started it, and no database appears after the failure.
+void SetupTest::hangingSqliteEndedWithItsGroup()
+{
+    fakeSqlite("sleep 2\nprintf late > \"$3\"\n");
+    const QString folder = home() + "/Orvitane";
+    const InstallOutcome outcome = installer::install(choice(folder, folder), places(500));
+    QCOMPARE(outcome.kind, InstallOutcome::Failed);
+    QVERIFY2(outcome.text.contains("не заврши"), qPrintable(outcome.text));
+    QTest::qWait(3000);
+    QVERIFY(!QFileInfo::exists(folder + "/Orvitane.db"));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// GLib, which the desktop's launcher uses, loads and starts a shortcut to a folder with "%".
+void SetupTest::percentInFolderLaunches()
+{
+    const QString gio = QStandardPaths::findExecutable("gio");
+    QVERIFY2(!gio.isEmpty(), "gio (libglib2.0-bin) is needed");
+    writeFile(source() + "/Orvitane", "#!/bin/sh\npwd > \"$HOME/ran\"\n");
+    const QString folder = home() + "/Фирма 100% 'a'";
+    QCOMPARE(installer::install(choice(folder, folder), places()).kind, InstallOutcome::Installed);
+    const QString shortcut = desktop() + "/Orvitane.desktop";
+    QVERIFY(desktopKeys(shortcut).value("Exec").contains("100%%"));
+    QProcess launch;
+    launch.setProcessChannelMode(QProcess::MergedChannels);
+    launch.start(gio, {"launch", shortcut});
+    QVERIFY(launch.waitForFinished(20000));
+    QVERIFY2(launch.exitCode() == 0, launch.readAll().constData());
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(home() + "/ran"), folder.toUtf8() + '\n', 10000);
 }
 
 void SetupTest::folderTextRefused_data()
@@ -686,6 +794,29 @@ void SetupTest::confirmKeepsARefusedFolderText()
     QCOMPARE(window->focusWidget(), box);
     QCOMPARE(box->text(), QString("podatoci"));
     QVERIFY(!QFileInfo::exists(home() + "/Orvitane"));
+}
+
+void SetupTest::confirmEndsAfterARefusal_data()
+{
+    QTest::addColumn<QString>("folder");      // below the home folder
+    QTest::addColumn<QString>("told");
+    QTest::newRow("an installation already there") << "/Orvitane" << "Постои веќе инсталација во овој фолдер!!";
+    QTest::newRow("a folder that cannot be made") << "/нема/Orvitane"
+                                                  << "Не може да се креира фолдерот за инсталација!!";
+}
+
+// A refusal that names no box ends the installer after its message.
+void SetupTest::confirmEndsAfterARefusal()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, told);
+    writeFile(home() + "/Orvitane/Orvitane", "old");
+    const auto window = openDialog();
+    window->findChild<QLineEdit*>("txtFolder")->setText(home() + folder);
+    window->findChild<QLineEdit*>("txtFolderBaza")->setText(home() + folder);
+    window->findChild<QPushButton*>("cmdConfirm")->click();
+    QCOMPARE(orvtest::ScriptedSeam::current().takeTexts(), QStringList{told});
+    QVERIFY(!window->isVisible());
 }
 
 void SetupTest::cancelDoesNothing_data()
