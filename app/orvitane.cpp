@@ -6,6 +6,8 @@
 #include "book/windows/kniga.h"
 #include "book/windows/izvpodenovi.h"
 #include "book/windows/izvrekap.h"
+#include "book/windows/lawcheckwindow.h"
+#include "book/windows/payrollwindow.h"
 #include "registers/backups.h"
 #include "registers/datedays.h"
 #include "registers/korisnici.h"
@@ -29,6 +31,8 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUGENKNIGA"), book::GENKNIGA);
     shell::setMenuAction(QStringLiteral("CMENUIZVPODENOVI"), book::IZVPODENOVI);
     shell::setMenuAction(QStringLiteral("CMENUIZVREKAP"), book::IZVREKAP);
+    shell::setMenuAction(QStringLiteral("CMENUZBIRPLATA"), book::ZBIRPLATA);
+    shell::setMenuAction(QStringLiteral("CMENUPROVERKAKNIGA"), book::PROVERKAKNIGA);
     shell::setMenuAction(QStringLiteral("CMENUZATVORENIMESECI"), book::ZATVORENIMESECI);
     shell::setMenuAction(QStringLiteral("CMENUISTORIJAKNIGA"), book::ISTORIJAKNIGA);
     shell::setDatabaseUpgrade(book::upgradeDatabase);

@@ -19,12 +19,20 @@ class QWidget;
 
 namespace gridtoolbar {
 
+// How the spreadsheet export writes a column's cells. The CSV writes every cell as the text
+// the grid shows, whatever the kind.
+enum class ExportKind {
+    Text,     // the cell's text exactly, a number's leading blanks included
+    Number,   // a number (decimal comma or point) the sheet can compute with; any other text as text
+};
+
 // One column of a list grid, as its window declares it.
 struct ListColumn {
     QString header;
     int width = 100;                             // pixels; 0 hides the column
     Qt::Alignment alignment = Qt::AlignLeft;
     ColumnKind kind = ColumnKind::Text;          // decides the header-click order
+    ExportKind exportAs = ExportKind::Text;
 };
 
 // The grid's model. It owns the window's list state; every change of the rows goes through

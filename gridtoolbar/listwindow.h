@@ -141,6 +141,9 @@ struct ListWindowDef {
     // Places those controls for the client size; runs before the toolbar and search bar are
     // placed, on every resize and at the end of every load.
     std::function<void(ListWindow&, int W, int H)> resize;
+    // A line the grid print wizard prints under the title of every page (what the window's
+    // header says of its rows: the limits a check applied); none when not set.
+    std::function<QString(const ListWindow&)> printNote;
 };
 
 // Opens the window unless one of that name is open; gives the open window either way.

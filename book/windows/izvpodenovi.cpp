@@ -73,24 +73,8 @@ void addControls(gridtoolbar::ListWindow& window)
 
 BoundStatement reportStatement(const ReportFilter& filter)
 {
-    BoundStatement statement{T.STRKNIGA, {}};
-    QStringList conditions;
-    const auto condition = [&](bool present, const QString& text, const QVariant& value) {
-        if (!present) {
-            conditions << QStringLiteral("1 = 1");
-            return;
-        }
-        conditions << text;
-        statement.values << value;
-    };
-    condition(filter.from.isValid(), QStringLiteral("k.Datum >= ?"), compactDate(filter.from));
-    condition(filter.to.isValid(), QStringLiteral("k.Datum <= ?"), compactDate(filter.to));
-    bool isNumber = false;
-    const qlonglong id = filter.employeeId.toLongLong(&isNumber);
-    condition(!filter.employeeId.isEmpty(), QStringLiteral("k.VraboteniID = ?"),
-              isNumber ? QVariant(id) : QVariant(filter.employeeId));
-    statement.text += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "))
-                      + QStringLiteral(" ORDER BY k.Datum, k.ID");
+    BoundStatement statement = filterClause(filter);
+    statement.text = T.STRKNIGA + statement.text + QStringLiteral(" ORDER BY k.Datum, k.ID");
     return statement;
 }
 
