@@ -4,6 +4,8 @@
 #include "book/windows/kniga.h"
 #include "book/windows/izvpodenovi.h"
 #include "book/windows/izvrekap.h"
+#include "book/windows/lawcheckwindow.h"
+#include "book/windows/payrollwindow.h"
 #include "registers/backups.h"
 #include "registers/datedays.h"
 #include "registers/korisnici.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUGENKNIGA"), book::GENKNIGA);
     shell::setMenuAction(QStringLiteral("CMENUIZVPODENOVI"), book::IZVPODENOVI);
     shell::setMenuAction(QStringLiteral("CMENUIZVREKAP"), book::IZVREKAP);
+    shell::setMenuAction(QStringLiteral("CMENUZBIRPLATA"), book::ZBIRPLATA);
+    shell::setMenuAction(QStringLiteral("CMENUPROVERKAKNIGA"), book::PROVERKAKNIGA);
     shell::setDatabaseUpgrade(book::upgradeDatabase);
     shell::setMenuAction(QStringLiteral("CMENUVRAKJANJEKOPIJA"), registers::REZERVNIKOPII);
     // A copy is taken back when it is no newer than this program and holds the tables of every

@@ -6,6 +6,8 @@
 //   kniga-sort         header clicks on the year's book
 //   kniga-search       search keystrokes on the year's book
 //   kniga-open-5y      the book window opened on five years
+//   kniga-save-5y      a confirmed entry shown in the five-year book: the saved row alone read
+//                      and put in its place, beside SQLite reading that one row
 #include "bench/benchdata.h"
 #include "bench/benchregistry.h"
 
@@ -182,6 +184,74 @@ void benchOpenFiveYears()
     shell::app().db.reset();
 }
 
+// The book's SELECT of one key stepped by SQLite alone, on the program's connection.
+double oneRowFloorMs(const QString& key)
+{
+    const QByteArray sql = (shell::T.STRKNIGA + QStringLiteral(" WHERE k.ID = ?")).toUtf8();
+    return orvbench::timeMs([&] {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(shell::app().DB()->handle(), sql.constData(), int(sql.size()), &stmt, nullptr);
+        sqlite3_bind_int64(stmt, 1, key.toLongLong());
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+                sqlite3_column_text(stmt, c);
+        sqlite3_finalize(stmt);
+    });
+}
+
+void benchSaveFiveYears()
+{
+    orvbench::PrintingSeam seam;
+    const QString file = orvbench::bookDatabase(5);
+    orvbench::openAsProgram(file);
+    double ms = 0;
+    gridtoolbar::ListWindow* window = openBook(ms);
+    QTableView* grid = window->grid();
+    gridtoolbar::MA_SORTCOLUMN(grid, book::kColDatum);   // a sorted book: the row goes in its place
+    gridtoolbar::selectRow(grid, 900000);
+    book::EntryForm entry;
+    entry.date = QDate::fromString(orvbench::dayAfterBook(5), QStringLiteral("yyyyMMdd"));
+    entry.vraboteniId = 1;
+    entry.pocetok = QStringLiteral("08:00");
+    entry.kraj = QStringLiteral("16:00");
+    entry.categories[0] = {8, 0};
+    const book::EntrySaveOutcome outcome = book::KNIGASAVE(shell::app().DB(), entry);
+    if (outcome.fault != book::SaveFault::None) {
+        std::printf("  the save was refused\n");
+        return;
+    }
+    const QString key = outcome.key;
+    const double floor = oneRowFloorMs(key);
+    // What the window does once the dialog saved: the saved row read and shown, then selected.
+    double keysMs = 0, selectMs = 0;
+    const double shown = orvbench::timeMs([&] {
+        keysMs = orvbench::timeMs([&] { window->reloadKeys({key}); });
+        selectMs = orvbench::timeMs([&] { window->selectKey(key); });
+        QApplication::processEvents();
+    });
+    std::printf("  (read and put in: %.1f ms, selected: %.1f ms)\n", keysMs, selectMs);
+    std::printf("  floor: the saved row read by SQLite alone: %.2f ms\n", floor);
+    std::printf("  a confirmed entry shown in the five-year book (%d rows, sorted by date): %.1f ms (goal < 50)\n",
+                window->state().rowCount(), shown);
+    const QString edited = window->state().cell(window->selectedRows().value(0), book::kColId);
+    shell::MISCSQL1(shell::app().DB(), QStringLiteral("UPDATE Kniga SET Kraj = '17:00', RedovnaRabotaCasovi = 9 "
+                                                      "WHERE ID = ?"), {key.toLongLong()});
+    const double changed = orvbench::timeMs([&] {
+        window->reloadKeys({edited});
+        window->selectKey(edited);
+        QApplication::processEvents();
+    });
+    std::printf("  a changed entry shown: %.1f ms (goal < 50)\n", changed);
+    shell::MISCSQL1(shell::app().DB(), QStringLiteral("DELETE FROM Kniga WHERE ID = ?"), {key.toLongLong()});
+    const double deleted = orvbench::timeMs([&] {
+        window->reloadKeys({key});
+        QApplication::processEvents();
+    });
+    std::printf("  a deleted entry taken out: %.1f ms (goal < 50); %d rows\n", deleted, window->state().rowCount());
+    delete window;
+    shell::app().db.reset();
+}
+
 } // namespace
 
 // The floor first, so that the figures after it read as ratios of it.
@@ -190,3 +260,4 @@ ORV_BENCH("kniga-open", benchOpen)
 ORV_BENCH("kniga-sort", benchSort)
 ORV_BENCH("kniga-search", benchSearch)
 ORV_BENCH("kniga-open-5y", benchOpenFiveYears)
+ORV_BENCH("kniga-save-5y", benchSaveFiveYears)

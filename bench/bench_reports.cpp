@@ -204,8 +204,25 @@ void recapitulation()
                 load, floor, load / floor);
 }
 
+// The report by days over the year's book, all employees, beside its own query stepped alone.
+void byDays()
+{
+    double loadMs = 0;
+    gridtoolbar::ListWindow* window = reportOfTheYear(&loadMs);   // also warms the file's pages
+    const book::BoundStatement statement = book::reportStatement({kFirstDay, kLastDay, {}});
+    double floor = 1e18, load = 1e18;
+    for (int round = 0; round < 3; ++round) {
+        floor = std::min(floor, groupByFloorMs(statement));
+        load = std::min(load, orvbench::timeMs([&] { book::IZVPODENOVIGETDATA(*window); }));
+    }
+    std::printf("rows %d\n", window->state().rowCount());
+    std::printf("report by days load: %.0f ms; floor, its query stepped alone: %.0f ms; ratio %.2f (goal: under 1.5)\n",
+                load, floor, load / floor);
+}
+
 } // namespace
 
+ORV_BENCH("reports-by-days", byDays)
 ORV_BENCH("reports-first-preview-page", firstPreviewPage)
 ORV_BENCH("reports-whole-pdf", wholePdf)
 ORV_BENCH("reports-recapitulation", recapitulation)

@@ -56,12 +56,16 @@ QStringList workRow(const GenEmployee& e, const QString& start, const QString& p
     return row;
 }
 
+QStringList workRow(const GenEmployee& e, const ScheduledDay& day)
+{
+    return workRow(e, day.start, day.pause, day.end);
+}
+
 RowTemplates templatesOf(const GenEmployee& e)
 {
     RowTemplates t;
-    const registers::ShiftWeek& s = e.prva;
-    t.weekday = workRow(e, s.pocetokPonPet, s.pauzaPonPet, s.krajPonPet);
-    t.saturday = workRow(e, s.pocetokSab, s.pauzaSab, s.krajSab);
+    t.weekday = workRow(e, scheduledDay(e.prva, DayKind::WorkingDay));
+    t.saturday = workRow(e, scheduledDay(e.prva, DayKind::Saturday));
     const QString midnight = QStringLiteral("00:00");
     t.zero = QStringList(kBookColumns, QStringLiteral("0"));
     t.zero[kColDatum] = QString();
@@ -92,24 +96,35 @@ GenEmployee genEmployeeFromRow(const QStringList& row)
     return e;
 }
 
-void generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days, QDate first,
-                    QDate last, const PreviewSink& sink)
+bool generatesWorkRow(DayKind kind)
+{
+    return kind == DayKind::WorkingDay || kind == DayKind::Saturday;
+}
+
+ScheduledDay scheduledDay(const registers::ShiftWeek& shift, DayKind kind)
+{
+    if (kind == DayKind::Saturday)
+        return {shift.pocetokSab, shift.pauzaSab, shift.krajSab};
+    return {shift.pocetokPonPet, shift.pauzaPonPet, shift.krajPonPet};
+}
+
+void forEachDayKind(const QList<GenEmployee>& employees, const PeriodDays& days, QDate first,
+                    QDate last, const DayKindVisit& visit)
 {
     if (!first.isValid() || !last.isValid() || first > last)
         return;
-    // Those who do not go to work get no row on any day. The others fall into groups by their
-    // community days, which are all that sets one employee's day kinds apart from another's;
-    // the day kind is asked once a day for each group, not once for each employee.
-    QList<RowTemplates> templates;
-    QList<qint64> employeeOf;
+    // Those who do not go to work are passed by on every day. The others fall into groups by
+    // their community days, which are all that sets one employee's day kinds apart from
+    // another's; the day kind is asked once a day for each group, not once for each employee.
+    QList<qsizetype> working;
     QList<int> groupOf;
     QList<qint64> groupEmployee;   // the employee each group asks the day kind for
     QHash<QString, int> groups;
-    for (const GenEmployee& e : employees) {
+    for (qsizetype i = 0; i < employees.size(); ++i) {
+        const GenEmployee& e = employees.at(i);
         if (!e.goesToWork)
             continue;
-        templates.append(templatesOf(e));
-        employeeOf.append(e.id);
+        working.append(i);
         QStringList own;
         const auto found = days.communityDays.constFind(e.id);
         if (found != days.communityDays.constEnd())
@@ -126,39 +141,44 @@ void generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days,
         }
         groupOf.append(*group);
     }
-    if (templates.isEmpty())
+    if (working.isEmpty())
         return;
     QList<DayKind> kinds(groupEmployee.size());
-    QStringList row;
     for (QDate day = first; day <= last; day = day.addDays(1)) {
-        const QString dotted = platform::dateToText(day);
         for (qsizetype g = 0; g < groupEmployee.size(); ++g)
             kinds[g] = dayKindIn(days, day, groupEmployee.at(g));
-        for (qsizetype i = 0; i < templates.size(); ++i) {
-            const RowTemplates& t = templates.at(i);
-            switch (kinds.at(groupOf.at(i))) {
-            case DayKind::StateHoliday:
-            case DayKind::Sunday:
-            case DayKind::CommunityDay:
-                row = t.zero;
-                break;
-            case DayKind::Absence:
-                // The remark says why the day has no work, so the book shows every day.
-                row = t.zero;
-                if (const QString* opis = absenceOn(days, day, employeeOf.at(i)))
-                    row[kColKomentar] = *opis;
-                break;
-            case DayKind::Saturday:
-                row = t.saturday;
-                break;
-            case DayKind::WorkingDay:
-                row = t.weekday;
-                break;
-            }
-            row[kColDatum] = dotted;
-            sink(row);
-        }
+        for (qsizetype w = 0; w < working.size(); ++w)
+            visit(day, working.at(w), kinds.at(groupOf.at(w)));
     }
+}
+
+void generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days, QDate first,
+                    QDate last, const PreviewSink& sink)
+{
+    QList<RowTemplates> templates(employees.size());
+    for (qsizetype i = 0; i < employees.size(); ++i)
+        if (employees.at(i).goesToWork)
+            templates[i] = templatesOf(employees.at(i));
+    QDate dottedDay;
+    QString dotted;
+    QStringList row;
+    forEachDayKind(employees, days, first, last, [&](QDate day, qsizetype employee, DayKind kind) {
+        if (day != dottedDay) {
+            dottedDay = day;
+            dotted = platform::dateToText(day);
+        }
+        const RowTemplates& t = templates.at(employee);
+        if (!generatesWorkRow(kind))
+            row = t.zero;
+        else
+            row = kind == DayKind::Saturday ? t.saturday : t.weekday;
+        // The remark says why the day has no work, so the book shows every day.
+        if (kind == DayKind::Absence)
+            if (const QString* opis = absenceOn(days, day, employees.at(employee).id))
+                row[kColKomentar] = *opis;
+        row[kColDatum] = dotted;
+        sink(row);
+    });
 }
 
 QList<QStringList> generatePeriod(const QList<GenEmployee>& employees, const PeriodDays& days,

@@ -39,6 +39,24 @@ struct GenPeriod {
     std::optional<qint64> employeeId;
 };
 
+// Whether the generation writes a work row from the first shift's schedule on a day of that
+// kind (a working day or a Saturday); the other kinds get a zero row.
+bool generatesWorkRow(DayKind kind);
+// The times of the schedule that a work row on a day of that kind takes: the Saturday's on a
+// Saturday, Monday to Friday's on any other day.
+struct ScheduledDay {
+    QString start, pause, end;
+};
+ScheduledDay scheduledDay(const registers::ShiftWeek& shift, DayKind kind);
+
+// Every day of the period for every employee who goes to work, date-major and the employees
+// in their order, with the day kind that decides the employee's row; nothing when first is
+// after last. employee is the place in employees. days must cover the period (and the day
+// before it, for the Monday rule).
+using DayKindVisit = std::function<void(QDate day, qsizetype employee, DayKind kind)>;
+void forEachDayKind(const QList<GenEmployee>& employees, const PeriodDays& days, QDate first,
+                    QDate last, const DayKindVisit& visit);
+
 using PreviewSink = std::function<void(const QStringList& row)>;
 
 // The preview rows of a period, handed to the sink date-major: all rows of the first day with

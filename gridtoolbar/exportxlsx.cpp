@@ -2,6 +2,7 @@
 // temporary folder and handed to the desktop, which opens it in its spreadsheet program.
 #include "gridtoolbar/exportcommon.h"
 #include "gridtoolbar/gridread.h"
+#include "gridtoolbar/listgrid.h"
 #include "gridtoolbar/toolbaractions.h"
 #include "gridtoolbar/workbook.h"
 
@@ -43,8 +44,13 @@ void GRID2XLS(QWidget* window, QTableView* grid)
     bool written = false;
     if (!path.isEmpty()) {
         const BusyCursor busy;
+        // A list grid's columns say which of them hold numbers for the sheet.
+        QList<ExportKind> kinds;
+        if (const ListModel* model = listModel(grid))
+            for (const ListColumn& column : model->columns())
+                kinds.append(column.exportAs);
         written = writeWorkbook(window ? window->windowTitle() : QString(), reader.header(),
-                                reader.rows(), path);
+                                reader.rows(), path, kinds);
     }
     if (!written) {
         platform::MsgStop({QStringLiteral("Не можам да ја запишам табелата во "),

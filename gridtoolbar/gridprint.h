@@ -51,6 +51,7 @@ bool saveLayout(const QString& fileName, const QString& section, const GridPrint
 // The rows of a grid as they are to be printed.
 struct GridPrintJob {
     QString title;
+    QString note;                                        // under the title on every page, wrapped
     QStringList headers;                                 // the printed columns, in print order
     QList<QStringList> rows;                             // their cells, in the grid's order
     // A long list is not copied: when cell is set, the rowCount rows are read through it, once
@@ -70,6 +71,8 @@ struct GridPrintMetrics {
     double fontSize = 10;                                // the size printed
     bool wrapped = false;                                // cells wrap within their columns
     double lineHeight = 0;                               // one line of a table row
+    QStringList noteLines;                               // the note as it wraps to the sheet
+    double noteTop = 0;                                  // top of its first line
     double tableTop = 0;                                 // top of the header row
     double firstRowTop = 0;                              // top of the first row of a page
     double footerTop = 0;                                // top of the page number

@@ -223,6 +223,9 @@ void makePage(const Plan& plan, platform::PrintDocument& doc, int page)
     const QString title = cellText(job.title);
     if (!title.isEmpty())
         doc.text(middle, m.margin, title, face, chosenSize(job) + 4, true, platform::Anchor::Centre);
+    for (qsizetype i = 0; i < m.noteLines.size(); ++i)
+        doc.text(left, m.noteTop + textDrop + double(i) * m.lineHeight, m.noteLines.at(i), face, size,
+                 false);
     doc.line(left, m.tableTop, right, m.tableTop, 0.3);
     cells(m.tableTop, [&](qsizetype c) { return cellText(job.headers.at(c)); }, true);
     doc.line(left, m.firstRowTop, right, m.firstRowTop, 0.3);
@@ -381,6 +384,12 @@ GridPrintMetrics gridPrintMetrics(const GridPrintJob& job, const GridPrintWidths
     m.lineHeight = size * mmPerPoint * 1.6;
     const double titleHeight = (chosen + 4) * mmPerPoint * 1.6;
     m.tableTop = m.margin + titleHeight + m.lineHeight * 0.5;
+    const QString note = cellText(job.note);
+    if (!note.isEmpty()) {
+        m.noteLines = wrapCell(note, size, false, usable);
+        m.noteTop = m.margin + titleHeight;
+        m.tableTop += double(m.noteLines.size()) * m.lineHeight;
+    }
     int headerLines = 1;
     if (m.wrapped)
         for (qsizetype c = 0; c < columns; ++c)

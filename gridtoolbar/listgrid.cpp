@@ -125,6 +125,11 @@ void ListModel::sortByClick(int column, SortOrder from)
 {
     if (column < 0 || column >= state_.columnCount())
         return;
+    reorder([&] { state_.sortByClick(column, from); });
+}
+
+void ListModel::reorder(const std::function<void()>& change)
+{
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // Indexes held elsewhere (the selection, the current index) follow their rows.
     const QModelIndexList held = persistentIndexList();
@@ -132,9 +137,9 @@ void ListModel::sortByClick(int column, SortOrder from)
     loadPositions.reserve(size_t(held.size()));
     for (const QModelIndex& index : held)
         loadPositions.push_back(state_.loadPosition(index.row()));
-    state_.sortByClick(column, from);
+    change();
     if (!held.isEmpty()) {
-        std::vector<int> rowOf(size_t(state_.rowCount()) + 1, -1);
+        std::vector<int> rowOf(size_t(state_.loadedCount()) + 1, -1);
         for (int r = 0; r < state_.rowCount(); ++r)
             rowOf[size_t(state_.loadPosition(r))] = r;
         QModelIndexList moved;
@@ -146,6 +151,58 @@ void ListModel::sortByClick(int column, SortOrder from)
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     if (state_.columnCount() > 0)
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, state_.columnCount() - 1);
+}
+
+void ListModel::restoreReloadOrder()
+{
+    if (state_.inReloadOrder())
+        state_.restoreReloadOrder();   // the sort states alone
+    else
+        reorder([&] { state_.restoreReloadOrder(); });
+}
+
+void ListModel::removeLoaded(const std::vector<std::uint32_t>& loadIndexes)
+{
+    std::vector<int> rows;
+    for (const std::uint32_t index : loadIndexes)
+        if (const int row = state_.rowOfLoadIndex(int(index)); row >= 0)
+            rows.push_back(row);
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // Each row goes on its own, from the bottom up, so that the rows above keep their numbers.
+    for (const int row : rows) {
+        beginRemoveRows({}, row, row);
+        state_.hideRow(row);
+        endRemoveRows();
+    }
+    // What is shown does not change: the rows left close up in load order underneath.
+    state_.eraseLoaded(loadIndexes);
+}
+
+int ListModel::showAtReloadPlace(int loadIndex)
+{
+    const int row = state_.reloadPlaceOf(loadIndex);
+    beginInsertRows({}, row, row);
+    state_.showLoaded(row, loadIndex);
+    endInsertRows();
+    return row;
+}
+
+int ListModel::insertLoaded(int loadIndex, const QStringList& values)
+{
+    state_.insertLoaded(loadIndex, values);
+    return showAtReloadPlace(loadIndex);
+}
+
+int ListModel::replaceLoaded(int loadIndex, const QStringList& values)
+{
+    if (const int row = state_.rowOfLoadIndex(loadIndex); row >= 0) {
+        beginRemoveRows({}, row, row);
+        state_.hideRow(row);
+        endRemoveRows();
+    }
+    state_.replaceLoaded(loadIndex, values);
+    return showAtReloadPlace(loadIndex);
 }
 
 QTableView* addListGrid(QWidget* window, const QString& name, const QList<ListColumn>& columns)

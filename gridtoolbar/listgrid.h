@@ -19,12 +19,20 @@ class QWidget;
 
 namespace gridtoolbar {
 
+// How the spreadsheet export writes a column's cells. The CSV writes every cell as the text
+// the grid shows, whatever the kind.
+enum class ExportKind {
+    Text,     // the cell's text exactly, a number's leading blanks included
+    Number,   // a number (decimal comma or point) the sheet can compute with; any other text as text
+};
+
 // One column of a list grid, as its window declares it.
 struct ListColumn {
     QString header;
     int width = 100;                             // pixels; 0 hides the column
     Qt::Alignment alignment = Qt::AlignLeft;
     ColumnKind kind = ColumnKind::Text;          // decides the header-click order
+    ExportKind exportAs = ExportKind::Text;
 };
 
 // The grid's model. It owns the window's list state; every change of the rows goes through
@@ -57,7 +65,24 @@ public:
     void sortByClick(int column, SortOrder from);
     void setCurrentRow(int row) { state_.setCurrentRow(row); }
 
+    // Changes of single rows in place of a reload (see ListState): each leaves the list as a
+    // reload that read the same rows would, the views told of every row that goes or comes.
+    // Puts the rows in reload order again where a header click left them otherwise.
+    void restoreReloadOrder();
+    // Takes the rows of these load indexes out of the list.
+    void removeLoaded(const std::vector<std::uint32_t>& loadIndexes);
+    // Puts a row in at a load index (the rows from it on move one place on in load order) and
+    // shows it where a reload would; gives its row.
+    int insertLoaded(int loadIndex, const QStringList& values);
+    // Gives the row of a load index new values, shown where a reload would show it; gives its row.
+    int replaceLoaded(int loadIndex, const QStringList& values);
+
 private:
+    // Re-orders the rows through change, the selection and current index following their rows.
+    void reorder(const std::function<void()>& change);
+    // Shows the (hidden) row of a load index where a reload would; gives its row.
+    int showAtReloadPlace(int loadIndex);
+
     QList<ListColumn> columns_;
     ListState state_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <string_view>
@@ -37,6 +38,21 @@ std::vector<std::uint32_t> rankByKeys(const std::vector<Key>& keys)
 std::string_view viewOf(QByteArrayView bytes)
 {
     return {bytes.data(), size_t(bytes.size())};
+}
+
+// A load ends with its arrays cut to their size and room for this many rows more, so that a
+// few rows put in afterwards never copy a whole array of a long list.
+constexpr size_t kRoomRows = 4096;
+
+template <typename Array>
+void keepRoom(Array& array, size_t room)
+{
+    if (array.capacity() <= array.size() + room && array.capacity() >= array.size() + room / 2)
+        return;
+    Array cut;
+    cut.reserve(array.size() + room);
+    cut.assign(array.begin(), array.end());
+    array.swap(cut);
 }
 
 // FNV-1a: the cells are short (a date, a time, a name), where it is as good as any and cheap.
@@ -127,6 +143,52 @@ void ListState::Cells::push(std::uint32_t value)
     ++size_;
 }
 
+void ListState::Cells::widenFor(std::uint32_t value)
+{
+    if (width_ == 1 && value > 0xFF)
+        widen(value > 0xFFFF ? 4 : 2);
+    else if (width_ == 2 && value > 0xFFFF)
+        widen(4);
+}
+
+void ListState::Cells::set(size_t i, std::uint32_t value)
+{
+    widenFor(value);
+    switch (width_) {
+    case 1: narrow_[i] = std::uint8_t(value); break;
+    case 2: middle_[i] = std::uint16_t(value); break;
+    default: wide_[i] = value; break;
+    }
+}
+
+void ListState::Cells::insert(size_t i, std::uint32_t value)
+{
+    widenFor(value);
+    switch (width_) {
+    case 1: narrow_.insert(narrow_.begin() + std::ptrdiff_t(i), std::uint8_t(value)); break;
+    case 2: middle_.insert(middle_.begin() + std::ptrdiff_t(i), std::uint16_t(value)); break;
+    default: wide_.insert(wide_.begin() + std::ptrdiff_t(i), value); break;
+    }
+    ++size_;
+}
+
+void ListState::Cells::keep(const std::vector<char>& kept)
+{
+    const auto compact = [&](auto& cells) {
+        size_t to = 0;
+        for (size_t from = 0; from < cells.size(); ++from)
+            if (kept[from])
+                cells[to++] = cells[from];
+        cells.resize(to);
+        size_ = to;
+    };
+    switch (width_) {
+    case 1: compact(narrow_); break;
+    case 2: compact(middle_); break;
+    default: compact(wide_); break;
+    }
+}
+
 void ListState::Cells::widen(int width)
 {
     // A column only widens, at most twice a load, when its 257th and 65,537th values come.
@@ -153,9 +215,9 @@ void ListState::Cells::clear()
 
 void ListState::Cells::shrink()
 {
-    narrow_.shrink_to_fit();
-    middle_.shrink_to_fit();
-    wide_.shrink_to_fit();
+    keepRoom(narrow_, kRoomRows);
+    keepRoom(middle_, kRoomRows);
+    keepRoom(wide_, kRoomRows);
 }
 
 // --- Column ----------------------------------------------------------------------------------
@@ -268,6 +330,7 @@ void ListState::beginRows()
     }
     order_.clear();
     appended_ = 0;
+    loaded_ = 0;
 }
 
 void ListState::appendRow(const QStringList& values)
@@ -365,13 +428,16 @@ void ListState::endRows()
         col.slots = {};
         col.bytesOf = {};
         col.cells.shrink();
-        col.pool.shrink_to_fit();
-        col.ends.shrink_to_fit();
+        keepRoom(col.pool, col.ends.empty() ? 0 : kRoomRows * (col.pool.size() / col.ends.size() + 1));
+        keepRoom(col.ends, kRoomRows);
     }
     utf8Buffer_ = {};
+    order_.reserve(size_t(appended_) + kRoomRows);
     order_.resize(size_t(appended_));
     std::iota(order_.begin(), order_.end(), 0u);
+    loaded_ = order_.size();
     appended_ = 0;
+    reloadOrder_ = true;
 
     const int sorted = sortColumn_;
     const SortOrder order = sorted >= 0 ? columns_[size_t(sorted)].order : SortOrder::None;
@@ -416,6 +482,9 @@ void ListState::sortByClick(int column, std::optional<int> from)
 void ListState::applySort(int column, SortOrder order)
 {
     Column& col = columns_[size_t(column)];
+    // Rows of equal keys keep the order they stood in: the load order when no column was
+    // sorted, or when this column was and its ties still stood in load order.
+    reloadOrder_ = order == SortOrder::None || sortColumn_ < 0 || (sortColumn_ == column && reloadOrder_);
     col.order = order;
     if (order == SortOrder::None) {
         std::iota(order_.begin(), order_.end(), 0u);
@@ -543,6 +612,178 @@ int ListState::searchPooled(const Column& col, const QString& wanted) const
         if (bytesOf(order_[r]).find(key) != std::string_view::npos)
             return int(r);
     return -1;
+}
+
+// --- Changes of single rows ------------------------------------------------------------------
+
+QString ListState::loadedCell(int loadIndex, int column) const
+{
+    const Column& col = columns_.at(size_t(column));
+    return col.text(col.valueOf(size_t(loadIndex)));
+}
+
+std::uint32_t ListState::valueIndexOf(Column& col, const QString& text)
+{
+    const qsizetype index = col.values.indexOf(text);
+    if (index >= 0)
+        return std::uint32_t(index);
+    col.values.append(text);
+    forgetWorkedOut(col);
+    return std::uint32_t(col.values.size() - 1);
+}
+
+void ListState::forgetWorkedOut(Column& col)
+{
+    col.rank = {};
+    col.upper.clear();
+    col.upperPool = {};
+    col.upperEnds = {};
+    col.upperKnown = false;
+}
+
+void ListState::insertLoaded(int loadIndex, const QStringList& values)
+{
+    const auto at = size_t(loadIndex);
+    for (size_t c = 0; c < columns_.size(); ++c) {
+        Column& col = columns_[c];
+        const QString text = values.value(qsizetype(c));
+        if (col.pooled) {
+            const QByteArray bytes = text.toUtf8();
+            const std::uint64_t begin = at == 0 ? 0 : col.ends[at - 1];
+            col.pool.insert(size_t(begin), bytes.constData(), size_t(bytes.size()));
+            col.ends.insert(col.ends.begin() + std::ptrdiff_t(at), begin + std::uint64_t(bytes.size()));
+            for (size_t i = at + 1; i < col.ends.size(); ++i)
+                col.ends[i] += std::uint64_t(bytes.size());
+            forgetWorkedOut(col);   // its orders are by load index
+        } else {
+            col.cells.insert(at, valueIndexOf(col, text));
+        }
+    }
+    for (std::uint32_t& index : order_)
+        if (index >= at)
+            ++index;
+    ++loaded_;
+}
+
+void ListState::replaceLoaded(int loadIndex, const QStringList& values)
+{
+    const auto at = size_t(loadIndex);
+    for (size_t c = 0; c < columns_.size(); ++c) {
+        Column& col = columns_[c];
+        const QString text = values.value(qsizetype(c));
+        if (col.pooled) {
+            const QByteArray bytes = text.toUtf8();
+            const std::uint64_t begin = at == 0 ? 0 : col.ends[at - 1];
+            const std::uint64_t was = col.ends[at] - begin;
+            col.pool.replace(size_t(begin), size_t(was), bytes.constData(), size_t(bytes.size()));
+            const auto grown = std::int64_t(bytes.size()) - std::int64_t(was);
+            for (size_t i = at; i < col.ends.size(); ++i)
+                col.ends[i] = std::uint64_t(std::int64_t(col.ends[i]) + grown);
+            forgetWorkedOut(col);
+        } else {
+            col.cells.set(at, valueIndexOf(col, text));
+        }
+    }
+}
+
+void ListState::eraseLoaded(std::vector<std::uint32_t> loadIndexes)
+{
+    std::sort(loadIndexes.begin(), loadIndexes.end());
+    loadIndexes.erase(std::unique(loadIndexes.begin(), loadIndexes.end()), loadIndexes.end());
+    if (loadIndexes.empty())
+        return;
+    std::vector<char> kept(loaded_, 1);
+    for (const std::uint32_t index : loadIndexes)
+        kept[index] = 0;
+    for (Column& col : columns_) {
+        if (!col.pooled) {
+            col.cells.keep(kept);   // the values and their orders stay as they are
+            continue;
+        }
+        // Closed up in place: a long list's arrays are never made anew for a few rows.
+        size_t to = 0, bytes = 0;
+        std::uint64_t begin = 0;
+        for (size_t i = 0; i < col.ends.size(); ++i) {
+            const std::uint64_t end = col.ends[i];
+            if (kept[i]) {
+                const size_t length = size_t(end - begin);
+                if (bytes != begin)
+                    std::memmove(col.pool.data() + bytes, col.pool.data() + begin, length);
+                bytes += length;
+                col.ends[to++] = bytes;
+            }
+            begin = end;
+        }
+        col.pool.resize(bytes);
+        col.ends.resize(to);
+        forgetWorkedOut(col);
+    }
+    for (std::uint32_t& index : order_)
+        index -= std::uint32_t(std::lower_bound(loadIndexes.begin(), loadIndexes.end(), index) - loadIndexes.begin());
+    loaded_ -= loadIndexes.size();
+}
+
+bool ListState::reloadBefore(std::uint32_t a, std::uint32_t b) const
+{
+    if (sortColumn_ < 0)
+        return a < b;
+    const Column& col = columns_[size_t(sortColumn_)];
+    const QString textA = col.text(col.valueOf(a));
+    const QString textB = col.text(col.valueOf(b));
+    int order = 0;
+    switch (col.kind) {
+    case ColumnKind::Text: order = textSortKey(textA).compare(textSortKey(textB)); break;
+    case ColumnKind::Date: {
+        const std::int64_t keyA = dateSortKey(textA), keyB = dateSortKey(textB);
+        order = keyA < keyB ? -1 : keyB < keyA ? 1 : 0;
+        break;
+    }
+    case ColumnKind::Number: {
+        const NumberKey keyA = numberSortKey(textA), keyB = numberSortKey(textB);
+        order = keyA < keyB ? -1 : keyB < keyA ? 1 : 0;
+        break;
+    }
+    }
+    if (columns_[size_t(sortColumn_)].order == SortOrder::Descending)
+        order = -order;
+    return order != 0 ? order < 0 : a < b;
+}
+
+int ListState::reloadPlaceOf(int loadIndex) const
+{
+    const auto index = std::uint32_t(loadIndex);
+    const auto place = std::partition_point(order_.begin(), order_.end(),
+                                            [&](std::uint32_t shown) { return !reloadBefore(index, shown); });
+    return int(place - order_.begin());
+}
+
+void ListState::showLoaded(int row, int loadIndex)
+{
+    order_.insert(order_.begin() + row, std::uint32_t(loadIndex));
+}
+
+int ListState::hideRow(int row)
+{
+    const std::uint32_t index = order_.at(size_t(row));
+    order_.erase(order_.begin() + row);
+    return int(index);
+}
+
+void ListState::restoreReloadOrder()
+{
+    // A reload sets every column's sort state back to none but the sorted column's.
+    const int sorted = sortColumn_;
+    const SortOrder order = sorted >= 0 ? columns_[size_t(sorted)].order : SortOrder::None;
+    for (size_t c = 0; c < columns_.size(); ++c)
+        if (int(c) != sorted)
+            columns_[c].order = SortOrder::None;
+    if (reloadOrder_)
+        return;
+    std::sort(order_.begin(), order_.end());
+    sortColumn_ = -1;
+    if (order != SortOrder::None)
+        applySort(sorted, order);
+    reloadOrder_ = true;
 }
 
 } // namespace gridtoolbar

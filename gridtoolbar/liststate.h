@@ -127,6 +127,38 @@ public:
     void endRows();
     int appendedRows() const { return appended_; }
 
+    // Changes of a few rows in place of a reload, for a list whose loader gives its rows in an
+    // order the window can tell: afterwards the list stands as a reload that read the same rows
+    // would leave it. The rows of the load (by load index, from 0) and the rows shown (by row)
+    // change in separate steps, so that the grid's model can tell its views of each.
+    //
+    // Whether the rows stand as a reload orders them: by the sorted column, rows of equal keys
+    // in load order. A click on a column while another one is sorted keeps the order the rows
+    // had among equal keys, which a reload does not.
+    bool inReloadOrder() const { return reloadOrder_; }
+    // Puts the rows in the order a reload gives them, and every column's sort state but the
+    // sorted column's to none, as a reload does.
+    void restoreReloadOrder();
+    // The number of rows of the load, shown or not.
+    int loadedCount() const { return int(loaded_); }
+    // A cell of the row of a load index, shown or not.
+    QString loadedCell(int loadIndex, int column) const;
+    // The row that shows the row of a load index, or -1.
+    int rowOfLoadIndex(int loadIndex) const { return rowOfLoadPosition(loadIndex + 1); }
+    // Puts a row into the load at loadIndex (the rows from it on move one place on in load
+    // order); it is not shown until showLoaded.
+    void insertLoaded(int loadIndex, const QStringList& values);
+    // Gives the row of a load index new values; it must not be shown meanwhile.
+    void replaceLoaded(int loadIndex, const QStringList& values);
+    // Takes rows of the load out, none of them shown; the others close up in load order.
+    void eraseLoaded(std::vector<std::uint32_t> loadIndexes);
+    // The row at which a reload would show the (not shown) row of a load index, the rows
+    // standing in reload order; showLoaded puts it there.
+    int reloadPlaceOf(int loadIndex) const;
+    void showLoaded(int row, int loadIndex);
+    // Takes a row out of the rows shown (its load stays); gives its load index.
+    int hideRow(int row);
+
     // Records the current row (MA_SETFRN): its load position becomes NCURFRN. Nothing happens
     // without rows; a row outside the list counts as row 0.
     void setCurrentRow(int row);
@@ -159,11 +191,16 @@ private:
             }
         }
         void push(std::uint32_t value);
+        void set(size_t i, std::uint32_t value);
+        void insert(size_t i, std::uint32_t value);
+        // Keeps the cells whose flag is set, in their order.
+        void keep(const std::vector<char>& kept);
         void clear();
         void shrink();
 
     private:
         void widen(int width);
+        void widenFor(std::uint32_t value);
         // One of the three is in use, the one of width_ bytes.
         std::vector<std::uint8_t> narrow_;
         std::vector<std::uint16_t> middle_;
@@ -206,6 +243,12 @@ private:
     };
 
     void appendCell(Column& col, QByteArrayView bytes, const QString* text);
+    // After a change of single rows: the index of a value among a column's values, added when
+    // new; the orders and upper-cased values worked out for the old ones are let go.
+    static std::uint32_t valueIndexOf(Column& col, const QString& text);
+    static void forgetWorkedOut(Column& col);
+    // Whether the row of load index a stands above that of b in reload order.
+    bool reloadBefore(std::uint32_t a, std::uint32_t b) const;
     static void growSlots(Column& col);
     void toPool(Column& col);
     void applySort(int column, SortOrder order);
@@ -218,8 +261,10 @@ private:
     QByteArray utf8Buffer_;   // a text cell's bytes, made without a fresh array each time
     int appended_ = 0;
     std::vector<std::uint32_t> order_;   // by row: its load index
+    size_t loaded_ = 0;                  // rows of the load, shown or not
     int sortColumn_ = -1;
     int currentPosition_ = 0;
+    bool reloadOrder_ = true;
 };
 
 } // namespace gridtoolbar

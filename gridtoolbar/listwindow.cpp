@@ -128,7 +128,7 @@ QStringList ListWindow::row(int row) const
 
 void ListWindow::selectKey(const QString& key)
 {
-    const int row = state().findRow(0, key);
+    const int row = rowOfKey(key);
     selectRow(row >= 0 ? std::optional<int>(row) : std::nullopt);
 }
 
@@ -152,10 +152,15 @@ void ListWindow::editRow()
 void ListWindow::change(std::optional<int> row)
 {
     // Only a save reloads: a cancelled dialog leaves the list, its order and its selection.
+    const QString before = row ? state().cell(*row, 0) : QString();
     const std::optional<QString> saved = def_.change(*this, row);
     if (!saved)
         return;
-    reload();
+    // An edit may have given the row another key: the old one is read again too.
+    QStringList keys{*saved};
+    if (row && before != *saved)
+        keys.prepend(before);
+    reloadKeys(keys);
     selectKey(*saved);
 }
 
@@ -174,8 +179,12 @@ void ListWindow::deleteRows()
     for (const ReferencingColumn& further : reference.more)
         if (!PROVERIPREDBRISENJE(further.table, grid_, further.column, reference.message))
             return;
+    QStringList keys;
+    for (const int row : selectedRows())
+        keys.append(state().cell(row, 0));
     const std::optional<int> next = TABLEDELETE(def_.deleteFrom, grid_);
-    reload();
+    // Whatever was answered, and whichever delete the database refused, the rows are read again.
+    reloadKeys(keys);
     selectRow(next);
 }
 

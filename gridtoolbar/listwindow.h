@@ -79,6 +79,14 @@ struct ReferenceCheck {
     QList<ReferencingColumn> more{};
 };
 
+// One column of the order a loader gives its rows in (its ORDER BY, or the table's own order):
+// a number column by value, any other as SQLite's default order compares texts.
+struct LoadOrderKey {
+    int column = 0;
+    bool number = false;
+    bool descending = false;
+};
+
 struct ListWindowDef {
     QString window;                 // objectName of the window, e.g. "frmKorisnici"
     QString grid;                   // objectName of the grid, e.g. "grdKorisnici"
@@ -95,6 +103,14 @@ struct ListWindowDef {
     // sink in load order, as it is read, and gives whether the whole list was read. After
     // false the component drops what the sink took, so the grid stays empty.
     std::function<bool(ListWindow&, const RowSink& sink)> loadRows;
+    // A change of single rows in place of a reload: the rows of one key (column 0) as the
+    // loader reads them, and the order the loader gives its rows in. With both, a save puts
+    // only the saved row into the grid and a delete takes out only the rows that went, each
+    // where a reload would show it, the sort, selection and search as a reload leaves them;
+    // without them every save and delete reloads the whole list. loadKey gives whether its rows
+    // were read; after false the whole list is loaded again.
+    std::function<bool(ListWindow&, const QString& key, const RowSink& sink)> loadKey;
+    QList<LoadOrderKey> loadOrder;
 
     // The edit dialog, for a new row (row is nullopt) or for the selected one (its number);
     // the component has run the selection check. Gives the key (column 0) of the row it saved,
@@ -122,6 +138,9 @@ struct ListWindowDef {
     // Places those controls for the client size; runs before the toolbar and search bar are
     // placed, on every resize and at the end of every load.
     std::function<void(ListWindow&, int W, int H)> resize;
+    // A line the grid print wizard prints under the title of every page (what the window's
+    // header says of its rows: the limits a check applied); none when not set.
+    std::function<QString(const ListWindow&)> printNote;
 };
 
 // Opens the window unless one of that name is open; gives the open window either way.
@@ -154,6 +173,13 @@ public:
     // The values of a row as the grid shows it.
     QStringList row(int row) const;
 
+    // Whether a save or a delete changes single rows (loadKey and loadOrder are declared).
+    bool changesSingleRows() const { return def_.loadKey && !def_.loadOrder.isEmpty(); }
+    // Reads the rows of these keys again in place of a reload: a row that is gone leaves the
+    // grid, a new or changed one stands where a reload would show it; the row selected before
+    // is selected again, as a reload does. Without loadKey and loadOrder: a reload.
+    void reloadKeys(const QStringList& keys);
+
     // The window's actions, as its buttons and keys run them.
     void addRow();
     void editRow();
@@ -171,6 +197,16 @@ private:
     ListWindow(const ListWindowDef& def, QWidget* parent);
     void build();
     void change(std::optional<int> row);
+    // The row of the load that holds key in column 0 (the first of them), or -1.
+    int loadIndexOfKey(const QString& key) const;
+    // The first row, in the order shown, whose key (column 0) is key, or -1.
+    int rowOfKey(const QString& key) const;
+    // Where in load order a row of these values goes: after every row it does not come before.
+    int loadPlaceOf(const QStringList& values) const;
+    // Whether a row of these values may keep load index at.
+    bool fitsAtLoadIndex(int at, const QStringList& values) const;
+    // False when the key's rows could not be read (nothing changed then).
+    bool refreshKey(const QString& key);
 
     ListWindowDef def_;
     QTableView* grid_ = nullptr;

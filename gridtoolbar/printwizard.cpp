@@ -4,6 +4,7 @@
 // grid in the layout file and offered again the next time.
 #include "gridtoolbar/gridprint.h"
 #include "gridtoolbar/listgrid.h"
+#include "gridtoolbar/listwindow.h"
 #include "gridtoolbar/toolbaractions.h"
 
 #include "platform/controls.h"
@@ -117,6 +118,8 @@ public:
         : grid_(grid), dialog_(window),
           section_(layoutSection(window ? window->objectName() : QString(), grid->objectName()))
     {
+        if (const auto* list = qobject_cast<const ListWindow*>(window); list && list->def().printNote)
+            note_ = list->def().printNote(*list);
         build();
         GridPrintLayout layout;
         layout.title = window ? window->windowTitle() : QString();
@@ -242,6 +245,7 @@ private:
     {
         GridPrintJob j;
         j.title = l.title;
+        j.note = note_;
         j.fontSize = l.fontSize;
         j.paper = paper;
         QList<int> logical;
@@ -304,6 +308,7 @@ private:
     QRadioButton* landscape_ = nullptr;
     QRadioButton* portrait_ = nullptr;
     QListWidget* columns_ = nullptr;
+    QString note_;
 };
 
 } // namespace

@@ -54,9 +54,30 @@ std::int64_t dateSortKey(QStringView text)
 
 NumberKey numberSortKey(QStringView text)
 {
+    text = text.trimmed();
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? NumberKey{true, value} : NumberKey{};
+    const double value = text.toDouble(&ok);
+    if (ok)
+        return NumberKey{true, value};
+    // Decimal hours are shown with the decimal comma ("8,50").
+    if (text.count(u',') == 1) {
+        const double decimal = text.toString().replace(u',', u'.').toDouble(&ok);
+        if (ok)
+            return NumberKey{true, decimal};
+    }
+    // Hours and minutes ("8:30", "-1:30") sort by their length.
+    const qsizetype colon = text.indexOf(u':');
+    if (colon > 0 && colon + 3 == text.size()) {
+        const bool negative = text.startsWith(u'-');
+        bool hoursOk = false, minutesOk = false;
+        const qlonglong hours = text.mid(negative ? 1 : 0, colon - (negative ? 1 : 0)).toLongLong(&hoursOk);
+        const int minutes = text.mid(colon + 1).toInt(&minutesOk);
+        if (hoursOk && minutesOk && hours >= 0 && minutes >= 0 && minutes < 60) {
+            const double length = double(hours) + minutes / 60.0;
+            return NumberKey{true, negative ? -length : length};
+        }
+    }
+    return NumberKey{};
 }
 
 } // namespace gridtoolbar

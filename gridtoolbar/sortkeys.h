@@ -17,7 +17,8 @@ namespace gridtoolbar {
 enum class ColumnKind {
     Text,     // Macedonian alphabet, case ignored; digits, then Cyrillic, then Latin
     Date,     // dotted date "dd.mm.yyyy"; a text that is no date sorts before every date
-    Number,   // a whole (or decimal) number; a text that is no number sorts before every number
+    Number,   // a whole or decimal number (point or comma), or hours and minutes "h:mm" by
+              // their length; a text that is no number sorts before every number
 };
 
 // The collation key of a text in the Macedonian alphabet (Ѓ after Д, Ѕ after З, Ј after И,

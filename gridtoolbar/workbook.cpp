@@ -106,8 +106,12 @@ bool writeText(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const QStr
 // Fills the sheet; the column widths wait until every cell has been measured, which the
 // streamed sheet allows because the columns are laid out only when the book is closed.
 bool fillSheet(lxw_workbook* book, lxw_worksheet* sheet, const QString& title,
-               const QStringList& headers, const ExportRows& rows)
+               const QStringList& headers, const ExportRows& rows, const QList<ExportKind>& kinds)
 {
+    lxw_format* number = workbook_add_format(book);
+    format_set_num_format(number, "0.00");
+    format_set_font_name(number, "Arial");
+    format_set_font_size(number, kFontSize);
     lxw_format* text = textFormat(book, false);
     lxw_format* bold = textFormat(book, true);
     lxw_format* header = textFormat(book, true);
@@ -139,7 +143,16 @@ bool fillSheet(lxw_workbook* book, lxw_worksheet* sheet, const QString& title,
         const lxw_col_t count = std::min(columns, lxw_col_t(cells.size()));
         for (lxw_col_t column = 0; column < count; ++column) {
             const QString& cell = cells.at(column);
-            if (!writeText(sheet, kFirstDataRow + lxw_row_t(row), column, cell, text))
+            const lxw_row_t at = kFirstDataRow + lxw_row_t(row);
+            if (kinds.value(column) == ExportKind::Number) {
+                if (const std::optional<double> value = sheetNumber(cell)) {
+                    if (worksheet_write_number(sheet, at, column, *value, number) != LXW_NO_ERROR)
+                        return false;
+                    regular[column] = std::max(regular[column], textWidth(cell));
+                    continue;
+                }
+            }
+            if (!writeText(sheet, at, column, cell, text))
                 return false;
             regular[column] = std::max(regular[column], textWidth(cell));
         }
@@ -148,8 +161,10 @@ bool fillSheet(lxw_workbook* book, lxw_worksheet* sheet, const QString& title,
     for (lxw_col_t column = 0; column < columns; ++column) {
         const double width = std::max(widthForTextWidth(regular[column], false),
                                       widthForTextWidth(strong[column], true));
+        // A number column's empty cells take numbers typed into them as numbers too.
+        lxw_format* format = kinds.value(column) == ExportKind::Number ? number : text;
         if (worksheet_set_column(sheet, column, column, width > 0 ? width : LXW_DEF_COL_WIDTH,
-                                 text) != LXW_NO_ERROR)
+                                 format) != LXW_NO_ERROR)
             return false;
     }
     // The text format covers the cells beyond the list too, so whatever the user types there
@@ -161,13 +176,24 @@ bool fillSheet(lxw_workbook* book, lxw_worksheet* sheet, const QString& title,
 
 } // namespace
 
+std::optional<double> sheetNumber(const QString& text)
+{
+    QString plain = text.trimmed();
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(value) || plain.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return std::nullopt;
+    return value;
+}
+
 double fittedColumnWidth(const QString& text, bool bold)
 {
     return widthForTextWidth(textWidth(text), bold);
 }
 
 bool writeWorkbook(const QString& title, const QStringList& headers, const ExportRows& rows,
-                   const QString& path)
+                   const QString& path, const QList<ExportKind>& kinds)
 {
     if (headers.size() > qsizetype(LXW_COL_MAX) || rows.count < 0
         || qint64(rows.count) > qint64(LXW_ROW_MAX) - qint64(kFirstDataRow))
@@ -180,7 +206,7 @@ bool writeWorkbook(const QString& title, const QStringList& headers, const Expor
     if (!book)
         return false;
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    const bool filled = sheet && fillSheet(book, sheet, title, headers, rows);
+    const bool filled = sheet && fillSheet(book, sheet, title, headers, rows, kinds);
     // Closing writes the file and frees the book, so it runs whether or not the sheet is whole.
     const bool closed = workbook_close(book) == LXW_NO_ERROR;
     if (filled && closed)

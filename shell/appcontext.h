@@ -2,6 +2,7 @@
 // The program-wide state built at start and read by every window. It lives for the whole run.
 #include "shell/db.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -24,6 +25,8 @@ struct AppContext {
     // The settings in use, from the settings file.
     QString CJAZIK, CVERZIJA, CFOLDERNAINSTALACIJABAZA;
     int backupsKept = 30;       // automatic copies of the database kept in its Backup folder
+    // Its number records beyond those, by name in upper case (the working-time limits).
+    QHash<QString, double> settingNumbers;
 
     // The maker's web page and contact address, shown as links by the About window.
     QString CWEBLINK = QStringLiteral("https://orvitane.mk");

@@ -161,6 +161,8 @@ void DEFINEMENU()
     QMenu* reports = addPopup(bar, "CMENUIZVESTAI", T.CMENUIZVESTAI);
     addItem(reports, "CMENUIZVPODENOVI", T.CMENUIZVPODENOVI);
     addItem(reports, "CMENUIZVREKAP", T.CMENUIZVREKAP);
+    addItem(reports, "CMENUZBIRPLATA", T.CMENUZBIRPLATA);
+    addItem(reports, "CMENUPROVERKAKNIGA", T.CMENUPROVERKAKNIGA);
 
     QMenu* service = addPopup(bar, "CMENUSERVIS", T.CMENUSERVIS);
     addItem(service, "CMENUPARAMETRI", T.CMENUPARAMETRI, PARAMETRI);

@@ -3,8 +3,10 @@
 #include "shell/appcontext.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QHash>
 
+#include <cmath>
 #include <cstring>
 
 namespace shell {
@@ -84,8 +86,11 @@ SettingsReading readSettings(const QByteArray& bytes)
             reading.settings.backupsKept = backupsKeptFrom(type, value);
             continue;
         }
-        if (!found.contains(name))
+        if (!found.contains(name)) {
+            if (type == 'N')
+                reading.settings.numbers.insert(name, qFromLittleEndian<double>(value.constData()));
             continue;
+        }
         if (type != 'C') {
             found[name] = Need::NotText;
             continue;
@@ -125,6 +130,21 @@ QByteArray textRecord(const QString& name, const QString& value)
     return header + text + '\0';
 }
 
+QByteArray numberRecord(const QString& name, double value, int decimals)
+{
+    QByteArray header(kHeaderSize, '\0');
+    const QByteArray n = name.toUpper().toLatin1().left(10);
+    header.replace(0, n.size(), n);
+    header[11] = char(quint8('N' + 128));
+    // The display width: the digits before the point, and the point and decimals when any.
+    const int digits = int(QString::number(qint64(std::abs(value))).size()) + (value < 0 ? 1 : 0);
+    header[16] = char(qMin(255, digits + (decimals > 0 ? decimals + 1 : 0)));
+    header[17] = char(decimals);
+    QByteArray bytes(8, '\0');
+    qToLittleEndian(value, bytes.data());
+    return header + bytes;
+}
+
 QByteArray settingsFile(const Settings& settings)
 {
     return textRecord(QStringLiteral("ZVAR16"), settings.databaseFolder)
@@ -145,6 +165,7 @@ QString OCITAJOKOLINA(const QString& fileName)
     context.CVERZIJA = reading.settings.version;
     context.CFOLDERNAINSTALACIJABAZA = reading.settings.databaseFolder;
     context.backupsKept = reading.settings.backupsKept;
+    context.settingNumbers = reading.settings.numbers;
     return {};
 }
 

@@ -3,6 +3,7 @@
 // byte 26. The program reads the language code (ZVAR6), the version text (ZVAR8) and the
 // database folder (ZVAR16); the installer writes exactly those three.
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 namespace shell {
@@ -11,6 +12,9 @@ struct Settings {
     QString language;        // ZVAR6
     QString version;         // ZVAR8
     QString databaseFolder;  // ZVAR16
+    // The number records of any other name, by the name in upper case: settings that a file
+    // may carry and an older file lacks (the working-time limits), read where they are used.
+    QHash<QString, double> numbers{};
 
     // How many automatic copies of the database are kept: the optional record BACKUPKEEP, a
     // text of digits or a number; a file without it (or with no whole number from 1 up) keeps 30.
@@ -32,6 +36,9 @@ SettingsReading readSettings(const QByteArray& bytes);
 // One text record: 32-byte header, the UTF-8 bytes and a closing NUL. A text longer than
 // 65534 bytes is cut there, never inside a character.
 QByteArray textRecord(const QString& name, const QString& value);
+
+// One number record: 32-byte header (display width and decimals) and the 8-byte double.
+QByteArray numberRecord(const QString& name, double value, int decimals);
 
 // The installer's file: ZVAR16, ZVAR6, ZVAR8, then the end byte.
 QByteArray settingsFile(const Settings& settings);

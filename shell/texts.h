@@ -314,6 +314,15 @@ struct Texts {
     QString CPORKOPIJAVRATENA;
     QString CPORVRAKJANJENEUSPESNO;
     QStringList AHEADERSREZERVNIKOPII;
+    // The payroll totals and the book's check against the working-time rules.
+    QString CMENUZBIRPLATA, CMENUPROVERKAKNIGA;
+    QString CTITZBIRPLATA, CTITPROVERKAKNIGA;
+    QString CVALUEVKUPNONAODI, CVALUENEMAOTSTAPUVANJA;
+    QString CVALUEGRANICI;      // the limits in force, %1 to %5 in the order of WorkLimits
+    QString CVALUEPRAVILOPREKUNEDELA, CVALUEPRAVILOPREKUGODINA, CVALUEPRAVILONOKJNA,
+        CVALUEPRAVILODNEVENODMOR, CVALUEPRAVILONEDELENODMOR, CVALUEPRAVILOBEZZAPIS,
+        CVALUEPRAVILOCASOVI;
+    QStringList AHEADERSZBIRPLATA, AHEADERSPROVERKA;
 };
 
 // The set in force. Filled by fillTexts before any window exists; nothing changes it afterwards.

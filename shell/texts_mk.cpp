@@ -422,6 +422,31 @@ void fillBackupTexts(Texts& t)
                                u"Записи во книгата"_s, u"Прв запис"_s, u"Последен запис"_s, u"Направена"_s};
 }
 
+void fillPayrollTexts(Texts& t)
+{
+    t.CMENUZBIRPLATA = u"&Збир за плата"_s;
+    t.CMENUPROVERKAKNIGA = u"&Проверка на книгата"_s;
+    t.CTITZBIRPLATA = u"Збир за плата"_s;
+    t.CTITPROVERKAKNIGA = u"Проверка на книгата"_s;
+    t.CVALUEVKUPNONAODI = u"Вк. наоди:"_s;
+    t.CVALUENEMAOTSTAPUVANJA = u"Нема отстапувања."_s;
+    t.CVALUEGRANICI = u"Граници: прекувремена работа најмногу %1 неделно и %2 годишно; "
+                      "ноќна работа најмногу %3 дневно; дневен одмор најмалку %4; "
+                      "неделен одмор најмалку %5."_s;
+    t.CVALUEPRAVILOPREKUNEDELA = u"Прекувремена работа над неделната граница"_s;
+    t.CVALUEPRAVILOPREKUGODINA = u"Прекувремена работа над годишната граница"_s;
+    t.CVALUEPRAVILONOKJNA = u"Ноќна работа над дневната граница"_s;
+    t.CVALUEPRAVILODNEVENODMOR = u"Дневен одмор под границата"_s;
+    t.CVALUEPRAVILONEDELENODMOR = u"Неделен одмор под границата"_s;
+    t.CVALUEPRAVILOBEZZAPIS = u"Работен ден без запис"_s;
+    t.CVALUEPRAVILOCASOVI = u"Часовите не се слагаат со времето"_s;
+    t.AHEADERSZBIRPLATA = {u"Вработен"_s, u"РР"_s, u"РР ч"_s, u"ПР"_s, u"ПР ч"_s, u"РП"_s,
+                           u"РП ч"_s, u"НР"_s, u"НР ч"_s, u"РН"_s, u"РН ч"_s, u"Вк"_s,
+                           u"Вк ч"_s, u"Денови"_s, u"VraboteniID"_s};
+    t.AHEADERSPROVERKA = {u"Датум"_s, u"Вработен"_s, u"Правило"_s, u"Најдено"_s,
+                          u"Граница"_s, u"VraboteniID"_s};
+}
+
 } // namespace
 
 Texts macedonianTexts(const QString& version)
@@ -432,6 +457,7 @@ Texts macedonianTexts(const QString& version)
     fillTemplates(t);
     fillPrintTitles(t);
     fillBackupTexts(t);
+    fillPayrollTexts(t);
     return t;
 }
 

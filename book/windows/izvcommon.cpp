@@ -7,8 +7,10 @@
 #include "shell/appcontext.h"
 #include "shell/texts.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace book {
@@ -23,6 +25,30 @@ void makeBold(QWidget* widget)
 }
 
 } // namespace
+
+QComboBox* addEmployeeCombo(gridtoolbar::ListWindow& window, const ComboNames& names)
+{
+    using shell::T;
+    platform::addLabel(&window, names.label, T.CVALUELBLVRABOTENI, {600, 10, 200, 20});
+    QComboBox* combo = platform::addComboBox(&window, names.combo, {800, 10, 300, 20},
+                                             T.CTOOLTIPVRABOTENI, T.CVALUELBLVRABOTENI);
+    combo->addItem(QString());
+    for (const EmployeeChoice& choice : employeeChoices()) {
+        combo->addItem(choice.item, choice.id);
+        combo->setItemData(combo->count() - 1, choice.name, kEmployeeNameRole);
+    }
+    combo->setCurrentIndex(-1);
+    QPointer<gridtoolbar::ListWindow> self(&window);
+    QObject::connect(combo, &QComboBox::currentIndexChanged, &window,
+                     [self] { if (self) self->reload(); });
+    return combo;
+}
+
+QString chosenEmployeeId(const gridtoolbar::ListWindow& window, const QString& combo)
+{
+    auto* box = window.control<QComboBox>(combo);
+    return box && box->currentIndex() > 0 ? box->currentData(kEmployeeIdRole).toString() : QString();
+}
 
 void addRowCount(gridtoolbar::ListWindow& window, const QString& caption)
 {

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 
+class QComboBox;
 class QPushButton;
 
 namespace book {
@@ -17,6 +18,17 @@ using registers::PeriodNames;
 using registers::addPeriodPickers;
 // The dates of a window's pickers; invalid for a picker without a date.
 using registers::pickedDate;
+
+// The employee combo of the report by days, with its label: an empty first item (every
+// employee), then "name-personal number" per employee, none chosen at first; a change reloads.
+struct ComboNames {
+    QString label, combo;
+};
+inline constexpr int kEmployeeIdRole = Qt::UserRole;
+inline constexpr int kEmployeeNameRole = Qt::UserRole + 1;
+QComboBox* addEmployeeCombo(gridtoolbar::ListWindow& window, const ComboNames& names);
+// The key of the chosen employee; empty for the empty item or none.
+QString chosenEmployeeId(const gridtoolbar::ListWindow& window, const QString& combo);
 
 // lblVkupnoVir and txtVkupnoVir: the caption and the number of rows, bold.
 void addRowCount(gridtoolbar::ListWindow& window, const QString& caption);

@@ -3,6 +3,7 @@
 #include "book/windows/izvcommon.h"
 #include "book/bookgrid.h"
 #include "book/printbook.h"
+#include "book/bookrows.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "registers/timefunc.h"
@@ -72,24 +73,8 @@ void addControls(gridtoolbar::ListWindow& window)
 
 BoundStatement reportStatement(const ReportFilter& filter)
 {
-    BoundStatement statement{T.STRKNIGA, {}};
-    QStringList conditions;
-    const auto condition = [&](bool present, const QString& text, const QVariant& value) {
-        if (!present) {
-            conditions << QStringLiteral("1 = 1");
-            return;
-        }
-        conditions << text;
-        statement.values << value;
-    };
-    condition(filter.from.isValid(), QStringLiteral("k.Datum >= ?"), compactDate(filter.from));
-    condition(filter.to.isValid(), QStringLiteral("k.Datum <= ?"), compactDate(filter.to));
-    bool isNumber = false;
-    const qlonglong id = filter.employeeId.toLongLong(&isNumber);
-    condition(!filter.employeeId.isEmpty(), QStringLiteral("k.VraboteniID = ?"),
-              isNumber ? QVariant(id) : QVariant(filter.employeeId));
-    statement.text += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "))
-                      + QStringLiteral(" ORDER BY k.Datum, k.ID");
+    BoundStatement statement = filterClause(filter);
+    statement.text = T.STRKNIGA + statement.text + QStringLiteral(" ORDER BY k.Datum, k.ID");
     return statement;
 }
 
@@ -138,8 +123,8 @@ gridtoolbar::ListWindowDef izvPoDenoviWindow()
     def.columns = bookGridColumns(GridAlignment::AllLeft);
     def.loadRows = [](gridtoolbar::ListWindow& window, const gridtoolbar::RowSink& sink) {
         const BoundStatement statement = reportStatement(chosenFilter(window));
-        return shell::forEachRow(shell::app().DB(), statement.text, statement.values,
-                                 [&sink](const QStringList& row) { sink(reportRow(row)); });
+        // As the book reads its rows: bytes into the list, no string made for a value it holds.
+        return readBookRows(shell::app().DB(), statement.text, statement.values, RemarkCell::Line, sink);
     };
     def.statusBar = false;
     def.gridTop = 80;

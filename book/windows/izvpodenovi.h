@@ -4,6 +4,7 @@
 // employee ("BR", with a running number) or for several ("SR", with a name column).
 #include "book/bookcolumns.h"
 #include "book/bookentry.h"
+#include "book/reportfilter.h"
 #include "gridtoolbar/listwindow.h"
 
 #include <QDate>
@@ -12,19 +13,6 @@
 #include <QVariantList>
 
 namespace book {
-
-// A statement with its values, bound in order.
-struct BoundStatement {
-    QString text;
-    QVariantList values;
-};
-
-// What the report reads: a missing date or no employee selects every entry on that side.
-struct ReportFilter {
-    QDate from;
-    QDate to;
-    QString employeeId;   // empty: every employee
-};
 
 
 // The book entries of the filter, in date order and within a date by key, so that a print and

@@ -28,6 +28,8 @@ gridtoolbar::ListWindowDef bookWindow();
 // shows it: the dotted date, "0" for an empty number, the effective hours in the two total
 // cells. False when the query failed (its message shown).
 bool KNIGAGETDATA(shell::Db* db, const gridtoolbar::RowSink& sink);
+// The same for the entry of one key alone (none when it is gone).
+bool knigaRowsOfKey(shell::Db* db, const QString& key, const gridtoolbar::RowSink& sink);
 
 // KNIGACHANGE: the entry dialog for a new entry (row none) or for the grid row given; the key of
 // the saved entry, or none when nothing was saved.

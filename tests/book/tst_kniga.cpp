@@ -113,6 +113,8 @@ private Q_SLOTS:
     void emptyBookRefusesEdit();
     void deleteReloads();
     void damagedBookShowsNoRows();
+    void singleRowChangesAsReload_data();
+    void singleRowChangesAsReload();
 };
 
 void KnigaTest::loaderCells()
@@ -732,6 +734,60 @@ void KnigaTest::deleteReloads()
     QCOMPARE(db.count(u"Kniga"_s), 1);
     QCOMPARE(window->state().rowCount(), 1);
     QCOMPARE(window->row(0).value(book::kColId), u"2"_s);
+}
+
+void KnigaTest::singleRowChangesAsReload_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("key");
+    const QString insertAfter = u"INSERT INTO Kniga (ID, Datum, Pocetok, Kraj, RedovnaRabotaCasovi, VraboteniID) "
+                                "VALUES (20, '20240301', '07:00', '15:00', 8, 12)"_s;
+    const QString insertBetween = u"INSERT INTO Kniga (ID, Datum, Pocetok, Kraj, RedovnaRabotaCasovi, VraboteniID) "
+                                  "VALUES (5, '20240311', '07:00', '15:00', '7', 11)"_s;
+    const QString update = u"UPDATE Kniga SET Datum = '20240302', RedovnaRabotaMinuti = 75 WHERE ID = 8"_s;
+    const QString remove = u"DELETE FROM Kniga WHERE ID = 8"_s;
+    const QList<std::pair<const char*, QList<int>>> sorts{
+        {"unsorted", {}}, {"by date", {book::kColDatum}}, {"by employee, descending", {book::kColVraboten, book::kColVraboten}},
+        {"by total hours, after the date", {book::kColDatum, book::kColVkCasovi}}};
+    for (const auto& [name, clicks] : sorts) {
+        QTest::addRow("%s: a new entry last", name) << clicks << insertAfter << u"20"_s;
+        QTest::addRow("%s: a new entry between keys", name) << clicks << insertBetween << u"5"_s;
+        QTest::addRow("%s: a changed entry", name) << clicks << update << u"8"_s;
+        QTest::addRow("%s: a deleted entry", name) << clicks << remove << u"8"_s;
+    }
+}
+
+// The book reads the entry of a saved or deleted key alone; the grid it leaves is the grid a
+// reload of the whole book then gives, under each sort.
+void KnigaTest::singleRowChangesAsReload()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, statement);
+    QFETCH(QString, key);
+    TempDatabase db;
+    orvtest::addBookPeople(db);
+    orvtest::addBookEntries(db);
+    for (const int id : {3, 4, 6, 8, 10, 12})   // dates out of the keys' order
+        db.exec(u"INSERT INTO Kniga (ID, Datum, Pocetok, Kraj, RedovnaRabotaCasovi, VraboteniID) "
+                "VALUES (?, ?, '08:00', '16:00', ?, ?)"_s,
+                {id, u"202403%1"_s.arg(28 - 2 * id, 2, 10, QLatin1Char('0')), id % 9, 11 + id % 2});
+    book::KNIGA();
+    auto* window = bookWindow();
+    QVERIFY(window->changesSingleRows());
+    for (const int column : clicks)
+        gridtoolbar::MA_SORTCOLUMN(window->grid(), column);
+    db.exec(statement);
+    window->reloadKeys({key});
+    const auto rows = [&] {
+        QList<QStringList> all;
+        for (int r = 0; r < window->state().rowCount(); ++r)
+            all.append(window->row(r) << QString::number(window->state().loadPosition(r)));
+        return all;
+    };
+    const QList<QStringList> changed = rows();
+    window->reload();
+    QCOMPARE(changed, rows());
 }
 
 ORV_TEST(KnigaTest)

@@ -6,6 +6,7 @@
 
 #include "gridtoolbar/csv.h"
 #include "gridtoolbar/gridread.h"
+#include "gridtoolbar/listgrid.h"
 #include "gridtoolbar/toolbaractions.h"
 #include "gridtoolbar/workbook.h"
 #include "shell/texts.h"
@@ -210,6 +211,7 @@ private Q_SLOTS:
     void failedWriteKeepsOldFile();
     void readerTable();
     void workbookReadBack();
+    void workbookNumberColumns();
     void workbookWithoutHandler();
     void workbookNotWritten();
     void columnWidths();
@@ -575,6 +577,55 @@ void ExportTest::workbookReadBack()
     QVERIFY(widths[0].toDouble() > widths[2].toDouble());
     QVERIFY(widths[2].toDouble() > widths[1].toDouble());
     QVERIFY(widths[1].toDouble() > widths[3].toDouble());
+}
+
+void ExportTest::workbookNumberColumns()
+{
+    if (python_.isEmpty())
+        QSKIP("python3 with openpyxl is not installed");
+    // A list grid whose decimal-hours column is declared a number: the sheet holds numbers
+    // there (and text for a cell that is none), while every other column and the CSV keep the
+    // texts the grid shows.
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Збир за плата"));
+    gridtoolbar::ListColumn hours{QStringLiteral("Вк ч"), 60};
+    hours.exportAs = gridtoolbar::ExportKind::Number;
+    QTableView* view = gridtoolbar::addListGrid(
+        &window, QStringLiteral("grdZbir"),
+        {{QStringLiteral("Вработен"), 100}, {QStringLiteral("Вк"), 60}, hours, {QStringLiteral("Денови"), 60}});
+    gridtoolbar::loadListGrid(view, {{"Ана", "8:30", "8,50", "3"}, {"Борис", "0:20", "0,33", "12"},
+                                     {"Весна", "", "", "0"}, {"Горан", "1:00", "-1,00", " 7"}});
+    gridtoolbar::GRID2XLS(&window, view);
+    QCOMPARE(seam().opened.size(), 1);
+    const QString path = seam().opened[0].toLocalFile();
+    const auto removeWorkbook = qScopeGuard([&] { QFile::remove(path); });
+    const QJsonObject sheet = readBack(path, 4);
+    QVERIFY(!sheet.isEmpty());
+    const QJsonArray cells = sheet["cells"].toArray();
+    auto cell = [&](int row, int column) { return cells[row - 1].toArray()[column - 1].toObject(); };
+    QCOMPARE(cell(3, 3)["value"].toString(), QStringLiteral("Вк ч"));
+    const QList<double> numbers{8.5, 0.33, 0, -1};
+    for (int row = 4; row <= 7; ++row) {
+        const QJsonObject h = cell(row, 3);
+        if (row == 6) {
+            QCOMPARE(h["value"].toString(), QString());
+        } else {
+            QCOMPARE(h["type"].toString(), QStringLiteral("n"));
+            QCOMPARE(h["value"].toString().toDouble(), numbers[row - 4]);
+            QCOMPARE(h["format"].toString(), QStringLiteral("0.00"));
+            QCOMPARE(h["font"].toString(), QStringLiteral("Arial"));
+        }
+        QCOMPARE(cell(row, 2)["type"].toString(), row == 6 ? QStringLiteral("n") : QStringLiteral("s"));
+        QCOMPARE(cell(row, 4)["type"].toString(), QStringLiteral("s"));
+    }
+    QCOMPARE(cell(7, 4)["value"].toString(), QStringLiteral(" 7"));
+    QCOMPARE(sheet["columnFormats"].toArray()[2].toArray().first().toString(), QStringLiteral("0.00"));
+
+    const QString csv = inDir(QStringLiteral("zbir.csv"));
+    seam().fileNames.enqueue(csv);
+    gridtoolbar::GRID2CSV(&window, view);
+    QCOMPARE(seam().takeTexts(), QStringList{QStringLiteral("Exported Successfully!")});
+    QVERIFY(readFile(csv).contains("\"Ана\",\"8:30\",\"8,50\",\"3\"\r"));
 }
 
 void ExportTest::workbookWithoutHandler()

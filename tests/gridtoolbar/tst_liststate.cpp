@@ -93,6 +93,12 @@ void ListStateTest::order_data()
     QTest::newRow("numbers by value")
         << number << QStringList{"10", "9", "", "100", "-1", "2"}
         << QStringList{"", "-1", "2", "9", "10", "100"};
+    QTest::newRow("decimal hours with the decimal comma")
+        << number << QStringList{"10,00", "9,50", "0,33", "-0,50", "100,25"}
+        << QStringList{"-0,50", "0,33", "9,50", "10,00", "100,25"};
+    QTest::newRow("hours and minutes by their length")
+        << number << QStringList{"10:00", "8:30", "8:05", "-1:30", "190:01", "x"}
+        << QStringList{"x", "-1:30", "8:05", "8:30", "10:00", "190:01"};
 }
 
 void ListStateTest::order()

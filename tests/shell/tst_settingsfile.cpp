@@ -39,6 +39,7 @@ private Q_SLOTS:
     void longTextIsCutWhole();
     void backupsKept_data();
     void backupsKept();
+    void numberRecords();
 };
 
 void SettingsFileTest::read_data()
@@ -131,6 +132,29 @@ void SettingsFileTest::longTextIsCutWhole()
     const QString back = shell::readSettings(bytes + shell::textRecord("ZVAR6", "MK")).settings.databaseFolder;
     QCOMPARE(back, folder.left(1 + 32766));
     QVERIFY(!back.contains(QChar::ReplacementCharacter));
+}
+
+void SettingsFileTest::numberRecords()
+{
+    // The limits as a firm's file may carry them: number records among the three texts, one in
+    // lower case, one cut short by the end; an older file without them gives no numbers.
+    const QByteArray texts = shell::settingsFile({"MK", "1.1", "c:\\orvitane"}).chopped(1);
+    const shell::SettingsReading older = shell::readSettings(texts);
+    QVERIFY(older.error.isEmpty());
+    QVERIFY(older.settings.numbers.isEmpty());
+
+    const QByteArray week = shell::numberRecord("ZPREKNED", 10, 0);
+    QCOMPARE(week.size(), 40);
+    QCOMPARE(quint8(week[11]), quint8(206));
+    QCOMPARE(quint8(week[16]), quint8(2));   // two digits, no decimals
+    const QByteArray rest = shell::numberRecord("zodmorden", 11.5, 1);
+    QCOMPARE(quint8(rest[16]), quint8(4));   // "11.5"
+    const shell::SettingsReading newer = shell::readSettings(
+        week + texts + rest + shell::numberRecord("ZNOKJNA", 7, 0).chopped(1));
+    QVERIFY(newer.error.isEmpty());
+    QCOMPARE(newer.settings.language, QString("MK"));
+    QCOMPARE(newer.settings.databaseFolder, QString("c:\\orvitane"));
+    QCOMPARE(newer.settings.numbers, (QHash<QString, double>{{"ZPREKNED", 10.0}, {"ZODMORDEN", 11.5}}));
 }
 
 ORV_TEST(SettingsFileTest)

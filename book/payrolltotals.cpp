@@ -1,0 +1,140 @@
+#include "book/payrolltotals.h"
+
+#include "shell/db.h"
+#include "shell/texts.h"
+
+#include <cstdlib>
+
+namespace book {
+
+using shell::T;
+
+namespace {
+
+// Places of the items of totalsStatement, from 0.
+constexpr int kSelName = 0, kSelFirstSum = 1, kSelDays = 11, kSelId = 12;
+
+// Places in the header table of the totals' grid.
+constexpr int kHeadVraboten = 0, kHeadFirstCategory = 1, kHeadVkupno = 11, kHeadDenovi = 13,
+              kHeadId = 14;
+
+gridtoolbar::ListColumn column(int header, int width, gridtoolbar::ColumnKind kind,
+                               gridtoolbar::ExportKind exportAs = gridtoolbar::ExportKind::Text)
+{
+    gridtoolbar::ListColumn c;
+    c.header = T.AHEADERSZBIRPLATA.value(header);
+    c.width = width;
+    c.kind = kind;
+    c.exportAs = exportAs;
+    if (kind != gridtoolbar::ColumnKind::Text)
+        c.alignment = Qt::AlignRight;
+    return c;
+}
+
+// The pair of columns of a number of minutes: hours and minutes, then decimal hours, which the
+// spreadsheet holds as numbers so that a payroll sheet can sum them.
+void addPair(QList<TotalsColumn>& list, int header,
+             const std::function<long long(const EmployeeTotals&)>& minutesOf)
+{
+    using gridtoolbar::ColumnKind;
+    list.append({column(header, 60, ColumnKind::Number),
+                 [minutesOf](const EmployeeTotals& t) { return hoursMinutesText(minutesOf(t)); }});
+    list.append({column(header + 1, 60, ColumnKind::Number, gridtoolbar::ExportKind::Number),
+                 [minutesOf](const EmployeeTotals& t) { return decimalHoursText(minutesOf(t)); }});
+}
+
+} // namespace
+
+long long EmployeeTotals::effectiveMinutes() const
+{
+    long long sum = 0;
+    for (const long long m : minutes)
+        sum += m;
+    return sum;
+}
+
+QString hoursMinutesText(long long minutes)
+{
+    const long long whole = std::llabs(minutes);
+    return (minutes < 0 ? QStringLiteral("-") : QString()) + QString::number(whole / 60)
+           + QLatin1Char(':') + QString::number(whole % 60).rightJustified(2, QLatin1Char('0'));
+}
+
+QString decimalHoursText(long long minutes)
+{
+    // Hundredths of an hour in whole numbers, so no binary fraction can round 0.5 down.
+    const long long whole = std::llabs(minutes);
+    const long long hundredths = (whole * 100 + 30) / 60;
+    return (minutes < 0 && hundredths > 0 ? QStringLiteral("-") : QString())
+           + QString::number(hundredths / 100) + QLatin1Char(',')
+           + QString::number(hundredths % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+QList<TotalsColumn> totalsColumns()
+{
+    using gridtoolbar::ColumnKind;
+    QList<TotalsColumn> list;
+    list.append({column(kHeadVraboten, 220, ColumnKind::Text),
+                 [](const EmployeeTotals& t) { return t.name; }});
+    for (int c = 0; c < kCategoryCount; ++c)
+        addPair(list, kHeadFirstCategory + 2 * c,
+                [c](const EmployeeTotals& t) { return t.minutes[size_t(c)]; });
+    addPair(list, kHeadVkupno, [](const EmployeeTotals& t) { return t.effectiveMinutes(); });
+    list.append({column(kHeadDenovi, 60, ColumnKind::Number),
+                 [](const EmployeeTotals& t) { return QString::number(t.days); }});
+    list.append({column(kHeadId, 0, ColumnKind::Number),
+                 [](const EmployeeTotals& t) { return t.employeeId; }});
+    return list;
+}
+
+QStringList totalsRow(const QList<TotalsColumn>& columns, const EmployeeTotals& totals)
+{
+    QStringList row;
+    row.reserve(columns.size());
+    for (const TotalsColumn& c : columns)
+        row.append(c.text(totals));
+    return row;
+}
+
+BoundStatement totalsStatement(const ReportFilter& filter)
+{
+    QStringList items{QStringLiteral("v.Ime || ' ' || v.Prezime")};
+    for (const WorkCategory c : kCategories)
+        for (const QString& stored : {hoursColumn(c), minutesColumn(c)})
+            // CAST reads a stored text by its leading digits, as the report by days does.
+            items << QStringLiteral("COALESCE(SUM(CAST(k.%1 AS INTEGER)), 0)").arg(stored);
+    items << QStringLiteral("COUNT(*)") << QStringLiteral("k.VraboteniID");
+    BoundStatement statement = filterClause(filter);
+    statement.text = QStringLiteral("SELECT ") + items.join(QStringLiteral(", "))
+                     + QStringLiteral(" FROM Kniga AS k LEFT OUTER JOIN Vraboteni AS v ON k.VraboteniID = v.ID")
+                     + statement.text
+                     + QStringLiteral(" GROUP BY k.VraboteniID ORDER BY v.Prezime, v.Ime, k.VraboteniID");
+    return statement;
+}
+
+EmployeeTotals totalsFromRow(const QStringList& row)
+{
+    EmployeeTotals t;
+    t.name = row.value(kSelName);
+    for (int c = 0; c < kCategoryCount; ++c)
+        t.minutes[size_t(c)] = row.value(kSelFirstSum + 2 * c).toLongLong() * 60
+                               + row.value(kSelFirstSum + 2 * c + 1).toLongLong();
+    t.days = row.value(kSelDays).toInt();
+    t.employeeId = row.value(kSelId);
+    return t;
+}
+
+std::optional<QList<EmployeeTotals>> readTotals(shell::Db* db, const ReportFilter& filter)
+{
+    const BoundStatement statement = totalsStatement(filter);
+    const shell::SqlResult result = shell::SQL(db, statement.text, statement.values);
+    if (!result.ran)
+        return std::nullopt;
+    QList<EmployeeTotals> totals;
+    totals.reserve(result.rows.size());
+    for (const QStringList& row : result.rows)
+        totals.append(totalsFromRow(row));
+    return totals;
+}
+
+} // namespace book

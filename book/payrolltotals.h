@@ -1,0 +1,60 @@
+#pragma once
+// The totals a payroll needs, per employee over a period: each of the five categories and the
+// effective hours as hours and minutes and as decimal hours, and the number of days with
+// entries. Minutes are summed before anything is carried or rounded, so three entries of 20
+// minutes give 1:00 and 1,00, never 0,99.
+//
+// The grid's columns are a list, each with the text it shows of an employee's totals, so a
+// further column (a count of some kind of day) is one more element.
+#include "book/bookentry.h"
+#include "book/reportfilter.h"
+#include "gridtoolbar/listgrid.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace shell { class Db; }
+
+namespace book {
+
+// One employee's sums over a period.
+struct EmployeeTotals {
+    QString employeeId;
+    QString name;                                   // Ime, one blank, Prezime
+    std::array<long long, kCategoryCount> minutes{};  // each category: hours × 60 + minutes
+    int days = 0;                                   // days with an entry, of any kind
+
+    long long effectiveMinutes() const;
+};
+
+// Normalised hours and minutes of a number of minutes: "8:30", "0:05", "-1:30".
+QString hoursMinutesText(long long minutes);
+// Decimal hours, rounded once to hundredths (half away from zero), with the decimal comma:
+// 510 minutes give "8,50", 20 give "0,33".
+QString decimalHoursText(long long minutes);
+
+// A column of the totals' grid and what it shows of an employee's totals.
+struct TotalsColumn {
+    gridtoolbar::ListColumn column;
+    std::function<QString(const EmployeeTotals&)> text;
+};
+// Вработен; per category and for the effective hours a pair of h:mm and decimal hours;
+// Денови; the employee's key, hidden.
+QList<TotalsColumn> totalsColumns();
+QStringList totalsRow(const QList<TotalsColumn>& columns, const EmployeeTotals& totals);
+
+// The one query: per employee with entries in the filter, the ten category sums (each stored
+// value read as the whole number it begins with) and the count of entries, ordered by surname,
+// first name and key.
+BoundStatement totalsStatement(const ReportFilter& filter);
+// An employee's totals from a row of totalsStatement.
+EmployeeTotals totalsFromRow(const QStringList& row);
+// Runs the query; none when it failed (its message shown).
+std::optional<QList<EmployeeTotals>> readTotals(shell::Db* db, const ReportFilter& filter);
+
+} // namespace book

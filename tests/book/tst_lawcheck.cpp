@@ -1,0 +1,350 @@
+// The working-time rules as plain functions: each rule at its edges (at the limit, a minute
+// over), spans across midnight, weeks across the new year, rests across a month's end, and the
+// working days that lack an entry.
+#include "tests/common/fixture.h"
+#include "tests/common/testregistry.h"
+
+#include "book/lawcheck.h"
+#include "book/payrolltotals.h"
+#include "platform/uisettings.h"
+#include "shell/texts.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using book::Finding;
+using book::GenEmployee;
+
+namespace {
+
+// The places of the rules in the table, which is also the order of their texts.
+enum Rule { WeeklyOvertime, YearlyOvertime, Night, DailyRest, WeeklyRest, Missing, Hours };
+
+constexpr qint64 kAna = 7;
+
+QDate dotted(const QString& text)
+{
+    return QDate::fromString(text, u"dd.MM.yyyy"_s);
+}
+
+// "05.03.2024 08:00-16:00 R8:00 O1:30": the date, the times, then the hours of the categories
+// named by letter (Regular, Overtime, Holiday, Night, Sunday); a category not named is 0:00.
+book::CheckEntry entry(const QString& spec, qint64 employee = kAna)
+{
+    const QStringList parts = spec.split(u' ', Qt::SkipEmptyParts);
+    const QStringList times = parts.value(1).split(u'-');
+    std::array<book::HoursMinutes, book::kCategoryCount> categories{};
+    const QString letters = u"ROHNS"_s;
+    for (const QString& part : parts.mid(2)) {
+        const qsizetype c = letters.indexOf(part.at(0));
+        const QStringList hm = part.mid(1).split(u':');
+        categories[size_t(c)] = {hm.value(0).toInt(), hm.value(1).toInt()};
+    }
+    return book::checkEntry(employee, book::compactDate(dotted(parts.value(0))), times.value(0),
+                            times.value(1), categories);
+}
+
+GenEmployee ana(bool goesToWork)
+{
+    return {kAna, u"Ана Петровска"_s, goesToWork,
+            {u"08:00"_s, u"30 мин"_s, u"16:00"_s, u"08:00"_s, u""_s, u"13:00"_s}};
+}
+
+// The findings of one rule as "date found limit".
+QStringList findingsOf(const book::CheckInput& input, int rule)
+{
+    QStringList out;
+    for (const Finding& f : book::checkBook(input))
+        if (f.rule == rule)
+            out << f.date.toString(u"dd.MM.yyyy"_s) + u' ' + book::hoursMinutesText(f.found) + u' '
+                       + book::hoursMinutesText(f.limit);
+    return out;
+}
+
+book::CheckInput inputOf(const QStringList& specs, const QString& from, const QString& to)
+{
+    book::CheckInput input;
+    input.from = dotted(from);
+    input.to = dotted(to);
+    input.employees = {ana(false)};
+    for (const QString& spec : specs)
+        input.entries.append(entry(spec));
+    return input;
+}
+
+// Every day of a span worked 08:00-16:00 with 8 hours of regular work.
+QStringList everyDay(const QString& first, const QString& last)
+{
+    QStringList specs;
+    for (QDate d = dotted(first); d <= dotted(last); d = d.addDays(1))
+        specs << d.toString(u"dd.MM.yyyy"_s) + u" 08:00-16:00 R8:00"_s;
+    return specs;
+}
+
+} // namespace
+
+class LawCheckTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { orvtest::prepareContext(); }
+    void rules_data();
+    void rules();
+    void missingEntry_data();
+    void missingEntry();
+    void readRange_data();
+    void readRange();
+    void limitsFromSettings_data();
+    void limitsFromSettings();
+    void ruleTexts();
+};
+
+void LawCheckTest::rules_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("expected");
+
+    // 04.03.2024 is a Monday; 10.03 the week's Sunday.
+    QStringList eightInAWeek{u"04.03.2024 08:00-18:00 R8:00 O2:00"_s, u"05.03.2024 08:00-18:00 R8:00 O2:00"_s,
+                                   u"06.03.2024 08:00-18:00 R8:00 O2:00"_s, u"07.03.2024 08:00-18:00 R8:00 O2:00"_s};
+    const QStringList oneMinuteOver = QStringList(eightInAWeek) << u"09.03.2024 08:00-08:01 O0:01"_s;
+    QTest::newRow("weekly overtime exactly at the limit")
+        << int(WeeklyOvertime) << eightInAWeek << u"01.03.2024"_s << u"31.03.2024"_s << QStringList();
+    QTest::newRow("weekly overtime a minute over, dated on the Sunday")
+        << int(WeeklyOvertime) << oneMinuteOver
+        << u"01.03.2024"_s << u"31.03.2024"_s << QStringList{u"10.03.2024 8:01 8:00"_s};
+    QTest::newRow("weekly overtime: a Sunday after the period waits for the next")
+        << int(WeeklyOvertime) << oneMinuteOver
+        << u"01.03.2024"_s << u"09.03.2024"_s << QStringList();
+    // 29.12.2025 is a Monday, 04.01.2026 its Sunday.
+    QTest::newRow("weekly overtime: a week across the new year is one week")
+        << int(WeeklyOvertime)
+        << QStringList{u"30.12.2025 08:00-12:00 O4:00"_s, u"02.01.2026 08:00-12:01 O4:01"_s}
+        << u"01.01.2026"_s << u"31.01.2026"_s << QStringList{u"04.01.2026 8:01 8:00"_s};
+
+    QTest::newRow("yearly overtime exactly at the limit")
+        << int(YearlyOvertime)
+        << QStringList{u"10.01.2024 00:00-00:00 O95:00"_s, u"10.02.2024 00:00-00:00 O95:00"_s}
+        << u"01.01.2024"_s << u"31.12.2024"_s << QStringList();
+    QTest::newRow("yearly overtime dated on the day it is passed")
+        << int(YearlyOvertime)
+        << QStringList{u"10.01.2024 00:00-00:00 O95:00"_s, u"10.02.2024 00:00-00:00 O95:00"_s,
+                       u"11.03.2024 08:00-08:01 O0:01"_s, u"12.03.2024 08:00-09:00 O1:00"_s}
+        << u"01.01.2024"_s << u"31.12.2024"_s << QStringList{u"11.03.2024 190:01 190:00"_s};
+    QTest::newRow("yearly overtime counted from the year's start for a later period")
+        << int(YearlyOvertime)
+        << QStringList{u"10.01.2024 00:00-00:00 O95:00"_s, u"10.02.2024 00:00-00:00 O95:00"_s,
+                       u"11.03.2024 08:00-08:01 O0:01"_s}
+        << u"01.03.2024"_s << u"31.03.2024"_s << QStringList{u"11.03.2024 190:01 190:00"_s};
+    QTest::newRow("yearly overtime passed before the period is not reported again")
+        << int(YearlyOvertime)
+        << QStringList{u"10.01.2024 00:00-00:00 O95:00"_s, u"10.02.2024 00:00-00:00 O95:01"_s,
+                       u"11.03.2024 08:00-09:00 O1:00"_s}
+        << u"01.03.2024"_s << u"31.03.2024"_s << QStringList();
+    QTest::newRow("yearly overtime starts again with the new year")
+        << int(YearlyOvertime)
+        << QStringList{u"31.12.2025 00:00-00:00 O190:00"_s, u"01.01.2026 08:00-08:01 O0:01"_s}
+        << u"01.12.2025"_s << u"31.01.2026"_s << QStringList();
+
+    QTest::newRow("night work exactly at the limit")
+        << int(Night) << QStringList{u"05.03.2024 22:00-06:00 N8:00"_s}
+        << u"05.03.2024"_s << u"05.03.2024"_s << QStringList();
+    QTest::newRow("night work a minute over")
+        << int(Night) << QStringList{u"05.03.2024 22:00-06:01 N8:01"_s}
+        << u"05.03.2024"_s << u"05.03.2024"_s << QStringList{u"05.03.2024 8:01 8:00"_s};
+    QTest::newRow("night work of an entry just outside the period")
+        << int(Night) << QStringList{u"04.03.2024 22:00-06:01 N8:01"_s}
+        << u"05.03.2024"_s << u"05.03.2024"_s << QStringList();
+
+    QTest::newRow("daily rest exactly at the limit")
+        << int(DailyRest) << QStringList{u"05.03.2024 08:00-20:00 R12:00"_s, u"06.03.2024 08:00-16:00 R8:00"_s}
+        << u"01.03.2024"_s << u"31.03.2024"_s << QStringList();
+    QTest::newRow("daily rest a minute under, dated on the later entry")
+        << int(DailyRest) << QStringList{u"05.03.2024 08:00-20:00 R12:00"_s, u"06.03.2024 07:59-16:00 R8:01"_s}
+        << u"01.03.2024"_s << u"31.03.2024"_s << QStringList{u"06.03.2024 11:59 12:00"_s};
+    QTest::newRow("daily rest after a span across midnight runs from the next day")
+        << int(DailyRest) << QStringList{u"05.03.2024 22:00-06:00 N8:00"_s, u"06.03.2024 14:00-22:00 R8:00"_s}
+        << u"01.03.2024"_s << u"31.03.2024"_s << QStringList{u"06.03.2024 8:00 12:00"_s};
+    QTest::newRow("daily rest across a month's end")
+        << int(DailyRest) << QStringList{u"31.03.2024 16:00-23:00 R7:00"_s, u"01.04.2024 08:00-16:00 R8:00"_s}
+        << u"01.04.2024"_s << u"30.04.2024"_s << QStringList{u"01.04.2024 9:00 12:00"_s};
+    QTest::newRow("daily rest: an entry of zero hours is no work")
+        << int(DailyRest)
+        << QStringList{u"05.03.2024 08:00-20:00 R12:00"_s, u"06.03.2024 00:00-00:00"_s, u"07.03.2024 08:00-16:00 R8:00"_s}
+        << u"01.03.2024"_s << u"31.03.2024"_s << QStringList();
+    QTest::newRow("daily rest: an entry without valid times is passed by")
+        << int(DailyRest)
+        << QStringList{u"05.03.2024 08:00-20:00 R12:00"_s, u"06.03.2024 07:00-25:00 R8:00"_s, u"07.03.2024 07:59-16:00 R8:01"_s}
+        << u"01.03.2024"_s << u"31.03.2024"_s << QStringList();
+    QTest::newRow("daily rest: none before the first entry")
+        << int(DailyRest) << QStringList{u"05.03.2024 00:00-08:00 R8:00"_s}
+        << u"05.03.2024"_s << u"05.03.2024"_s << QStringList();
+
+    // Both weeks 04.03-10.03 and 11.03-17.03 worked every day: rests of 16 hours only.
+    QTest::newRow("weekly rest missing in every week worked through")
+        << int(WeeklyRest) << everyDay(u"03.03.2024"_s, u"18.03.2024"_s)
+        << u"04.03.2024"_s << u"17.03.2024"_s
+        << QStringList{u"10.03.2024 16:00 24:00"_s, u"17.03.2024 16:00 24:00"_s};
+    QStringList exactlyADay = everyDay(u"03.03.2024"_s, u"11.03.2024"_s);
+    exactlyADay[3] = u"06.03.2024 16:00-23:00 R7:00"_s;   // Tuesday 16:00 to Wednesday 16:00
+    QTest::newRow("weekly rest of exactly the limit")
+        << int(WeeklyRest) << exactlyADay << u"04.03.2024"_s << u"10.03.2024"_s << QStringList();
+    QStringList aMinuteShort = exactlyADay;
+    aMinuteShort[3] = u"06.03.2024 15:59-23:00 R7:01"_s;
+    QTest::newRow("weekly rest a minute short")
+        << int(WeeklyRest) << aMinuteShort << u"04.03.2024"_s << u"10.03.2024"_s
+        << QStringList{u"10.03.2024 23:59 24:00"_s};
+    // Saturday 16:00 to Monday 08:00 is the one long rest; it begins in one week, ends in the next.
+    QStringList acrossTheWeeks = everyDay(u"03.03.2024"_s, u"18.03.2024"_s);
+    acrossTheWeeks.removeAt(7);   // Sunday 10.03
+    QTest::newRow("weekly rest across two weeks counts for both")
+        << int(WeeklyRest) << acrossTheWeeks << u"04.03.2024"_s << u"17.03.2024"_s
+        << QStringList();
+    QTest::newRow("weekly rest before the first entry has no end")
+        << int(WeeklyRest) << everyDay(u"06.03.2024"_s, u"18.03.2024"_s)
+        << u"04.03.2024"_s << u"17.03.2024"_s << QStringList{u"17.03.2024 16:00 24:00"_s};
+    QTest::newRow("weekly rest in a week across the new year")
+        << int(WeeklyRest) << everyDay(u"28.12.2025"_s, u"05.01.2026"_s)
+        << u"01.01.2026"_s << u"04.01.2026"_s << QStringList{u"04.01.2026 16:00 24:00"_s};
+
+    QTest::newRow("hours that add up to the span")
+        << int(Hours) << QStringList{u"05.03.2024 08:00-16:00 R7:00 O0:60"_s, u"06.03.2024 22:00-06:00 N8:00"_s}
+        << u"05.03.2024"_s << u"06.03.2024"_s << QStringList();
+    QTest::newRow("hours a minute short of the span")
+        << int(Hours) << QStringList{u"05.03.2024 08:00-16:00 R7:59"_s}
+        << u"05.03.2024"_s << u"05.03.2024"_s << QStringList{u"05.03.2024 7:59 8:00"_s};
+    QTest::newRow("hours of an entry across midnight against its span")
+        << int(Hours) << QStringList{u"05.03.2024 22:00-06:00 N9:00"_s}
+        << u"05.03.2024"_s << u"05.03.2024"_s << QStringList{u"05.03.2024 9:00 8:00"_s};
+}
+
+void LawCheckTest::rules()
+{
+    QFETCH(int, rule);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, expected);
+    QCOMPARE(findingsOf(inputOf(entries, from, to), rule), expected);
+}
+
+void LawCheckTest::missingEntry_data()
+{
+    QTest::addColumn<qint64>("employee");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("expected");   // "found limit", empty for no finding
+
+    // Ана goes to work and belongs to the community whose day is 27.03.2024; Вера goes to work,
+    // has no Saturday schedule and no community; Борис does not go to work. 25.03.2024 is a
+    // Monday; 04.03.2024 the Monday after the state holiday on Sunday 03.03.
+    QTest::newRow("working day without an entry") << kAna << u"28.03.2024"_s << u"0:00 8:00"_s;
+    QTest::newRow("working day with an entry") << kAna << u"26.03.2024"_s << QString();
+    QTest::newRow("an entry of zero hours is an entry") << kAna << u"29.03.2024"_s << QString();
+    QTest::newRow("Saturday by the schedule") << kAna << u"30.03.2024"_s << u"0:00 5:00"_s;
+    QTest::newRow("Sunday") << kAna << u"31.03.2024"_s << QString();
+    QTest::newRow("community day of the employee") << kAna << u"27.03.2024"_s << QString();
+    QTest::newRow("community day that is not the employee's") << qint64(8) << u"27.03.2024"_s << u"0:00 7:30"_s;
+    QTest::newRow("Saturday without a schedule") << qint64(8) << u"30.03.2024"_s << QString();
+    QTest::newRow("state holiday carried to Monday") << kAna << u"04.03.2024"_s << QString();
+    QTest::newRow("state holiday") << kAna << u"08.03.2024"_s << QString();
+    QTest::newRow("does not go to work") << qint64(9) << u"28.03.2024"_s << QString();
+    QTest::newRow("first day of the period") << qint64(8) << u"01.03.2024"_s << u"0:00 7:30"_s;
+    QTest::newRow("last day of the period") << qint64(8) << u"01.04.2024"_s << u"0:00 7:30"_s;
+}
+
+void LawCheckTest::missingEntry()
+{
+    QFETCH(qint64, employee);
+    QFETCH(QString, day);
+    QFETCH(QString, expected);
+
+    book::CheckInput input;
+    input.from = dotted(u"01.03.2024"_s);
+    input.to = dotted(u"01.04.2024"_s);
+    input.employees = {ana(true),
+                       {8, u"Вера Илиева"_s, true, {u"07:30"_s, u""_s, u"15:00"_s, u""_s, u""_s, u""_s}},
+                       {9, u"Борис Јованов"_s, false, {u"08:00"_s, u""_s, u"16:00"_s, u""_s, u""_s, u""_s}}};
+    input.days.holidays = {u"03.03.2024"_s, u"08.03.2024"_s};
+    input.days.communityDays[kAna] = {u"27.03.2024"_s};
+    input.entries = {entry(u"26.03.2024 08:00-16:00 R8:00"_s), entry(u"29.03.2024 00:00-00:00"_s),
+                     // just outside the period: no entry of the period's last day
+                     entry(u"02.04.2024 07:30-15:00 R7:30"_s, 8)};
+    QString found;
+    int count = 0;
+    for (const Finding& f : book::checkBook(input))
+        if (f.rule == Missing && f.employeeId == employee && f.date == dotted(day)) {
+            found = book::hoursMinutesText(f.found) + u' ' + book::hoursMinutesText(f.limit);
+            ++count;
+        }
+    QVERIFY(count <= 1);
+    QCOMPARE(found, expected);
+}
+
+void LawCheckTest::readRange_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    // The longest rest is a day: two days more than one before and after.
+    QTest::newRow("a month: from its year's start") << u"01.03.2024"_s << u"31.03.2024"_s
+                                                    << u"29.12.2023"_s << u"03.04.2024"_s;
+    // 01.01.2026 is a Thursday; its week began on Monday 29.12.2025.
+    QTest::newRow("a year whose first week began the year before")
+        << u"01.01.2026"_s << u"31.12.2026"_s << u"26.12.2025"_s << u"03.01.2027"_s;
+}
+
+void LawCheckTest::readRange()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    const book::DayRange range = book::readRange(dotted(from), dotted(to), book::WorkLimits{});
+    QCOMPARE(range.first, dotted(first));
+    QCOMPARE(range.last, dotted(last));
+}
+
+void LawCheckTest::limitsFromSettings_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<QList<int>>("expected");
+    const QList<int> defaults{8 * 60, 190 * 60, 8 * 60, 12 * 60, 24 * 60};
+    QTest::newRow("no record: the defaults") << QString() << 0.0 << defaults;
+    QTest::newRow("weekly overtime of 10 hours") << u"ZPREKNED"_s << 10.0
+                                                 << QList<int>{600, 190 * 60, 480, 720, 1440};
+    QTest::newRow("daily rest of 11.5 hours") << u"ZODMORDEN"_s << 11.5
+                                              << QList<int>{480, 190 * 60, 480, 690, 1440};
+    QTest::newRow("a negative figure keeps the default") << u"ZNOKJNA"_s << -1.0 << defaults;
+    QTest::newRow("not a number keeps the default") << u"ZODMORNED"_s << qQNaN() << defaults;
+}
+
+void LawCheckTest::limitsFromSettings()
+{
+    QFETCH(QString, record);
+    QFETCH(double, hours);
+    QFETCH(QList<int>, expected);
+    QHash<QString, double> numbers;
+    if (!record.isEmpty())
+        numbers.insert(record, hours);
+    const book::WorkLimits l = book::limitsFrom(numbers);
+    QCOMPARE((QList<int>{l.weeklyOvertime, l.yearlyOvertime, l.nightWork, l.dailyRest, l.weeklyRest}),
+             expected);
+}
+
+void LawCheckTest::ruleTexts()
+{
+    QCOMPARE(book::lawRules().size(), 7);
+    QCOMPARE(book::ruleText(WeeklyOvertime), u"Прекувремена работа над неделната граница"_s);
+    QCOMPARE(book::ruleText(Hours), u"Часовите не се слагаат со времето"_s);
+    QCOMPARE(book::limitsText(book::WorkLimits{}),
+             u"Граници: прекувремена работа најмногу 8:00 неделно и 190:00 годишно; ноќна работа "
+             "најмногу 8:00 дневно; дневен одмор најмалку 12:00; неделен одмор најмалку 24:00."_s);
+}
+
+ORV_TEST(LawCheckTest)
+#include "tst_lawcheck.moc"

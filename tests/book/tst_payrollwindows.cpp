@@ -1,0 +1,158 @@
+// The payroll totals and the book's check as their windows load them: the period's first and
+// last day in, the days around it out, the employee choice, the limits in the check's header
+// and print note, and "Нема отстапувања." for a period without findings.
+#include "tests/common/fixture.h"
+#include "tests/common/scriptedseam.h"
+#include "tests/common/testregistry.h"
+
+#include "book/lawlimits.h"
+#include "book/windows/lawcheckwindow.h"
+#include "book/windows/payrollwindow.h"
+#include "registers/daysdatebox.h"
+#include "shell/appcontext.h"
+#include "shell/texts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using gridtoolbar::ListWindow;
+
+namespace {
+
+void closeWindows()
+{
+    for (const char* name : {"frmZbirPlata", "frmProverkaKniga"})
+        if (ListWindow* w = gridtoolbar::findListWindow(QLatin1String(name)))
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// An entry 08:00-16:00 with its regular hours and minutes and its overtime hours.
+void addEntry(const orvtest::TempDatabase& db, qint64 employee, const QString& datum, int hours,
+              int minutes, int overtimeHours = 0)
+{
+    db.exec(u"INSERT INTO Kniga (Datum, VraboteniID, Pocetok, Pauza, Kraj, Smena, "
+            "RedovnaRabotaCasovi, RedovnaRabotaMinuti, PrekuvremenaRabotaCasovi, "
+            "PrekuvremenaRabotaMinuti, RabotaNaPraznikCasovi, RabotaNaPraznikMinuti, "
+            "NokjnaRabotaCasovi, NokjnaRabotaMinuti, RabotaVoNedelaCasovi, RabotaVoNedelaMinuti, Komentar) "
+            "VALUES (?, ?, '08:00', '', '16:00', 1, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, '')"_s,
+            {datum, employee, hours, minutes, overtimeHours});
+}
+
+// Two employees whose keys are not the entries' keys, neither of whom goes to work.
+void addPeople(const orvtest::TempDatabase& db)
+{
+    db.exec(u"INSERT INTO Vraboteni (ID, Ime, Prezime, MaticenBroj, OdiNaRabota, PocetokPonPet, "
+            "PauzaPonPet, KrajPonPet, PocetokSab, PauzaSab, KrajSab) VALUES "
+            "(31, 'Ана', 'Трајковска', '0101990455001', 0, '08:00', '', '16:00', '', '', ''), "
+            "(47, 'Борис', 'Петров', '0202990450002', 0, '08:00', '', '16:00', '', '', '')"_s);
+}
+
+void setPeriod(ListWindow* window, const QString& stem, QDate from, QDate to)
+{
+    window->control<registers::DaysDateBox>(stem + u"Datum2"_s)->setValue(to);
+    window->control<registers::DaysDateBox>(stem + u"Datum1"_s)->setValue(from);
+}
+
+QStringList column(ListWindow* window, int c)
+{
+    QStringList texts;
+    for (int r = 0; r < window->state().rowCount(); ++r)
+        texts << window->state().cell(r, c);
+    return texts;
+}
+
+} // namespace
+
+class PayrollWindowsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { orvtest::ScriptedSeam::current().clear(); }
+    void cleanup() { closeWindows(); }
+    void totalsOfAPeriod();
+    void checkOfAPeriod();
+    void checkWithoutFindings();
+};
+
+void PayrollWindowsTest::totalsOfAPeriod()
+{
+    orvtest::TempDatabase db;
+    addPeople(db);
+    addEntry(db, 31, u"20260228"_s, 1, 0);     // just before the period
+    addEntry(db, 31, u"20260301"_s, 0, 20);    // its first day
+    addEntry(db, 31, u"20260302"_s, 0, 20);
+    addEntry(db, 31, u"20260331"_s, 0, 20);    // its last day
+    addEntry(db, 31, u"20260401"_s, 1, 0);     // just after
+    addEntry(db, 47, u"20260316"_s, 7, 90);
+    book::ZBIRPLATA();
+    ListWindow* window = gridtoolbar::findListWindow(u"frmZbirPlata"_s);
+    QVERIFY(window);
+    setPeriod(window, u"txtZbirPlata"_s, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    QCOMPARE(column(window, 0), (QStringList{u"Борис Петров"_s, u"Ана Трајковска"_s}));
+    QCOMPARE(column(window, 1), (QStringList{u"8:30"_s, u"1:00"_s}));
+    QCOMPARE(column(window, 2), (QStringList{u"8,50"_s, u"1,00"_s}));
+    QCOMPARE(column(window, 13), (QStringList{u"1"_s, u"3"_s}));
+    QCOMPARE(window->control<QLineEdit>(u"txtVkupnoVir"_s)->text(), u"2"_s);
+
+    auto* combo = window->control<QComboBox>(u"cbZbirPlataVraboteniOpis"_s);
+    QVERIFY(combo);
+    QCOMPARE(combo->itemText(2), u"Трајковска Ана-0101990455001"_s);
+    combo->setCurrentIndex(2);
+    QCOMPARE(column(window, 0), QStringList{u"Ана Трајковска"_s});
+}
+
+void PayrollWindowsTest::checkOfAPeriod()
+{
+    orvtest::TempDatabase db;
+    addPeople(db);
+    // The week of 16.03.2026 (a Monday) to 22.03: hours that do not add up to 8:00 on its first
+    // and last day and just outside it, and 9 hours of overtime on the Tuesday.
+    addEntry(db, 47, u"20260315"_s, 7, 0);
+    addEntry(db, 47, u"20260316"_s, 7, 90);
+    addEntry(db, 47, u"20260317"_s, 0, 0, 9);
+    addEntry(db, 47, u"20260322"_s, 7, 0);
+    addEntry(db, 47, u"20260323"_s, 7, 0);
+    book::PROVERKAKNIGA();
+    ListWindow* window = gridtoolbar::findListWindow(u"frmProverkaKniga"_s);
+    QVERIFY(window);
+    setPeriod(window, u"txtProverkaKniga"_s, QDate(2026, 3, 16), QDate(2026, 3, 22));
+    const QString hours = u"Часовите не се слагаат со времето"_s;
+    QCOMPARE(column(window, 0), (QStringList{u"16.03.2026"_s, u"17.03.2026"_s, u"22.03.2026"_s,
+                                             u"22.03.2026"_s}));
+    QCOMPARE(column(window, 1), QStringList(4, u"Борис Петров"_s));
+    QCOMPARE(column(window, 2), (QStringList{hours, hours, u"Прекувремена работа над неделната граница"_s,
+                                             hours}));
+    QCOMPARE(column(window, 3), (QStringList{u"8:30"_s, u"9:00"_s, u"9:00"_s, u"7:00"_s}));
+    QCOMPARE(column(window, 4), (QStringList{u"8:00"_s, u"8:00"_s, u"8:00"_s, u"8:00"_s}));
+    QCOMPARE(window->control<QLineEdit>(u"txtVkupnoVir"_s)->text(), u"4"_s);
+    QVERIFY(!window->control<QLabel>(u"lblProverkaKnigaNemaOtstapuvanja"_s)->isVisibleTo(window));
+
+    const QString limits = book::limitsText(book::WorkLimits{});
+    QCOMPARE(window->control<QLabel>(u"lblProverkaKnigaGranici"_s)->text(), limits);
+    QCOMPARE(window->def().printNote(*window), limits);
+
+    // Ана, chosen, has no entry at all: nothing of Борис is hers.
+    window->control<QComboBox>(u"cbProverkaKnigaVraboteniOpis"_s)->setCurrentIndex(2);
+    QCOMPARE(window->state().rowCount(), 0);
+}
+
+void PayrollWindowsTest::checkWithoutFindings()
+{
+    orvtest::TempDatabase db;
+    addPeople(db);
+    addEntry(db, 31, u"20260301"_s, 8, 0);
+    addEntry(db, 31, u"20260331"_s, 8, 0);
+    book::PROVERKAKNIGA();
+    ListWindow* window = gridtoolbar::findListWindow(u"frmProverkaKniga"_s);
+    setPeriod(window, u"txtProverkaKniga"_s, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    QCOMPARE(window->state().rowCount(), 0);
+    QLabel* none = window->control<QLabel>(u"lblProverkaKnigaNemaOtstapuvanja"_s);
+    QVERIFY(none->isVisibleTo(window));
+    QCOMPARE(none->text(), u"Нема отстапувања."_s);
+}
+
+ORV_TEST(PayrollWindowsTest)
+#include "tst_payrollwindows.moc"
