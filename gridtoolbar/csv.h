@@ -14,7 +14,6 @@ class QIODevice;
 namespace gridtoolbar {
 
 // The text with every double-quote character doubled.
-// The design names it _PARSEQUOTE (a leading underscore and capital is reserved in C++).
 QString PARSEQUOTE(const QString& text);
 
 // Appends one line, its carriage return included.

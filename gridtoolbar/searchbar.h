@@ -25,11 +25,9 @@ QShortcut* windowKey(QWidget* window, int key);
 
 // Creates the search bar of window for grid; either action may be empty (the reports hand
 // over none).
-// The design names it _ADDSEARCH (a leading underscore and capital is reserved in C++).
 void ADDSEARCH(QTableView* grid, QWidget* window, const Action& addAction, const Action& deleteAction);
 // Places the search bar for the window's current width W: the buttons at columns
 // W - 252 + 21 k on row 12, the box at W - 153 on row 10, View at W - 48 on row 12.
-// The design names it _RESIZESEARCH (a leading underscore and capital is reserved in C++).
 void RESIZESEARCH(QWidget* window);
 
 void MA_GOTFOCUS(QWidget* window);

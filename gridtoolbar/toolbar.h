@@ -14,11 +14,9 @@ class QWidget;
 namespace gridtoolbar {
 
 // Creates the four toolbar buttons of window for grid, at their places for its size.
-// The design names it _ADDGRIDTOOLBAR (a leading underscore and capital is reserved in C++).
 void ADDGRIDTOOLBAR(QTableView* grid, QWidget* window);
 // Places the toolbar buttons for the window's current width W and height H: row H - 95,
 // slot k (Pdf 0 ... Print 3) at column W - 131 + 29 k.
-// The design names it _RESIZEGRIDTOOLBAR (a leading underscore and capital is reserved in C++).
 void RESIZEGRIDTOOLBAR(QWidget* window);
 
 // An extra toolbar button that a window defines itself.
@@ -29,9 +27,8 @@ struct ToolbarButton {
     std::function<void()> action;
 };
 // Adds extra buttons left of slot 0: entry i (from 1) at column W - 131 - 29 i, row H - 95.
-// The design names it _ADDTOGRIDTOOLBAR (a leading underscore and capital is reserved in C++).
 void ADDTOGRIDTOOLBAR(QTableView* grid, QWidget* window, const QList<ToolbarButton>& buttons);
-// The design names it _RESIZETOGRIDTOOLBAR (a leading underscore and capital is reserved in C++).
+// Places those extra buttons again for the window's current width and height.
 void RESIZETOGRIDTOOLBAR(QWidget* window, const QList<ToolbarButton>& buttons);
 
 } // namespace gridtoolbar

@@ -8,9 +8,7 @@ class QWidget;
 namespace gridtoolbar {
 
 void PRINTGRID(QWidget* window, QTableView* grid);   // the grid print wizard
-// The design names it _GRID2CSV (a leading underscore and capital is reserved in C++).
 void GRID2CSV(QWidget* window, QTableView* grid);   // CSV export
-// The design names it _GRID2XLS (a leading underscore and capital is reserved in C++).
 void GRID2XLS(QWidget* window, QTableView* grid);   // spreadsheet export
 
 } // namespace gridtoolbar

@@ -12,9 +12,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace shell {
 
@@ -62,6 +64,24 @@ QString boxText(QDialog& window, const char* name)
 }
 
 // A label and its text box on one row; the box is named by its label for screen readers.
+// A box that holds only blanks (as the first start leaves every value) gives all of its text
+// up to the first key typed into it, so nothing is typed in between the blanks.
+class BlanksGiveWay : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && event->type() == QEvent::FocusIn && !box->text().isEmpty()
+            && box->text().trimmed().isEmpty())
+            // After the click that gave the focus has placed the cursor.
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        return false;
+    }
+};
+
 QLineEdit* addRow(QDialog& window, const char* label, const char* box, int row, int labelWidth,
                   int labelHeight, int boxWidth, const QString& caption, const QString& toolTip,
                   const QString& value)
@@ -75,6 +95,7 @@ QLineEdit* addRow(QDialog& window, const char* label, const char* box, int row, 
     l->setContentsMargins(0, 4, 0, 0);
     b->setText(value);
     b->setCursorPosition(0);
+    b->installEventFilter(new BlanksGiveWay(b));
     return b;
 }
 
@@ -125,13 +146,11 @@ void PARAMETRI()
            T.CVALUELBLADRESA, T.CTOOLTIPFIRMAADRESA, c.MADRESA);
     addRow(window, "lblParametriSediste", "txtParametriSediste", 80, 120, 24, 250,
            T.CVALUELBLMESTO, T.CTOOLTIPFIRMAMESTO, c.MSEDISTE);
-    // The numbers take no more than the start-up loads, so what is saved comes back whole.
+    // No length limit: a number is stored as typed; the start-up loads its first 13 characters.
     addRow(window, "lblParametriMaticenBroj", "txtParametriMaticenBroj", 110, 150, 24, 140,
-           T.CVALUELBLMATICENBROJ, T.CTOOLTIPFIRMAMATICENBROJ, c.MMATICENBROJ)
-        ->setMaxLength(kCompanyNumberLength);
+           T.CVALUELBLMATICENBROJ, T.CTOOLTIPFIRMAMATICENBROJ, c.MMATICENBROJ);
     addRow(window, "lblParametriDanocenBroj", "txtParametriDanocenBroj", 140, 190, 40, 140,
-           T.CVALUELBLEDB, T.CTOOLTIPFIRMAEDB, c.MDANOCENBROJ)
-        ->setMaxLength(kCompanyNumberLength);
+           T.CVALUELBLEDB, T.CTOOLTIPFIRMAEDB, c.MDANOCENBROJ);
 
     const platform::ConfirmCancel buttons =
         platform::addConfirmCancel(window, {100, 265, 100, 28}, {300, 265, 100, 28});

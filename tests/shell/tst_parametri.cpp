@@ -7,6 +7,8 @@
 #include "shell/texts.h"
 #include "shell/zaprogramata.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,7 +82,7 @@ private Q_SLOTS:
     void confirm();
     void failedWriteKeepsContextAndWindow();
     void confirmWithoutRowInserts();
-    void numberBoxesTakeThirteen();
+    void boxesTakeWhatIsTyped();
     void windowOpensOnce();
 
     void aboutOkButton();
@@ -202,29 +204,41 @@ void ParametriTest::confirmWithoutRowInserts()
     QCOMPARE(context(), typed);
 }
 
-void ParametriTest::numberBoxesTakeThirteen()
+// The boxes take any length; a box of blanks only (a first start's values) gives way to what is
+// typed, so no name or number is stored between blanks.
+void ParametriTest::boxesTakeWhatIsTyped()
 {
     orvtest::TempDatabase db;
-    shell::PARAMETRIGETDATA();
-    setContext({"Фирма", "", "Скопје", "4001234567890", ""});
+    shell::PARAMETRIGETDATA();   // the first start: blanks in every value
 
     auto& seam = orvtest::ScriptedSeam::current();
     seam.dialogs.enqueue([](QDialog& window) {
-        auto* registration = window.findChild<QLineEdit*>("txtParametriMaticenBroj");
-        auto* tax = window.findChild<QLineEdit*>("txtParametriDanocenBroj");
-        QCOMPARE(registration->text(), QStringLiteral("4001234567890"));
-        tax->clear();
-        QTest::keyClicks(tax, "123456789012345");
-        QCOMPARE(tax->text(), QStringLiteral("1234567890123"));
+        auto type = [&window](const char* name, const QString& text) {
+            auto* box = window.findChild<QLineEdit*>(QLatin1String(name));
+            QVERIFY(box);
+            QVERIFY(!box->text().isEmpty() && box->text().trimmed().isEmpty());
+            box->setCursorPosition(3);   // where a click among the blanks would leave it
+            QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+            QApplication::sendEvent(box, &focus);
+            QCoreApplication::processEvents();
+            QTest::keyClicks(box, text);
+            QCOMPARE(box->text(), text);
+        };
+        type("txtParametriNaziv", QStringLiteral("Firma DOOEL"));
+        type("txtParametriSediste", QStringLiteral("Skopje"));
+        type("txtParametriMaticenBroj", QStringLiteral("400123456789012"));
+        type("txtParametriDanocenBroj", QStringLiteral("123456789012345"));
         window.findChild<QPushButton*>("cmdConfirm")->click();
     });
     shell::PARAMETRI();
 
-    // What was saved is what the next start loads.
-    const QStringList saved = context();
+    const auto stored = shell::SQL(db.db(), QStringLiteral("SELECT Naziv, Sediste, MaticenBroj, DanocenBroj FROM Parametri"));
+    QCOMPARE(stored.rows.size(), 1);
+    QCOMPARE(stored.rows[0], (QStringList{"Firma DOOEL", "Skopje", "400123456789012", "123456789012345"}));
+    // The next start loads the numbers' first 13 characters.
     setContext({"", "", "", "", ""});
     shell::PARAMETRIGETDATA();
-    QCOMPARE(context(), saved);
+    QCOMPARE(shell::app().MMATICENBROJ, QStringLiteral("4001234567890"));
     QCOMPARE(shell::app().MDANOCENBROJ, QStringLiteral("1234567890123"));
 }
 
