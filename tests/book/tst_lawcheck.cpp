@@ -30,9 +30,9 @@ QDate dotted(const QString& text)
 
 // "05.03.2024 08:00-16:00 R8:00 O1:30": the date, the times, then the hours of the categories
 // named by letter (Regular, Overtime, Holiday, Night, Sunday); a category not named is 0:00.
-book::CheckEntry entry(const QString& spec, qint64 employee = kAna)
+book::CheckEntry entry(const QString& text, qint64 employee = kAna)
 {
-    const QStringList parts = spec.split(u' ', Qt::SkipEmptyParts);
+    const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
     const QStringList times = parts.value(1).split(u'-');
     std::array<book::HoursMinutes, book::kCategoryCount> categories{};
     const QString letters = u"ROHNS"_s;
@@ -62,24 +62,24 @@ QStringList findingsOf(const book::CheckInput& input, int rule)
     return out;
 }
 
-book::CheckInput inputOf(const QStringList& specs, const QString& from, const QString& to)
+book::CheckInput inputOf(const QStringList& written, const QString& from, const QString& to)
 {
     book::CheckInput input;
     input.from = dotted(from);
     input.to = dotted(to);
     input.employees = {ana(false)};
-    for (const QString& spec : specs)
-        input.entries.append(entry(spec));
+    for (const QString& text : written)
+        input.entries.append(entry(text));
     return input;
 }
 
 // Every day of a span worked 08:00-16:00 with 8 hours of regular work.
 QStringList everyDay(const QString& first, const QString& last)
 {
-    QStringList specs;
+    QStringList written;
     for (QDate d = dotted(first); d <= dotted(last); d = d.addDays(1))
-        specs << d.toString(u"dd.MM.yyyy"_s) + u" 08:00-16:00 R8:00"_s;
-    return specs;
+        written << d.toString(u"dd.MM.yyyy"_s) + u" 08:00-16:00 R8:00"_s;
+    return written;
 }
 
 } // namespace
