@@ -161,6 +161,8 @@ void fillMessages(Texts& t, const QString& version)
     t.CVALUELBLNEDELA = u"Недела!!"_s;
     t.CVALUELBLSABOTA = u"Сабота!!"_s;
     t.CVALUELBLPRAZNIKRELIGIIZAEDNICI = u"Празник!!"_s;
+    // In place of the day kind when it could not be read: no proposal is made then.
+    t.CVALUELBLDENNEPROCITAN = u"Видот на денот не може да се прочита: нема предлог."_s;
     t.CVALUELBLDATUMOD = u"Датум од:"_s;
     t.CVALUELBLDO = u"до:"_s;
 
