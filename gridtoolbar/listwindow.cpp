@@ -111,6 +111,11 @@ void ListWindow::reload()
     layOut();
 }
 
+void ListWindow::setColumns(const QList<ListColumn>& columns)
+{
+    setListColumns(grid_, columns);
+}
+
 QList<int> ListWindow::selectedRows() const
 {
     return gridtoolbar::selectedRows(grid_);

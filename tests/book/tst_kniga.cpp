@@ -652,7 +652,7 @@ void KnigaTest::dayKindUnread()
         click(d, u"cmdCancel"_s);
     });
     book::openEntryDialog(nullptr, {});
-    QCOMPARE(label, book::dayKindUnreadText());
+    QCOMPARE(label, T.CVALUELBLDENNEPROCITAN);
     // Nothing is proposed: no holiday is filled in as a working day.
     QCOMPARE(shown, (QStringList{u"  :  "_s, u""_s, u"  :  "_s} + QStringList(10, QString())));
     // The one failure at the opening of the dialog, once.
@@ -694,7 +694,7 @@ void KnigaTest::dayKindUnreadAfterChange()
     });
     QCOMPARE(book::openEntryDialog(nullptr, {}), std::nullopt);
     QCOMPARE(before.value(3), u"8"_s);
-    QCOMPARE(label, book::dayKindUnreadText());
+    QCOMPARE(label, T.CVALUELBLDENNEPROCITAN);
     QCOMPARE(after, (QStringList{u"  :  "_s, u""_s, u"  :  "_s} + QStringList(10, QString())));
     QCOMPARE(db.count(u"Kniga"_s), 0);
     // The failed query, then the refused arrival.
