@@ -36,6 +36,31 @@ int firstVisibleColumn(const QTableView* grid)
     return 0;
 }
 
+// The property of a grid that counts the columns its header clicks are wired for.
+const char* const kWiredColumns = "orvWiredHeaderColumns";
+
+void applyWidths(QTableView* grid, const QList<ListColumn>& columns)
+{
+    for (int c = 0; c < int(columns.size()); ++c) {
+        grid->setColumnHidden(c, columns.at(c).width <= 0);
+        if (columns.at(c).width > 0)
+            grid->setColumnWidth(c, columns.at(c).width);
+    }
+}
+
+// Header clicks for the columns from the first not yet wired to count.
+void wireHeaderClicks(QTableView* grid, int count)
+{
+    const int wired = grid->property(kWiredColumns).toInt();
+    if (count <= wired)
+        return;
+    QList<HeaderAction> actions = CREATECHEADCLICK(count);
+    for (int c = 0; c < wired; ++c)
+        actions[c] = {};
+    setHeaderActions(grid, actions);
+    grid->setProperty(kWiredColumns, count);
+}
+
 } // namespace
 
 ListModel::ListModel(const QList<ListColumn>& columns, QObject* parent)
@@ -73,6 +98,24 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(columns_.at(section).alignment | Qt::AlignVCenter);
     return {};
+}
+
+bool ListModel::setColumns(const QList<ListColumn>& columns)
+{
+    if (columns == columns_)
+        return false;
+    const int sorted = state_.sortColumn();
+    const QString sortedHeader = sorted >= 0 ? state_.originalHeaders().value(sorted) : QString();
+    const SortOrder order = sorted >= 0 ? state_.sortOrder(sorted) : SortOrder::None;
+    beginResetModel();
+    columns_ = columns;
+    state_ = ListState(headersOf(columns), kindsOf(columns));
+    // Sorted again on the rows of the load that follows, as a reload keeps its sort.
+    const int at = sorted >= 0 ? int(state_.originalHeaders().indexOf(sortedHeader)) : -1;
+    if (at >= 0 && order != SortOrder::None)
+        state_.sortByClick(at, order == SortOrder::Ascending ? SortOrder::None : SortOrder::Ascending);
+    endResetModel();
+    return true;
 }
 
 void ListModel::setRows(QList<QStringList> rows)
@@ -246,17 +289,21 @@ QTableView* addListGrid(QWidget* window, const QString& name, const QList<ListCo
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
-    for (int c = 0; c < int(columns.size()); ++c) {
-        if (columns.at(c).width <= 0) {
-            grid->setColumnHidden(c, true);
-        } else {
-            grid->setColumnWidth(c, columns.at(c).width);
-        }
-    }
-    setHeaderActions(grid, CREATECHEADCLICK(int(columns.size())));
+    applyWidths(grid, columns);
+    wireHeaderClicks(grid, int(columns.size()));
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, grid,
                      [grid] { MA_SETFRN(grid); });
     return grid;
+}
+
+void setListColumns(QTableView* grid, const QList<ListColumn>& columns)
+{
+    ListModel* model = listModel(grid);
+    // A reset model lays its header out afresh, so the widths are set again.
+    if (!model || !model->setColumns(columns))
+        return;
+    applyWidths(grid, columns);
+    wireHeaderClicks(grid, int(columns.size()));
 }
 
 ListModel* listModel(const QTableView* grid)

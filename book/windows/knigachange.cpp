@@ -36,11 +36,6 @@ using shell::T;
 
 namespace book {
 
-QString dayKindUnreadText()
-{
-    return QStringLiteral("Видот на денот не може да се прочита: нема предлог.");
-}
-
 namespace {
 
 // Qt's "9" mask digit must be typed, so a box could never hold a blank part; "0" lets a place
@@ -94,7 +89,20 @@ private:
     QLineEdit* numberBox(const QString& name, int col, int row, const QString& toolTip, const QString& label);
     QLineEdit* displayBox(const char* name, int col, int row);
     void line(int row);
-    // Fills the times, the pause and the ten category boxes, or empties them.
+    // The three steps of the constructor: the controls, their starting values, the signals.
+    void build();
+    void addDateAndEmployee();
+    void addShifts();
+    void addTimes();
+    void addCategories();
+    void addRemark();
+    void fill(const QStringList& row);
+    void showEntry(const BookEntry& entry);
+    // What each box of an edited entry shows before the user touches it.
+    void rememberShown();
+    void connectSignals();
+    // Fills the times, the pause and the ten category boxes (from a proposal or a stored
+    // entry), or empties them.
     void showProposal(const Proposal& p);
     void clearProposal();
     EntryForm read() const;
@@ -119,6 +127,7 @@ private:
     std::array<QLineEdit*, kCategoryCount> hours_{}, minutes_{};
     QLineEdit *totalHours_ = nullptr, *totalMinutes_ = nullptr;
     QPlainTextEdit* komentar_ = nullptr;
+    QPushButton* confirm_ = nullptr;
 };
 
 QLabel* EntryDialog::label(const char* name, const QString& text, int col, int row, int width)
@@ -157,9 +166,28 @@ void EntryDialog::line(int row)
 EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QStringList>& employees)
     : QDialog(parent), adding_(row.isEmpty()), employees_(employees)
 {
+    build();
+    fill(row);
+    connectSignals();
+    INICKNIGA();
+    for (QLineEdit* box : {spanHours_, spanMinutes_, totalHours_, totalMinutes_})
+        box->setEnabled(false);
+}
+
+void EntryDialog::build()
+{
     // No system menu, so no close box: the dialog ends through its two buttons or Escape.
     platform::frameEditDialog(*this, QStringLiteral("frmKnigaChange"), adding_, {700, 680});
+    addDateAndEmployee();
+    addShifts();
+    addTimes();
+    addCategories();
+    addRemark();
+    confirm_ = platform::addConfirmCancel(*this, {100, 610, 100, 28}, {500, 610, 100, 28}).confirm;
+}
 
+void EntryDialog::addDateAndEmployee()
+{
     datum_ = new registers::DaysDateBox(this);
     datum_->setObjectName(QStringLiteral("txtKnigaDatum"));
     datum_->setGeometry(350, 30, 120, 20);
@@ -171,7 +199,10 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
                                        T.CTOOLTIPVRABOTENI, T.CVALUELBLVRABOTENI);
     platform::addLabelFor(vraboteni_, {QStringLiteral("lblKnigaVraboteni"), T.CVALUELBLVRABOTENI, {50, 65, 300, 20}});
     vraboteni_->view()->setMinimumWidth(300);
+}
 
+void EntryDialog::addShifts()
+{
     auto* shifts = new QWidget(this);
     shifts->setObjectName(QStringLiteral("rgKnigaSmena"));
     shifts->setGeometry(350, 100, 120, 45);
@@ -185,7 +216,10 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
         option->setToolTip(T.CTOOLTIPSMENA);
         smena_->addButton(option, i + 1);
     }
+}
 
+void EntryDialog::addTimes()
+{
     pocetok_ = platform::addLabelledBox(this, {QStringLiteral("lblKnigaPocetok"), T.CVALUELBLPOCETOK, {50, 150, 300, 20}},
                                         QStringLiteral("txtKnigaPocetok"), {350, 150, 50, 20}, T.CTOOLTIPPOCETOK);
     pocetok_->setInputMask(kTimeMask);
@@ -201,7 +235,10 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
     spanMinutes_ = displayBox("txtVkupnoMinutiPocKraj", 420, 250);
     label("lblKnigaCas", T.CVALUELBLCAS, 350, 288, 60)->setFont(bold(font()));
     label("lblKnigaMin", T.CVALUELBLMIN, 420, 288, 60)->setFont(bold(font()));
+}
 
+void EntryDialog::addCategories()
+{
     // The first label keeps the name the book's layout has always given it.
     static const char* const labelNames[] = {"lblKnigaRedovnaRabotaCasovi", "lblKnigaPrekuvremenaRabota",
                                              "lblKnigaRabotaNaPraznik", "lblKnigaNokjnaRabota",
@@ -227,7 +264,10 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
     line(460);
     totalHours_ = displayBox("txtVkupnoCasovi", 350, 470);
     totalMinutes_ = displayBox("txtVkupnoMinuti", 420, 470);
+}
 
+void EntryDialog::addRemark()
+{
     komentar_ = new QPlainTextEdit(this);
     komentar_->setObjectName(QStringLiteral("txtKnigaKomentar"));
     komentar_->setGeometry(350, 500, 300, 90);
@@ -237,41 +277,47 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
     komentar_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     komentar_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     komentar_->setTabChangesFocus(true);
+}
 
-    const platform::ConfirmCancel buttons = platform::addConfirmCancel(*this, {100, 610, 100, 28}, {500, 610, 100, 28});
-
+void EntryDialog::fill(const QStringList& row)
+{
     // The starting values: today and the first shift for a new entry; the row's cells otherwise.
     QString employeeKey;
     if (adding_) {
         datum_->setValue(QDate::currentDate());
         smena_->button(1)->setChecked(true);
     } else {
-        const BookEntry entry = gridRowEntry(row);
-        loaded_ = entry;
-        editedId_ = entry.id;
-        datum_->setValue(fromCompactDate(entry.datum));
-        // A generated zero row has no shift: neither option is chosen.
-        if (QAbstractButton* option = smena_->button(entry.smena.value_or(0)))
-            option->setChecked(true);
-        pocetok_->setText(entry.pocetok);
-        pauza_->setText(entry.pauza);
-        pauza_->setCursorPosition(0);
-        kraj_->setText(entry.kraj);
-        for (int i = 0; i < kCategoryCount; ++i) {
-            hours_[size_t(i)]->setText(QString::number(entry.categories[size_t(i)].hours));
-            minutes_[size_t(i)]->setText(QString::number(entry.categories[size_t(i)].minutes));
-        }
-        komentar_->setPlainText(entry.komentar);
-        employeeKey = QString::number(entry.vraboteniId);
-        for (const QLineEdit* box : {pocetok_, pauza_, kraj_})
-            shownAtLoad_.insert(box, box->text());
-        for (int i = 0; i < kCategoryCount; ++i)
-            for (const QLineEdit* box : {hours_[size_t(i)], minutes_[size_t(i)]})
-                shownAtLoad_.insert(box, box->text());
-        shownAtLoad_.insert(komentar_, komentar_->toPlainText());
+        loaded_ = gridRowEntry(row);
+        editedId_ = loaded_.id;
+        showEntry(loaded_);
+        rememberShown();
+        employeeKey = QString::number(loaded_.vraboteniId);
     }
     shell::fillCombo(vraboteni_, shell::NAPUNINIZIZAKOMBO(employees_, employeeKey, adding_));
+}
 
+void EntryDialog::showEntry(const BookEntry& entry)
+{
+    datum_->setValue(fromCompactDate(entry.datum));
+    // A generated zero row has no shift: neither option is chosen.
+    if (QAbstractButton* option = smena_->button(entry.smena.value_or(0)))
+        option->setChecked(true);
+    showProposal({entry.pocetok, entry.pauza, entry.kraj, entry.categories});
+    komentar_->setPlainText(entry.komentar);
+}
+
+void EntryDialog::rememberShown()
+{
+    for (const QLineEdit* box : {pocetok_, pauza_, kraj_})
+        shownAtLoad_.insert(box, box->text());
+    for (int i = 0; i < kCategoryCount; ++i)
+        for (const QLineEdit* box : {hours_[size_t(i)], minutes_[size_t(i)]})
+            shownAtLoad_.insert(box, box->text());
+    shownAtLoad_.insert(komentar_, komentar_->toPlainText());
+}
+
+void EntryDialog::connectSignals()
+{
     for (QLineEdit* box : {pocetok_, kraj_})
         box->installEventFilter(this);
     for (int i = 0; i < kCategoryCount; ++i) {
@@ -284,11 +330,7 @@ EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QS
         if (checked)
             INICKNIGA();
     });
-    connect(buttons.confirm, &QPushButton::clicked, this, [this] { KNIGASAVE(); });
-
-    INICKNIGA();
-    for (QLineEdit* box : {spanHours_, spanMinutes_, totalHours_, totalMinutes_})
-        box->setEnabled(false);
+    connect(confirm_, &QPushButton::clicked, this, [this] { KNIGASAVE(); });
 }
 
 bool EntryDialog::eventFilter(QObject* watched, QEvent* event)
@@ -323,7 +365,7 @@ void EntryDialog::INICKNIGA()
     if (date.isValid() && employee) {
         shell::Db* db = shell::app().DB();
         const std::optional<DayKindOfDate> kind = dayKindWithCommunity(db, date, *employee);
-        den_->setText(kind ? dayKindText(*kind) : dayKindUnreadText());
+        den_->setText(kind ? dayKindText(*kind) : T.CVALUELBLDENNEPROCITAN);
         // Only a new entry is filled in; every change replaces what was typed. A query that
         // failed empties the boxes: what they held belongs to the date, employee or shift
         // chosen before, and confirmed as it stands it would be, say, regular work on a holiday.

@@ -10,10 +10,6 @@ class QWidget;
 
 namespace book {
 
-// Shown in place of the day kind when it could not be read: no proposal is made then, so a
-// holiday is never filled in as a working day.
-QString dayKindUnreadText();
-
 // Runs the modal dialog over parent, for a new entry (row empty) or for the entry of a grid
 // row of the book. The key of the saved entry, or none when nothing was saved: cancelled, or
 // no employee to offer (its message shown, no dialog).
