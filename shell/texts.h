@@ -363,7 +363,7 @@ struct Texts {
     QString CVALUEGRANICI;      // the limits in force, %1 to %5 in the order of WorkLimits
     QString CVALUEPRAVILOPREKUNEDELA, CVALUEPRAVILOPREKUGODINA, CVALUEPRAVILONOKJNA,
         CVALUEPRAVILODNEVENODMOR, CVALUEPRAVILONEDELENODMOR, CVALUEPRAVILOBEZZAPIS,
-        CVALUEPRAVILOCASOVI;
+        CVALUEPRAVILOCASOVI, CVALUEPRAVILOOTSUSTVO;
     QStringList AHEADERSZBIRPLATA, AHEADERSPROVERKA;
     // The progress of a long print and its end when cancelled.
     QString CVALUESTRANICAOD;          // "%1": the page being printed, "%2": the pages

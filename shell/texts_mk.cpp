@@ -442,6 +442,7 @@ void fillPayrollTexts(Texts& t)
     t.CVALUEPRAVILONEDELENODMOR = u"Неделен одмор под границата"_s;
     t.CVALUEPRAVILOBEZZAPIS = u"Работен ден без запис"_s;
     t.CVALUEPRAVILOCASOVI = u"Часовите не се слагаат со времето"_s;
+    t.CVALUEPRAVILOOTSUSTVO = u"Запис за време на отсуство"_s;
     t.AHEADERSZBIRPLATA = {u"Вработен"_s, u"РР"_s, u"РР ч"_s, u"ПР"_s, u"ПР ч"_s, u"РП"_s,
                            u"РП ч"_s, u"НР"_s, u"НР ч"_s, u"РН"_s, u"РН ч"_s, u"Вк"_s,
                            u"Вк ч"_s, u"Денови"_s, u"VraboteniID"_s};

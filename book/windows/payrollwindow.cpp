@@ -44,13 +44,15 @@ gridtoolbar::ListWindowDef zbirPlataWindow()
     def.size = {1180, 600};
     def.columns = listColumns(totalsColumns());
     def.loadRows = [](gridtoolbar::ListWindow& window, const gridtoolbar::RowSink& sink) {
-        const std::optional<QList<EmployeeTotals>> totals = readTotals(
+        const std::optional<PayrollTotals> payroll = readPayrollTotals(
             shell::app().DB(),
             {pickedDate(window, kFrom), pickedDate(window, kTo), chosenEmployeeId(window, kCombo)});
-        if (!totals)
+        if (!payroll)
             return false;
-        const QList<TotalsColumn> columns = totalsColumns();
-        for (const EmployeeTotals& t : *totals)
+        // A column of days for each kind of absence in the period; none without one.
+        const QList<TotalsColumn> columns = totalsColumns(payroll->absenceKinds);
+        window.setColumns(listColumns(columns));
+        for (const EmployeeTotals& t : payroll->totals)
             sink(totalsRow(columns, t));
         return true;
     };
