@@ -126,6 +126,8 @@ struct ListWindowDef {
     // The guarded delete hands the confirmed keys to this in place of deleting them from
     // deleteFrom itself: for a table whose writes all pass one place of its own.
     std::function<void(const QStringList& keys)> deleteKeys;
+    // What the one-row delete question names for a row's cells (empty: the text of column 1).
+    std::function<QString(const QStringList& row)> deleteDescription;
     ReferenceCheck reference;
     // A delete of the window's own in place of the guarded delete (it reloads itself).
     std::function<void(ListWindow&)> remove;
