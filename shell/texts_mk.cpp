@@ -489,6 +489,9 @@ void fillBookRecordTexts(Texts& t)
     t.COPTPOSTOECKI = u"постоечки при надградба"_s;
     t.COPTZATVOREN = u"затворен месец"_s;
     t.COPTOTVOREN = u"отворен месец"_s;
+    t.COPTOTSUSTVODODADENO = u"отсуство додадено"_s;
+    t.COPTOTSUSTVOIZMENETO = u"отсуство изменето"_s;
+    t.COPTOTSUSTVOIZBRISANO = u"отсуство избришано"_s;
     t.COPTPAUZA = u"пауза"_s;
     t.COPTZABELESKA = u"забелешка"_s;
 
