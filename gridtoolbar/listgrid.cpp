@@ -212,11 +212,18 @@ void ListModel::removeLoaded(const std::vector<std::uint32_t>& loadIndexes)
             rows.push_back(row);
     std::sort(rows.begin(), rows.end(), std::greater<int>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    // Each row goes on its own, from the bottom up, so that the rows above keep their numbers.
-    for (const int row : rows) {
-        beginRemoveRows({}, row, row);
-        state_.hideRow(row);
+    // Each run of adjacent rows goes at once, from the bottom up, so that the rows above keep
+    // their numbers: a view's work for a removal grows with the list, not with the run.
+    for (size_t i = 0; i < rows.size();) {
+        size_t j = i + 1;
+        while (j < rows.size() && rows[j] == rows[j - 1] - 1)
+            ++j;
+        const int first = rows[j - 1], last = rows[i];
+        beginRemoveRows({}, first, last);
+        for (int row = last; row >= first; --row)
+            state_.hideRow(row);
         endRemoveRows();
+        i = j;
     }
     // What is shown does not change: the rows left close up in load order underneath.
     state_.eraseLoaded(loadIndexes);
@@ -239,13 +246,27 @@ int ListModel::insertLoaded(int loadIndex, const QStringList& values)
 
 int ListModel::replaceLoaded(int loadIndex, const QStringList& values)
 {
-    if (const int row = state_.rowOfLoadIndex(loadIndex); row >= 0) {
-        beginRemoveRows({}, row, row);
-        state_.hideRow(row);
-        endRemoveRows();
+    const int row = state_.rowOfLoadIndex(loadIndex);
+    if (row < 0) {
+        state_.replaceLoaded(loadIndex, values);
+        return showAtReloadPlace(loadIndex);
     }
+    // The row is told to the views as changed where it stays, or as moved where it goes: never
+    // as taken out and put in again, which costs a view a walk over every row.
+    state_.hideRow(row);
     state_.replaceLoaded(loadIndex, values);
-    return showAtReloadPlace(loadIndex);
+    const int place = state_.reloadPlaceOf(loadIndex);
+    state_.showLoaded(row, loadIndex);
+    if (place != row) {
+        // The place counts the rows without this one; the move names the row it goes before.
+        beginMoveRows({}, row, row, {}, place > row ? place + 1 : place);
+        state_.hideRow(row);
+        state_.showLoaded(place, loadIndex);
+        endMoveRows();
+    }
+    if (state_.columnCount() > 0)
+        Q_EMIT dataChanged(index(place, 0), index(place, state_.columnCount() - 1), {Qt::DisplayRole});
+    return place;
 }
 
 QTableView* addListGrid(QWidget* window, const QString& name, const QList<ListColumn>& columns)
