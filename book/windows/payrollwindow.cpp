@@ -12,10 +12,6 @@ using shell::T;
 
 namespace {
 
-const QString kFrom = QStringLiteral("txtZbirPlataDatum1");
-const QString kTo = QStringLiteral("txtZbirPlataDatum2");
-const QString kCombo = QStringLiteral("cbZbirPlataVraboteniOpis");
-
 QList<gridtoolbar::ListColumn> listColumns(const QList<TotalsColumn>& columns)
 {
     QList<gridtoolbar::ListColumn> list;
@@ -24,13 +20,16 @@ QList<gridtoolbar::ListColumn> listColumns(const QList<TotalsColumn>& columns)
     return list;
 }
 
-void addControls(gridtoolbar::ListWindow& window)
+ReportControls makeControls(gridtoolbar::ListWindow& window)
 {
-    addPeriodPickers(window, {QStringLiteral("lblZbirPlataDatum1"), kFrom,
-                              QStringLiteral("lblZbirPlataDatum2"), kTo});
-    addEmployeeCombo(window, {QStringLiteral("lblZbirPlataVraboteniOpis"), kCombo});
-    addRowCount(window, T.CVALUEVKUPNOSTAVKIREKAP);
-    addCancelButton(window);
+    ReportControls c;
+    c.period = addPeriodPickers(window, {QStringLiteral("lblZbirPlataDatum1"), QStringLiteral("txtZbirPlataDatum1"),
+                                         QStringLiteral("lblZbirPlataDatum2"), QStringLiteral("txtZbirPlataDatum2")});
+    c.employee = addEmployeeCombo(window, {QStringLiteral("lblZbirPlataVraboteniOpis"),
+                                           QStringLiteral("cbZbirPlataVraboteniOpis")});
+    c.count = addRowCount(window, T.CVALUEVKUPNOSTAVKIREKAP);
+    c.buttons = {{addCancelButton(window), 590}};
+    return c;
 }
 
 } // namespace
@@ -43,10 +42,11 @@ gridtoolbar::ListWindowDef zbirPlataWindow()
     def.title = T.CTITZBIRPLATA;
     def.size = {1180, 600};
     def.columns = listColumns(totalsColumns());
-    def.loadRows = [](gridtoolbar::ListWindow& window, const gridtoolbar::RowSink& sink) {
-        const std::optional<QList<EmployeeTotals>> totals = readTotals(
-            shell::app().DB(),
-            {pickedDate(window, kFrom), pickedDate(window, kTo), chosenEmployeeId(window, kCombo)});
+    gridtoolbar::WindowControls<ReportControls> controls;
+    controls.make = makeControls;
+    controls.loadRows = [](gridtoolbar::ListWindow&, const ReportControls& c, const gridtoolbar::RowSink& sink) {
+        const std::optional<QList<EmployeeTotals>> totals =
+            readTotals(shell::app().DB(), {c.period.first(), c.period.last(), c.employeeId()});
         if (!totals)
             return false;
         const QList<TotalsColumn> columns = totalsColumns();
@@ -54,11 +54,11 @@ gridtoolbar::ListWindowDef zbirPlataWindow()
             sink(totalsRow(columns, t));
         return true;
     };
+    controls.resize = ZBIRPLATAFORMRESIZE;
+    gridtoolbar::declareControls(def, std::move(controls));
     def.statusBar = false;
     def.gridTop = 80;
     def.gridBottom = 180;
-    def.addControls = addControls;
-    def.resize = ZBIRPLATAFORMRESIZE;
     return def;
 }
 
@@ -67,10 +67,9 @@ void ZBIRPLATA()
     gridtoolbar::openListWindow(zbirPlataWindow(), shell::frmMain());
 }
 
-void ZBIRPLATAFORMRESIZE(gridtoolbar::ListWindow& window, int, int H)
+void ZBIRPLATAFORMRESIZE(gridtoolbar::ListWindow& window, const ReportControls& controls, int, int H)
 {
-    placeRowCount(window, H);
-    placeButton(window, QStringLiteral("btnCancel"), 590, H);
+    placeReportControls(window, controls, H);
 }
 
 } // namespace book
