@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 top=$(pwd)
 
-packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libsodium-dev libxlsxwriter-dev
+packages=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev libsqlite3-dev libsodium-dev libxlsxwriter-dev
           sqlite3 python3 python3-openpyxl xvfb xauth fonts-dejavu-core fonts-liberation2
           poppler-utils xdg-user-dirs qt6-l10n-tools qt6-tools-dev libglib2.0-bin)
 

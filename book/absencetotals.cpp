@@ -1,6 +1,9 @@
 #include "book/absencetotals.h"
 
 #include "shell/db.h"
+#include "shell/texts.h"
+
+#include <algorithm>
 
 namespace book {
 
@@ -20,17 +23,58 @@ std::optional<QList<AbsenceKind>> absenceKindsInUse(shell::Db* db)
     return kinds;
 }
 
-AbsenceDayCounts countAbsenceDays(const PeriodDays& days, QDate from, QDate to)
+AbsenceDayCounts countAbsenceDays(const QList<GenEmployee>& employees, const PeriodDays& days,
+                                  QDate from, QDate to)
 {
     AbsenceDayCounts counts;
     if (!from.isValid() || !to.isValid())
         return counts;
-    for (auto employee = days.absences.cbegin(); employee != days.absences.cend(); ++employee)
-        for (QDate day = from; day <= to; day = day.addDays(1))
-            if (dayKindIn(days, day, employee.key()) == DayKind::Absence)
-                if (const AbsenceSpan* span = absenceSpanOn(days, day, employee.key()))
-                    ++counts[employee.key()][span->vidId];
+    for (const GenEmployee& employee : employees) {
+        const auto spans = days.absences.constFind(employee.id);
+        if (spans == days.absences.constEnd())
+            continue;
+        const int weekday = scheduledMinutes(employee.prva, DayKind::WorkingDay);
+        const int saturday = scheduledMinutes(employee.prva, DayKind::Saturday);
+        // Only the days of each absence that lie within the period.
+        for (const AbsenceSpan& span : *spans)
+            for (QDate day = std::max(span.from, from); day <= std::min(span.to, to); day = day.addDays(1))
+                if (dayKindIn(days, day, employee.id) == DayKind::Absence
+                    && (ISSABOTA(day) ? saturday : weekday) > 0)
+                    ++counts[employee.id][span.vidId];
+    }
     return counts;
+}
+
+std::optional<AbsenceTotals> readAbsenceTotals(shell::Db* db, QDate from, QDate to)
+{
+    AbsenceTotals totals;
+    if (!from.isValid() || !to.isValid() || to < from)
+        return totals;
+    const std::optional<QList<AbsenceKind>> kinds = absenceKindsInUse(db);
+    if (!kinds)
+        return std::nullopt;
+    // No absence at all: nothing more is read, and the totals are what they were before them.
+    if (kinds->isEmpty())
+        return totals;
+    const std::optional<PeriodDays> days = readPeriodDays(db, from, to);
+    if (!days)
+        return std::nullopt;
+    if (days->absences.isEmpty())
+        return totals;
+    // The schedules of those away in the period, whether or not they go to work now: a past
+    // period's leave stays counted after an employee leaves.
+    const shell::SqlResult read = shell::SQL(
+        db, shell::T.STRSELECTVRA
+                + QStringLiteral(" WHERE v.ID IN (SELECT VraboteniID FROM Otsustva WHERE DatumOd <= ? AND DatumDo >= ?)"),
+        {compactDate(to), compactDate(from)});
+    if (!read.ran)
+        return std::nullopt;
+    QList<GenEmployee> employees;
+    for (const QStringList& row : read.rows)
+        employees.append(genEmployeeFromRow(row));
+    totals.kinds = *kinds;
+    totals.days = countAbsenceDays(employees, *days, from, to);
+    return totals;
 }
 
 } // namespace book

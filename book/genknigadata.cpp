@@ -108,6 +108,15 @@ ScheduledDay scheduledDay(const registers::ShiftWeek& shift, DayKind kind)
     return {shift.pocetokPonPet, shift.pauzaPonPet, shift.krajPonPet};
 }
 
+int scheduledMinutes(const registers::ShiftWeek& shift, DayKind kind)
+{
+    const ScheduledDay day = scheduledDay(shift, kind);
+    if (!registers::VALIDTIME(day.start) || !registers::VALIDTIME(day.end))
+        return 0;
+    const registers::HoursMinutes span = registers::KRAJMINUSPOCETOK(day.start, day.end);
+    return span.hours * 60 + span.minutes;
+}
+
 void forEachDayKind(const QList<GenEmployee>& employees, const PeriodDays& days, QDate first,
                     QDate last, const DayKindVisit& visit)
 {

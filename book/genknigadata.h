@@ -48,6 +48,9 @@ struct ScheduledDay {
     QString start, pause, end;
 };
 ScheduledDay scheduledDay(const registers::ShiftWeek& shift, DayKind kind);
+// The minutes from start to end of that day of the schedule; 0 when the schedule has no work
+// then (a time left empty).
+int scheduledMinutes(const registers::ShiftWeek& shift, DayKind kind);
 
 // Every day of the period for every employee who goes to work, date-major and the employees
 // in their order, with the day kind that decides the employee's row; nothing when first is

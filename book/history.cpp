@@ -20,7 +20,8 @@ QString actionText(const QString& action)
         {kActionAdded, &T.COPTDODADEN},       {kActionChanged, &T.COPTIZMENET},
         {kActionDeleted, &T.COPTIZBRISAN},    {kActionGenerated, &T.COPTGENERIRAN},
         {kActionExisting, &T.COPTPOSTOECKI},  {kActionMonthClosed, &T.COPTZATVOREN},
-        {kActionMonthReopened, &T.COPTOTVOREN},
+        {kActionMonthReopened, &T.COPTOTVOREN}, {kActionAbsenceAdded, &T.COPTOTSUSTVODODADENO},
+        {kActionAbsenceChanged, &T.COPTOTSUSTVOIZMENETO}, {kActionAbsenceDeleted, &T.COPTOTSUSTVOIZBRISANO},
     };
     for (const auto& k : known)
         if (action == QLatin1String(k.code))
@@ -108,9 +109,29 @@ QList<QByteArray> imageValues(QByteArrayView image)
     return values;
 }
 
-QString readableImage(const QString& image)
+namespace {
+
+// ID, VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo, Komentar.
+QString readableAbsence(const QList<QByteArray>& v)
+{
+    const auto text = [&](int i) { return QString::fromUtf8(v.at(i)); };
+    QStringList parts{T.AHEADERSOTSUSTVA.value(0) + QLatin1Char(' ') + text(0),
+                      dottedFromCompact(text(3)) + QChar(0x2013) + dottedFromCompact(text(4)),
+                      T.AHEADERSOTSUSTVA.value(2) + QLatin1Char(' ') + text(2)};
+    if (!text(5).isEmpty())
+        parts << T.COPTZABELESKA + QLatin1Char(' ') + text(5);
+    return parts.join(QLatin1String("; "));
+}
+
+} // namespace
+
+QString readableImage(const QString& image, const QString& action)
 {
     const QList<QByteArray> v = imageValues(image.toUtf8());
+    const bool absence = action == QLatin1String(kActionAbsenceAdded) || action == QLatin1String(kActionAbsenceChanged)
+                         || action == QLatin1String(kActionAbsenceDeleted);
+    if (absence)
+        return v.size() == 6 ? readableAbsence(v) : image;
     // Anything but an entry's 17 values (a month's reason) is shown as it is.
     if (v.size() != 17)
         return image;

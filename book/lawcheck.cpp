@@ -51,6 +51,7 @@ const QList<LawRule>& lawRules()
         {&Texts::CVALUEPRAVILONEDELENODMOR, lawrules::weeklyRest},
         {&Texts::CVALUEPRAVILOBEZZAPIS, lawrules::missingEntry},
         {&Texts::CVALUEPRAVILOCASOVI, lawrules::hoursAgainstSpan},
+        {&Texts::CVALUEPRAVILOOTSUSTVO, lawrules::workOnAbsence},
     };
     return rules;
 }

@@ -167,14 +167,8 @@ void missingEntry(const EmployeeBook& book, int rule, const FindingSink& sink)
     const GenEmployee& employee = book.input.employees.at(book.employee);
     const Period period = periodOf(book);
     // The scheduled span of a weekday and of a Saturday, none when the schedule has no work then.
-    const auto scheduled = [&](DayKind kind) -> long long {
-        const ScheduledDay day = scheduledDay(employee.prva, kind);
-        if (!registers::VALIDTIME(day.start) || !registers::VALIDTIME(day.end))
-            return 0;
-        const registers::HoursMinutes span = registers::KRAJMINUSPOCETOK(day.start, day.end);
-        return span.hours * 60LL + span.minutes;
-    };
-    const long long weekday = scheduled(DayKind::WorkingDay), saturday = scheduled(DayKind::Saturday);
+    const long long weekday = scheduledMinutes(employee.prva, DayKind::WorkingDay),
+                    saturday = scheduledMinutes(employee.prva, DayKind::Saturday);
     qsizetype next = 0;
     for (qint64 day = period.first; day <= period.last; ++day) {
         while (next < book.entries.size() && book.entries.at(next)->day < day)
@@ -186,6 +180,19 @@ void missingEntry(const EmployeeBook& book, int rule, const FindingSink& sink)
         const long long span = kind == DayKind::Saturday ? saturday : weekday;
         if (span > 0)
             sink(finding(book, rule, day, 0, span));
+    }
+}
+
+void workOnAbsence(const EmployeeBook& book, int rule, const FindingSink& sink)
+{
+    const Period period = periodOf(book);
+    // Any day from the absence's first to its last: work on a Sunday or a holiday within it
+    // contradicts the record that the employee was away as much as work on a weekday.
+    for (const CheckEntry* e : book.entries) {
+        if (!period.holds(e->day) || e->effective() == 0)
+            continue;
+        if (absenceSpanOn(book.input.days, QDate::fromJulianDay(e->day), book.employeeId))
+            sink(finding(book, rule, e->day, e->effective(), 0));
     }
 }
 

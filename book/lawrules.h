@@ -11,6 +11,7 @@ void nightWork(const EmployeeBook& book, int rule, const FindingSink& sink);
 void dailyRest(const EmployeeBook& book, int rule, const FindingSink& sink);
 void weeklyRest(const EmployeeBook& book, int rule, const FindingSink& sink);
 void missingEntry(const EmployeeBook& book, int rule, const FindingSink& sink);
+void workOnAbsence(const EmployeeBook& book, int rule, const FindingSink& sink);
 void hoursAgainstSpan(const EmployeeBook& book, int rule, const FindingSink& sink);
 
 } // namespace book::lawrules

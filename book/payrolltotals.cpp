@@ -3,6 +3,8 @@
 #include "shell/db.h"
 #include "shell/texts.h"
 
+#include <QSet>
+
 #include <cstdlib>
 
 namespace book {
@@ -70,7 +72,7 @@ QString decimalHoursText(long long minutes)
            + QString::number(hundredths % 100).rightJustified(2, QLatin1Char('0'));
 }
 
-QList<TotalsColumn> totalsColumns()
+QList<TotalsColumn> totalsColumns(const QList<AbsenceKind>& absenceKinds)
 {
     using gridtoolbar::ColumnKind;
     QList<TotalsColumn> list;
@@ -82,6 +84,16 @@ QList<TotalsColumn> totalsColumns()
     addPair(list, kHeadVkupno, [](const EmployeeTotals& t) { return t.effectiveMinutes(); });
     list.append({column(kHeadDenovi, 60, ColumnKind::Number),
                  [](const EmployeeTotals& t) { return QString::number(t.days); }});
+    for (const AbsenceKind& kind : absenceKinds) {
+        gridtoolbar::ListColumn c;
+        c.header = kind.sifra;
+        c.width = 50;
+        c.kind = ColumnKind::Number;
+        c.alignment = Qt::AlignRight;
+        c.exportAs = gridtoolbar::ExportKind::Number;
+        const qint64 id = kind.id;
+        list.append({c, [id](const EmployeeTotals& t) { return QString::number(t.absenceDays.value(id)); }});
+    }
     list.append({column(kHeadId, 0, ColumnKind::Number),
                  [](const EmployeeTotals& t) { return t.employeeId; }});
     return list;
@@ -135,6 +147,30 @@ std::optional<QList<EmployeeTotals>> readTotals(shell::Db* db, const ReportFilte
     for (const QStringList& row : result.rows)
         totals.append(totalsFromRow(row));
     return totals;
+}
+
+std::optional<PayrollTotals> readPayrollTotals(shell::Db* db, const ReportFilter& filter)
+{
+    std::optional<QList<EmployeeTotals>> totals = readTotals(db, filter);
+    if (!totals)
+        return std::nullopt;
+    const std::optional<AbsenceTotals> absences = readAbsenceTotals(db, filter.from, filter.to);
+    if (!absences)
+        return std::nullopt;
+    PayrollTotals payroll;
+    QSet<qint64> used;
+    for (EmployeeTotals& t : *totals) {
+        t.absenceDays = absences->days.value(t.employeeId.toLongLong());
+        for (auto kind = t.absenceDays.cbegin(); kind != t.absenceDays.cend(); ++kind)
+            if (kind.value() > 0)
+                used.insert(kind.key());
+    }
+    // A column only for a kind some listed employee was away for on a working day.
+    for (const AbsenceKind& kind : absences->kinds)
+        if (used.contains(kind.id))
+            payroll.absenceKinds.append(kind);
+    payroll.totals = std::move(*totals);
+    return payroll;
 }
 
 } // namespace book

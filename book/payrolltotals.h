@@ -1,11 +1,13 @@
 #pragma once
 // The totals a payroll needs, per employee over a period: each of the five categories and the
 // effective hours as hours and minutes and as decimal hours, and the number of days with
-// entries. Minutes are summed before anything is carried or rounded, so three entries of 20
-// minutes give 1:00 and 1,00, never 0,99.
+// entries, and the working days of each kind of absence (book/absencetotals.h). Minutes are
+// summed before anything is carried or rounded, so three entries of 20 minutes give 1:00 and
+// 1,00, never 0,99.
 //
 // The grid's columns are a list, each with the text it shows of an employee's totals, so a
 // further column (a count of some kind of day) is one more element.
+#include "book/absencetotals.h"
 #include "book/bookentry.h"
 #include "book/reportfilter.h"
 #include "gridtoolbar/listgrid.h"
@@ -28,6 +30,7 @@ struct EmployeeTotals {
     QString name;                                   // Ime, one blank, Prezime
     std::array<long long, kCategoryCount> minutes{};  // each category: hours × 60 + minutes
     int days = 0;                                   // days with an entry, of any kind
+    QHash<qint64, int> absenceDays;                 // kind ID -> working days of absence
 
     long long effectiveMinutes() const;
 };
@@ -44,8 +47,9 @@ struct TotalsColumn {
     std::function<QString(const EmployeeTotals&)> text;
 };
 // Вработен; per category and for the effective hours a pair of h:mm and decimal hours;
-// Денови; the employee's key, hidden.
-QList<TotalsColumn> totalsColumns();
+// Денови; the days of each kind of absence, headed by the kind's code ("ГО"), which the
+// spreadsheet holds as numbers; the employee's key, hidden.
+QList<TotalsColumn> totalsColumns(const QList<AbsenceKind>& absenceKinds = {});
 QStringList totalsRow(const QList<TotalsColumn>& columns, const EmployeeTotals& totals);
 
 // The one query: per employee with entries in the filter, the ten category sums (each stored
@@ -56,5 +60,14 @@ BoundStatement totalsStatement(const ReportFilter& filter);
 EmployeeTotals totalsFromRow(const QStringList& row);
 // Runs the query; none when it failed (its message shown).
 std::optional<QList<EmployeeTotals>> readTotals(shell::Db* db, const ReportFilter& filter);
+
+// The totals with their days of absence, and the kinds of absence that some employee of them
+// has a day of in the period (none when no absence falls in it: the totals are then exactly
+// those of readTotals); none when a query failed (its message shown).
+struct PayrollTotals {
+    QList<AbsenceKind> absenceKinds;
+    QList<EmployeeTotals> totals;
+};
+std::optional<PayrollTotals> readPayrollTotals(shell::Db* db, const ReportFilter& filter);
 
 } // namespace book

@@ -238,9 +238,14 @@ void drawPageHeader(platform::PrintDocument& document, const PrintJob& job)
     document.text(NHMARGIN, top + 2 * h, job.header.seat, kHeaderFace, kHeaderSize, true);
     document.text(kHeadingCentre, top + 6 * h, layout.heading, CFONTNAME, kHeadingSize, true,
                   platform::Anchor::Centre);
-    if (layout.employeeLine)
-        document.text(NPOCKOL, top + 8 * h, T.CVALUELBLVRABOTENI + job.header.employee,
-                      kHeaderFace, kHeaderSize, true);
+    if (layout.employeeLine) {
+        // A name longer than the line is cut to the whole characters that end before the
+        // page's right margin, as the rows cut theirs to their columns.
+        const QString employee = platform::PrintDocument::fitText(
+            T.CVALUELBLVRABOTENI + job.header.employee, kHeaderFace, kHeaderSize, true,
+            kPageRight - NPOCKOL);
+        document.text(NPOCKOL, top + 8 * h, employee, kHeaderFace, kHeaderSize, true);
+    }
     const double period = periodTop(layout);
     document.text(NPOCKOL, period,
                   T.CVALUELBLDATUMOD + job.header.dateFrom + QStringLiteral("    ") + T.CVALUELBLDO

@@ -32,6 +32,7 @@ inline constexpr double NCHARLENGTH = NPAGELENGTH / (kPixelsPerMm * NFONTSIZE) *
 // Used with its fraction: a page takes rows while their count is not above it, so 38.
 inline constexpr double NLINSPERPAG = NPAGEHEIGTH / NLINEHEIGTH - 6;
 inline constexpr double NPOCKOL = NHMARGIN + 2;
+inline constexpr double kPageRight = NHMARGIN + NPAGELENGTH;      // the right margin, 287 mm
 inline constexpr double kRuleWidth = 0.01;                         // the printer's thinnest line
 
 inline const QString CFONTNAME = QStringLiteral("Verdana");

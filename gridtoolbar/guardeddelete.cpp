@@ -75,7 +75,7 @@ bool PROVERIPREDBRISENJE(const QString& table, const QTableView* grid, const QSt
 }
 
 std::optional<int> TABLEDELETE(const QString& table, const QTableView* grid, const QString& keyColumn,
-                               const KeysDeleter& deleter)
+                               const KeysDeleter& deleter, const RowDescriber& describe)
 {
     const QList<int> selection = selectedRows(grid);
     if (selection.isEmpty()) {
@@ -101,7 +101,8 @@ std::optional<int> TABLEDELETE(const QString& table, const QTableView* grid, con
         return row >= 0 ? std::optional<int>(row) : std::nullopt;
     }
     const int row = selection.first();
-    if (platform::MsgYesNo(oneRowQuestion(cellText(grid, row, 1)))) {
+    const QString description = describe ? describe(row) : cellText(grid, row, 1);
+    if (platform::MsgYesNo(oneRowQuestion(description))) {
         if (deleter)
             deleter({cellText(grid, row, 0)});
         else if (!from.isEmpty() && !key.isEmpty())

@@ -34,10 +34,13 @@ bool PROVERIPREDBRISENJE(const QString& table, const QTableView* grid, const QSt
 // confirmed, the last selected row less the number of selected rows; none otherwise.
 // With a deleter the confirmed keys (column 0), in the order of the selection, go to it in
 // place of one statement each: a table whose every write passes one place of its own (the
-// book) deletes them there.
+// book) deletes them there. With a describer the one-row question names what it gives for the
+// grid row, in place of the text of column 1 (the book names the employee beside the date).
 using KeysDeleter = std::function<void(const QStringList& keys)>;
+using RowDescriber = std::function<QString(int row)>;
 std::optional<int> TABLEDELETE(const QString& table, const QTableView* grid,
-                               const QString& keyColumn = QString(), const KeysDeleter& deleter = {});
+                               const QString& keyColumn = QString(), const KeysDeleter& deleter = {},
+                               const RowDescriber& describe = {});
 
 // The most of a row's description that the one-row question quotes.
 inline constexpr int kQuotedLength = 40;

@@ -36,6 +36,31 @@ int firstVisibleColumn(const QTableView* grid)
     return 0;
 }
 
+// The property of a grid that counts the columns its header clicks are wired for.
+const char* const kWiredColumns = "orvWiredHeaderColumns";
+
+void applyWidths(QTableView* grid, const QList<ListColumn>& columns)
+{
+    for (int c = 0; c < int(columns.size()); ++c) {
+        grid->setColumnHidden(c, columns.at(c).width <= 0);
+        if (columns.at(c).width > 0)
+            grid->setColumnWidth(c, columns.at(c).width);
+    }
+}
+
+// Header clicks for the columns from the first not yet wired to count.
+void wireHeaderClicks(QTableView* grid, int count)
+{
+    const int wired = grid->property(kWiredColumns).toInt();
+    if (count <= wired)
+        return;
+    QList<HeaderAction> actions = CREATECHEADCLICK(count);
+    for (int c = 0; c < wired; ++c)
+        actions[c] = {};
+    setHeaderActions(grid, actions);
+    grid->setProperty(kWiredColumns, count);
+}
+
 } // namespace
 
 ListModel::ListModel(const QList<ListColumn>& columns, QObject* parent)
@@ -73,6 +98,24 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(columns_.at(section).alignment | Qt::AlignVCenter);
     return {};
+}
+
+bool ListModel::setColumns(const QList<ListColumn>& columns)
+{
+    if (columns == columns_)
+        return false;
+    const int sorted = state_.sortColumn();
+    const QString sortedHeader = sorted >= 0 ? state_.originalHeaders().value(sorted) : QString();
+    const SortOrder order = sorted >= 0 ? state_.sortOrder(sorted) : SortOrder::None;
+    beginResetModel();
+    columns_ = columns;
+    state_ = ListState(headersOf(columns), kindsOf(columns));
+    // Sorted again on the rows of the load that follows, as a reload keeps its sort.
+    const int at = sorted >= 0 ? int(state_.originalHeaders().indexOf(sortedHeader)) : -1;
+    if (at >= 0 && order != SortOrder::None)
+        state_.sortByClick(at, order == SortOrder::Ascending ? SortOrder::None : SortOrder::Ascending);
+    endResetModel();
+    return true;
 }
 
 void ListModel::setRows(QList<QStringList> rows)
@@ -169,11 +212,18 @@ void ListModel::removeLoaded(const std::vector<std::uint32_t>& loadIndexes)
             rows.push_back(row);
     std::sort(rows.begin(), rows.end(), std::greater<int>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    // Each row goes on its own, from the bottom up, so that the rows above keep their numbers.
-    for (const int row : rows) {
-        beginRemoveRows({}, row, row);
-        state_.hideRow(row);
+    // Each run of adjacent rows goes at once, from the bottom up, so that the rows above keep
+    // their numbers: a view's work for a removal grows with the list, not with the run.
+    for (size_t i = 0; i < rows.size();) {
+        size_t j = i + 1;
+        while (j < rows.size() && rows[j] == rows[j - 1] - 1)
+            ++j;
+        const int first = rows[j - 1], last = rows[i];
+        beginRemoveRows({}, first, last);
+        for (int row = last; row >= first; --row)
+            state_.hideRow(row);
         endRemoveRows();
+        i = j;
     }
     // What is shown does not change: the rows left close up in load order underneath.
     state_.eraseLoaded(loadIndexes);
@@ -196,13 +246,27 @@ int ListModel::insertLoaded(int loadIndex, const QStringList& values)
 
 int ListModel::replaceLoaded(int loadIndex, const QStringList& values)
 {
-    if (const int row = state_.rowOfLoadIndex(loadIndex); row >= 0) {
-        beginRemoveRows({}, row, row);
-        state_.hideRow(row);
-        endRemoveRows();
+    const int row = state_.rowOfLoadIndex(loadIndex);
+    if (row < 0) {
+        state_.replaceLoaded(loadIndex, values);
+        return showAtReloadPlace(loadIndex);
     }
+    // The row is told to the views as changed where it stays, or as moved where it goes: never
+    // as taken out and put in again, which costs a view a walk over every row.
+    state_.hideRow(row);
     state_.replaceLoaded(loadIndex, values);
-    return showAtReloadPlace(loadIndex);
+    const int place = state_.reloadPlaceOf(loadIndex);
+    state_.showLoaded(row, loadIndex);
+    if (place != row) {
+        // The place counts the rows without this one; the move names the row it goes before.
+        beginMoveRows({}, row, row, {}, place > row ? place + 1 : place);
+        state_.hideRow(row);
+        state_.showLoaded(place, loadIndex);
+        endMoveRows();
+    }
+    if (state_.columnCount() > 0)
+        Q_EMIT dataChanged(index(place, 0), index(place, state_.columnCount() - 1), {Qt::DisplayRole});
+    return place;
 }
 
 QTableView* addListGrid(QWidget* window, const QString& name, const QList<ListColumn>& columns)
@@ -225,17 +289,21 @@ QTableView* addListGrid(QWidget* window, const QString& name, const QList<ListCo
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
-    for (int c = 0; c < int(columns.size()); ++c) {
-        if (columns.at(c).width <= 0) {
-            grid->setColumnHidden(c, true);
-        } else {
-            grid->setColumnWidth(c, columns.at(c).width);
-        }
-    }
-    setHeaderActions(grid, CREATECHEADCLICK(int(columns.size())));
+    applyWidths(grid, columns);
+    wireHeaderClicks(grid, int(columns.size()));
     QObject::connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, grid,
                      [grid] { MA_SETFRN(grid); });
     return grid;
+}
+
+void setListColumns(QTableView* grid, const QList<ListColumn>& columns)
+{
+    ListModel* model = listModel(grid);
+    // A reset model lays its header out afresh, so the widths are set again.
+    if (!model || !model->setColumns(columns))
+        return;
+    applyWidths(grid, columns);
+    wireHeaderClicks(grid, int(columns.size()));
 }
 
 ListModel* listModel(const QTableView* grid)

@@ -33,6 +33,8 @@ struct ListColumn {
     Qt::Alignment alignment = Qt::AlignLeft;
     ColumnKind kind = ColumnKind::Text;          // decides the header-click order
     ExportKind exportAs = ExportKind::Text;
+
+    friend bool operator==(const ListColumn&, const ListColumn&) = default;
 };
 
 // The grid's model. It owns the window's list state; every change of the rows goes through
@@ -64,6 +66,10 @@ public:
     void sortByClick(int column, std::optional<int> state = std::nullopt);
     void sortByClick(int column, SortOrder from);
     void setCurrentRow(int row) { state_.setCurrentRow(row); }
+    // Other columns for the list: the rows go (during a load, those taken so far), and the
+    // sort goes on by the column of the same header when there is one. False when the columns
+    // are those already shown, which changes nothing.
+    bool setColumns(const QList<ListColumn>& columns);
 
     // Changes of single rows in place of a reload (see ListState): each leaves the list as a
     // reload that read the same rows would, the views told of every row that goes or comes.
@@ -91,6 +97,9 @@ private:
 // columns, alignments) and an empty list state. Its header clicks sort (CREATECHEADCLICK);
 // every change of its selection records the current row (MA_SETFRN).
 QTableView* addListGrid(QWidget* window, const QString& name, const QList<ListColumn>& columns);
+// Gives a list grid other columns (see ListModel::setColumns), with their widths, hidden
+// columns and header clicks; the same columns again change nothing.
+void setListColumns(QTableView* grid, const QList<ListColumn>& columns);
 
 // The model and list state of a list grid; nullptr for a grid without list state.
 ListModel* listModel(const QTableView* grid);

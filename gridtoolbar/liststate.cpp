@@ -172,20 +172,24 @@ void ListState::Cells::insert(size_t i, std::uint32_t value)
     ++size_;
 }
 
-void ListState::Cells::keep(const std::vector<char>& kept)
+void ListState::Cells::erase(const std::vector<std::uint32_t>& sortedIndexes)
 {
-    const auto compact = [&](auto& cells) {
-        size_t to = 0;
-        for (size_t from = 0; from < cells.size(); ++from)
-            if (kept[from])
-                cells[to++] = cells[from];
-        cells.resize(to);
-        size_ = to;
+    const auto closeUp = [&](auto& cells) {
+        // Each run of kept cells between two erased ones moves down at once.
+        auto to = cells.begin() + std::ptrdiff_t(sortedIndexes.front());
+        for (size_t k = 0; k < sortedIndexes.size(); ++k) {
+            const auto from = cells.begin() + std::ptrdiff_t(sortedIndexes[k]) + 1;
+            const auto until = k + 1 < sortedIndexes.size() ? cells.begin() + std::ptrdiff_t(sortedIndexes[k + 1])
+                                                              : cells.end();
+            to = std::move(from, until, to);
+        }
+        cells.erase(to, cells.end());
+        size_ = cells.size();
     };
     switch (width_) {
-    case 1: compact(narrow_); break;
-    case 2: compact(middle_); break;
-    default: compact(wide_); break;
+    case 1: closeUp(narrow_); break;
+    case 2: closeUp(middle_); break;
+    default: closeUp(wide_); break;
     }
 }
 
@@ -502,7 +506,11 @@ void ListState::applySort(int column, SortOrder order)
         ++start[ascending ? p + 1 : places - p];
     }
     std::partial_sum(start.begin(), start.end(), start.begin());
-    std::vector<std::uint32_t> sorted(order_.size());
+    // The new order keeps the room of the old, so that a row put in after the sort does not
+    // copy the whole order.
+    std::vector<std::uint32_t> sorted;
+    sorted.reserve(order_.capacity());
+    sorted.resize(order_.size());
     for (const std::uint32_t loadIndex : order_) {
         const std::uint32_t p = rank[col.valueOf(loadIndex)];
         sorted[start[ascending ? p : places - 1 - p]++] = loadIndex;
@@ -641,49 +649,46 @@ void ListState::forgetWorkedOut(Column& col)
     col.upperKnown = false;
 }
 
-void ListState::insertLoaded(int loadIndex, const QStringList& values)
+void ListState::putLoaded(size_t at, const QStringList& values, bool inserted)
 {
-    const auto at = size_t(loadIndex);
     for (size_t c = 0; c < columns_.size(); ++c) {
         Column& col = columns_[c];
         const QString text = values.value(qsizetype(c));
-        if (col.pooled) {
-            const QByteArray bytes = text.toUtf8();
-            const std::uint64_t begin = at == 0 ? 0 : col.ends[at - 1];
-            col.pool.insert(size_t(begin), bytes.constData(), size_t(bytes.size()));
-            col.ends.insert(col.ends.begin() + std::ptrdiff_t(at), begin + std::uint64_t(bytes.size()));
-            for (size_t i = at + 1; i < col.ends.size(); ++i)
-                col.ends[i] += std::uint64_t(bytes.size());
-            forgetWorkedOut(col);   // its orders are by load index
-        } else {
-            col.cells.insert(at, valueIndexOf(col, text));
+        if (!col.pooled) {
+            const std::uint32_t value = valueIndexOf(col, text);
+            if (inserted)
+                col.cells.insert(at, value);
+            else
+                col.cells.set(at, value);
+            continue;
         }
+        // The cell's bytes take the place of those it had (none, when it is new); every end
+        // from it on moves by the difference.
+        const QByteArray bytes = text.toUtf8();
+        const std::uint64_t begin = at == 0 ? 0 : col.ends[at - 1];
+        if (inserted)
+            col.ends.insert(col.ends.begin() + std::ptrdiff_t(at), begin);
+        const std::uint64_t was = col.ends[at] - begin;
+        col.pool.replace(size_t(begin), size_t(was), bytes.constData(), size_t(bytes.size()));
+        const std::uint64_t grown = std::uint64_t(bytes.size()) - was;   // modulo 2^64 when it shrank
+        for (size_t i = at; i < col.ends.size(); ++i)
+            col.ends[i] += grown;
+        forgetWorkedOut(col);   // its orders are by load index
     }
+}
+
+void ListState::insertLoaded(int loadIndex, const QStringList& values)
+{
+    const auto at = size_t(loadIndex);
+    putLoaded(at, values, true);
     for (std::uint32_t& index : order_)
-        if (index >= at)
-            ++index;
+        index += std::uint32_t(index >= at);
     ++loaded_;
 }
 
 void ListState::replaceLoaded(int loadIndex, const QStringList& values)
 {
-    const auto at = size_t(loadIndex);
-    for (size_t c = 0; c < columns_.size(); ++c) {
-        Column& col = columns_[c];
-        const QString text = values.value(qsizetype(c));
-        if (col.pooled) {
-            const QByteArray bytes = text.toUtf8();
-            const std::uint64_t begin = at == 0 ? 0 : col.ends[at - 1];
-            const std::uint64_t was = col.ends[at] - begin;
-            col.pool.replace(size_t(begin), size_t(was), bytes.constData(), size_t(bytes.size()));
-            const auto grown = std::int64_t(bytes.size()) - std::int64_t(was);
-            for (size_t i = at; i < col.ends.size(); ++i)
-                col.ends[i] = std::uint64_t(std::int64_t(col.ends[i]) + grown);
-            forgetWorkedOut(col);
-        } else {
-            col.cells.set(at, valueIndexOf(col, text));
-        }
-    }
+    putLoaded(size_t(loadIndex), values, false);
 }
 
 void ListState::eraseLoaded(std::vector<std::uint32_t> loadIndexes)
@@ -692,34 +697,40 @@ void ListState::eraseLoaded(std::vector<std::uint32_t> loadIndexes)
     loadIndexes.erase(std::unique(loadIndexes.begin(), loadIndexes.end()), loadIndexes.end());
     if (loadIndexes.empty())
         return;
-    std::vector<char> kept(loaded_, 1);
-    for (const std::uint32_t index : loadIndexes)
-        kept[index] = 0;
     for (Column& col : columns_) {
         if (!col.pooled) {
-            col.cells.keep(kept);   // the values and their orders stay as they are
+            col.cells.erase(loadIndexes);   // the values and their orders stay as they are
             continue;
         }
-        // Closed up in place: a long list's arrays are never made anew for a few rows.
-        size_t to = 0, bytes = 0;
-        std::uint64_t begin = 0;
-        for (size_t i = 0; i < col.ends.size(); ++i) {
-            const std::uint64_t end = col.ends[i];
-            if (kept[i]) {
-                const size_t length = size_t(end - begin);
-                if (bytes != begin)
-                    std::memmove(col.pool.data() + bytes, col.pool.data() + begin, length);
-                bytes += length;
-                col.ends[to++] = bytes;
-            }
-            begin = end;
+        // Closed up in place, a run of kept cells at a time: a long list's arrays are never
+        // made anew, nor walked cell by cell, for a few rows.
+        std::uint64_t gone = 0;   // bytes taken out so far
+        size_t to = loadIndexes.front();
+        for (size_t k = 0; k < loadIndexes.size(); ++k) {
+            const size_t erased = loadIndexes[k];
+            const size_t next = k + 1 < loadIndexes.size() ? loadIndexes[k + 1] : col.ends.size();
+            const std::uint64_t begin = erased == 0 ? 0 : col.ends[erased - 1];
+            gone += col.ends[erased] - begin;
+            // The kept run after the erased cell: its bytes move down by what went before it.
+            const std::uint64_t runBegin = col.ends[erased];
+            const std::uint64_t runEnd = next == erased + 1 ? runBegin : col.ends[next - 1];
+            std::memmove(col.pool.data() + (runBegin - gone), col.pool.data() + runBegin, size_t(runEnd - runBegin));
+            for (size_t i = erased + 1; i < next; ++i)
+                col.ends[to++] = col.ends[i] - gone;
         }
-        col.pool.resize(bytes);
+        col.pool.resize(col.pool.size() - size_t(gone));
         col.ends.resize(to);
         forgetWorkedOut(col);
     }
-    for (std::uint32_t& index : order_)
-        index -= std::uint32_t(std::lower_bound(loadIndexes.begin(), loadIndexes.end(), index) - loadIndexes.begin());
+    if (loadIndexes.size() == 1) {
+        const std::uint32_t erased = loadIndexes.front();
+        for (std::uint32_t& index : order_)
+            index -= std::uint32_t(index > erased);
+    } else {
+        for (std::uint32_t& index : order_)
+            index -= std::uint32_t(std::lower_bound(loadIndexes.begin(), loadIndexes.end(), index)
+                                   - loadIndexes.begin());
+    }
     loaded_ -= loadIndexes.size();
 }
 

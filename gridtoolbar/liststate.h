@@ -193,8 +193,8 @@ private:
         void push(std::uint32_t value);
         void set(size_t i, std::uint32_t value);
         void insert(size_t i, std::uint32_t value);
-        // Keeps the cells whose flag is set, in their order.
-        void keep(const std::vector<char>& kept);
+        // Takes out the cells of these indexes (ascending, each once); the others close up.
+        void erase(const std::vector<std::uint32_t>& sortedIndexes);
         void clear();
         void shrink();
 
@@ -243,6 +243,9 @@ private:
     };
 
     void appendCell(Column& col, QByteArrayView bytes, const QString* text);
+    // Puts a row's values into every column at load index at: a new cell there (the cells from
+    // it on move one place on) when inserted, else in place of the cell there.
+    void putLoaded(size_t at, const QStringList& values, bool inserted);
     // After a change of single rows: the index of a value among a column's values, added when
     // new; the orders and upper-cased values worked out for the old ones are let go.
     static std::uint32_t valueIndexOf(Column& col, const QString& text);

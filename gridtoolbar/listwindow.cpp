@@ -111,6 +111,11 @@ void ListWindow::reload()
     layOut();
 }
 
+void ListWindow::setColumns(const QList<ListColumn>& columns)
+{
+    setListColumns(grid_, columns);
+}
+
 QList<int> ListWindow::selectedRows() const
 {
     return gridtoolbar::selectedRows(grid_);
@@ -182,7 +187,10 @@ void ListWindow::deleteRows()
     QStringList keys;
     for (const int row : selectedRows())
         keys.append(state().cell(row, 0));
-    const std::optional<int> next = TABLEDELETE(def_.deleteFrom, grid_, QString(), def_.deleteKeys);
+    RowDescriber describe;
+    if (def_.deleteDescription)
+        describe = [this](int gridRow) { return def_.deleteDescription(row(gridRow)); };
+    const std::optional<int> next = TABLEDELETE(def_.deleteFrom, grid_, QString(), def_.deleteKeys, describe);
     // Whatever was answered, and whichever delete the database refused, the rows are read again.
     reloadKeys(keys);
     selectRow(next);

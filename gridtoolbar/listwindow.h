@@ -93,7 +93,9 @@ struct ListWindowDef {
     QString grid;                   // objectName of the grid, e.g. "grdKorisnici"
     QString title;
     QSize size{700, 400};           // the client area; W and H of the layout are its size
-    QList<ListColumn> columns;      // header, width (0 hides), alignment, kind
+    QList<ListColumn> columns;      // header, width (0 hides), alignment, kind; a loader
+                                    // whose columns follow what it reads sets them with
+                                    // ListWindow::setColumns before its first row
 
     // Runs once, under the wait window, before the window is made (creating its tables).
     std::function<void()> prepare;
@@ -125,6 +127,8 @@ struct ListWindowDef {
     // The guarded delete hands the confirmed keys to this in place of deleting them from
     // deleteFrom itself: for a table whose writes all pass one place of its own.
     std::function<void(const QStringList& keys)> deleteKeys;
+    // What the one-row delete question names for a row's cells (empty: the text of column 1).
+    std::function<QString(const QStringList& row)> deleteDescription;
     ReferenceCheck reference;
     // A delete of the window's own in place of the guarded delete (it reloads itself).
     std::function<void(ListWindow&)> remove;
@@ -174,6 +178,10 @@ public:
     // Runs the loader and puts its rows into the list state and the grid (see above), then
     // lays the window out.
     void reload();
+    // Other columns, for a loader whose columns follow what it reads (a column per kind of
+    // something the period holds): called before it hands its first row. The same columns
+    // again change nothing; the sort goes on by the column of the same header.
+    void setColumns(const QList<ListColumn>& columns);
     // The selected rows, ascending; making one the only selected row (none: no row).
     QList<int> selectedRows() const;
     void selectRow(std::optional<int> row);

@@ -1,6 +1,7 @@
 #include "platform/dialogkit.h"
 
 #include "platform/seam.h"
+#include "platform/titleonlyframe.h"
 #include "platform/windows.h"
 
 #include <QDialog>
@@ -30,6 +31,7 @@ void frameEditDialog(QDialog& dialog, const QString& name, bool adding, QSize si
     dialog.setWindowTitle(adding ? texts.addTitle : texts.editTitle);
     // Without the system menu the title bar has no close box.
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    keepTitleOnly(dialog, sizing == Sizing::Sizable);
     dialog.setModal(true);
     if (sizing == Sizing::Fixed)
         dialog.setFixedSize(size);

@@ -325,6 +325,13 @@ gridtoolbar::ListWindowDef otsustvaWindow()
         return saved;
     };
     def.deleteFrom = QStringLiteral("Otsustva");
+    // Through the absences' own write, so that a closed month refuses it and the history
+    // records it.
+    def.deleteKeys = [](const QStringList& keys) {
+        const AbsenceOutcome removed = deleteAbsences(shell::app().DB(), keys);
+        if (!removed.message.isEmpty())
+            platform::MsgInfo(removed.message, T.CPORGRESKA);
+    };
     return def;
 }
 

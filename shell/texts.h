@@ -301,6 +301,7 @@ struct Texts {
     QString COPTPOSTOECKI;
     QString COPTZATVOREN;
     QString COPTOTVOREN;
+    QString COPTOTSUSTVODODADENO, COPTOTSUSTVOIZMENETO, COPTOTSUSTVOIZBRISANO;
     QString COPTPAUZA;
     QString COPTZABELESKA;
 
@@ -363,8 +364,12 @@ struct Texts {
     QString CVALUEGRANICI;      // the limits in force, %1 to %5 in the order of WorkLimits
     QString CVALUEPRAVILOPREKUNEDELA, CVALUEPRAVILOPREKUGODINA, CVALUEPRAVILONOKJNA,
         CVALUEPRAVILODNEVENODMOR, CVALUEPRAVILONEDELENODMOR, CVALUEPRAVILOBEZZAPIS,
-        CVALUEPRAVILOCASOVI;
+        CVALUEPRAVILOCASOVI, CVALUEPRAVILOOTSUSTVO;
     QStringList AHEADERSZBIRPLATA, AHEADERSPROVERKA;
+    // The progress of a long print and its end when cancelled.
+    QString CVALUESTRANICAOD;          // "%1": the page being printed, "%2": the pages
+    QString CPORPECATENJEOTKAZANO;     // "%1": the pages sent to the printer, "%2": the pages
+    QString CPORPDFOTKAZAN;            // the file's name follows it
 };
 
 // The set in force. Filled by fillTexts before any window exists; nothing changes it afterwards.

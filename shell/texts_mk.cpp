@@ -442,6 +442,7 @@ void fillPayrollTexts(Texts& t)
     t.CVALUEPRAVILONEDELENODMOR = u"Неделен одмор под границата"_s;
     t.CVALUEPRAVILOBEZZAPIS = u"Работен ден без запис"_s;
     t.CVALUEPRAVILOCASOVI = u"Часовите не се слагаат со времето"_s;
+    t.CVALUEPRAVILOOTSUSTVO = u"Запис за време на отсуство"_s;
     t.AHEADERSZBIRPLATA = {u"Вработен"_s, u"РР"_s, u"РР ч"_s, u"ПР"_s, u"ПР ч"_s, u"РП"_s,
                            u"РП ч"_s, u"НР"_s, u"НР ч"_s, u"РН"_s, u"РН ч"_s, u"Вк"_s,
                            u"Вк ч"_s, u"Денови"_s, u"VraboteniID"_s};
@@ -488,6 +489,9 @@ void fillBookRecordTexts(Texts& t)
     t.COPTPOSTOECKI = u"постоечки при надградба"_s;
     t.COPTZATVOREN = u"затворен месец"_s;
     t.COPTOTVOREN = u"отворен месец"_s;
+    t.COPTOTSUSTVODODADENO = u"отсуство додадено"_s;
+    t.COPTOTSUSTVOIZMENETO = u"отсуство изменето"_s;
+    t.COPTOTSUSTVOIZBRISANO = u"отсуство избришано"_s;
     t.COPTPAUZA = u"пауза"_s;
     t.COPTZABELESKA = u"забелешка"_s;
 
@@ -496,6 +500,14 @@ void fillBookRecordTexts(Texts& t)
     t.AHEADERSISTORIJAKNIGA = {u"Бр."_s, u"Време"_s, u"Корисник"_s, u"Дејство"_s, u"Клуч"_s,
                                u"Датум"_s, u"Вработен"_s, u"Пред"_s, u"Потоа"_s};
     t.AWIDTHSISTORIJAKNIGA = {60, 140, 100, 160, 60, 85, 170, 330, 330};
+}
+
+// The progress of a long print, and what a cancelled print says.
+void fillPrintTexts(Texts& t)
+{
+    t.CVALUESTRANICAOD = u"Страница %1 од %2"_s;
+    t.CPORPECATENJEOTKAZANO = u"Печатењето е откажано: на печатачот се испратени %1 од %2 страници."_s;
+    t.CPORPDFOTKAZAN = u"Печатењето е откажано: PDF-датотеката не е запишана, а недовршениот дел е избришан.\r\n"_s;
 }
 
 } // namespace
@@ -510,6 +522,7 @@ Texts macedonianTexts(const QString& version)
     fillBackupTexts(t);
     fillPayrollTexts(t);
     fillBookRecordTexts(t);
+    fillPrintTexts(t);
     return t;
 }
 

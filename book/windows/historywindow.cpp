@@ -115,10 +115,11 @@ QStringList historyRow(const QStringList& stored)
     QStringList row = stored;
     while (row.size() < 9)
         row.append(QString());
-    row[3] = actionText(row.at(3));
+    const QString action = row.at(3);
+    row[3] = actionText(action);
     row[5] = dottedFromCompact(row.at(5));
-    row[7] = readableImage(row.at(7));
-    row[8] = readableImage(row.at(8));
+    row[7] = readableImage(row.at(7), action);
+    row[8] = readableImage(row.at(8), action);
     return row;
 }
 

@@ -67,6 +67,10 @@ gridtoolbar::ListWindowDef bookWindow()
         if (removed.fault == WriteFault::ClosedMonth)
             platform::MsgInfo(removed.message, T.CPORGRESKA);
     };
+    // A day may hold several entries: the question names whose entry goes beside its date.
+    def.deleteDescription = [](const QStringList& row) -> QString {
+        return row.value(kColDatum) + QLatin1Char(' ') + row.value(kColVraboten);
+    };
     def.buttons.columns = {30, 180, 780};
     def.buttons.sizes = {QSize(115, 35), QSize(105, 35), QSize(105, 35)};
     def.buttons.largeImages = true;

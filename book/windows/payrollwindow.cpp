@@ -44,13 +44,16 @@ gridtoolbar::ListWindowDef zbirPlataWindow()
     def.columns = listColumns(totalsColumns());
     gridtoolbar::WindowControls<ReportControls> controls;
     controls.make = makeControls;
-    controls.loadRows = [](gridtoolbar::ListWindow&, const ReportControls& c, const gridtoolbar::RowSink& sink) {
-        const std::optional<QList<EmployeeTotals>> totals =
-            readTotals(shell::app().DB(), {c.period.first(), c.period.last(), c.employeeId()});
-        if (!totals)
+    controls.loadRows = [](gridtoolbar::ListWindow& window, const ReportControls& c,
+                           const gridtoolbar::RowSink& sink) {
+        const std::optional<PayrollTotals> payroll =
+            readPayrollTotals(shell::app().DB(), {c.period.first(), c.period.last(), c.employeeId()});
+        if (!payroll)
             return false;
-        const QList<TotalsColumn> columns = totalsColumns();
-        for (const EmployeeTotals& t : *totals)
+        // A column of days for each kind of absence in the period; none without one.
+        const QList<TotalsColumn> columns = totalsColumns(payroll->absenceKinds);
+        window.setColumns(listColumns(columns));
+        for (const EmployeeTotals& t : payroll->totals)
             sink(totalsRow(columns, t));
         return true;
     };

@@ -28,7 +28,7 @@ Q_DECLARE_METATYPE(DayKind)
 namespace {
 
 using orvtest::kAna;
-constexpr qint64 kVesna = 13;
+constexpr qint64 kVesna = 13, kGoran = 14;
 
 QDate march(int day) { return QDate(2024, 3, day); }
 
@@ -118,6 +118,8 @@ private Q_SLOTS:
     void entryDialogOnASundayOfAnAbsence();
     void dayCounts_data();
     void dayCounts();
+    void workingDayCounts_data();
+    void workingDayCounts();
 };
 
 void AbsenceDaysTest::kinds_data()
@@ -343,12 +345,57 @@ void AbsenceDaysTest::dayCounts()
     QCOMPARE(kinds->size(), 2);
     QCOMPARE(kinds->at(0).id, 51);
     QCOMPARE(kinds->at(1).opis, u"Боледување"_s);
-    const auto days = book::readPeriodDays(db.db(), from, to);
-    QVERIFY(days);
-    const book::AbsenceDayCounts counts = book::countAbsenceDays(*days, from, to);
+    const auto totals = book::readAbsenceTotals(db.db(), from, to);
+    QVERIFY(totals);
+    const book::AbsenceDayCounts& counts = totals->days;
     QCOMPARE(counts.value(kAna).value(51), annual);
     QCOMPARE(counts.value(kAna).value(52), sick);
     QVERIFY(!counts.contains(kVesna));
+}
+
+void AbsenceDaysTest::workingDayCounts_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<qint64>("employee");
+    QTest::addColumn<qint64>("kind");
+    QTest::addColumn<int>("expected");
+    // Весна: annual leave on Wednesday 20.03 alone, a business trip on Saturday 23.03 (her
+    // schedule works Saturdays). Горан, who works no Saturday: sick leave Thursday 28.03 to
+    // Tuesday 02.04, whose working days are 28, 29, 01 and 02 (not Saturday 30, not Sunday 31).
+    QTest::newRow("an absence of one day") << march(1) << march(31) << kVesna << qint64(51) << 1;
+    QTest::newRow("a Saturday the schedule works") << march(1) << march(31) << kVesna << qint64(53) << 1;
+    QTest::newRow("a one-day absence outside the period") << march(21) << march(31) << kVesna << qint64(51) << 0;
+    QTest::newRow("across the month's end: March's part") << march(1) << march(31) << kGoran << qint64(52) << 2;
+    QTest::newRow("across the month's end: April's part")
+        << QDate(2024, 4, 1) << QDate(2024, 4, 30) << kGoran << qint64(52) << 2;
+    QTest::newRow("the period's last day within it") << march(1) << march(28) << kGoran << qint64(52) << 1;
+    QTest::newRow("the period within it, its weekend skipped")
+        << march(29) << QDate(2024, 4, 1) << kGoran << qint64(52) << 2;
+    QTest::newRow("a Saturday the schedule does not work") << march(30) << march(31) << kGoran << qint64(52) << 0;
+}
+
+// The days of absence counted are the employee's working days within the period: a Saturday
+// only when his schedule works it.
+void AbsenceDaysTest::workingDayCounts()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(qint64, employee);
+    QFETCH(qint64, kind);
+    QFETCH(int, expected);
+    TempDatabase db;
+    addAbsences(db);
+    db.exec(u"INSERT INTO Vraboteni (ID, Ime, Prezime, MaticenBroj, OdiNaRabota, PocetokPonPet, PauzaPonPet, "
+            "KrajPonPet, PocetokSab, PauzaSab, KrajSab) VALUES "
+            "(14, 'Горан', 'Николов', '0404990455004', 1, '07:30', '', '15:30', '', '', '')"_s);
+    db.exec(u"INSERT INTO VidoviOtsustva (ID, Sifra, Opis, Status) VALUES (53, 'СП', 'Службен пат', 1)"_s);
+    db.exec(u"INSERT INTO Otsustva (ID, VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo, Komentar) VALUES "
+            "(63, 13, 51, '20240320', '20240320', ''), (64, 13, 53, '20240323', '20240323', ''), "
+            "(65, 14, 52, '20240328', '20240402', '')"_s);
+    const auto totals = book::readAbsenceTotals(db.db(), from, to);
+    QVERIFY(totals);
+    QCOMPARE(totals->days.value(employee).value(kind), expected);
 }
 
 ORV_TEST(AbsenceDaysTest)

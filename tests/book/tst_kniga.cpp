@@ -721,19 +721,25 @@ void KnigaTest::deleteReloads()
     TempDatabase db;
     orvtest::addBookPeople(db);
     orvtest::addBookEntries(db);
+    // A second entry on 05.03.2024, of another employee: the date alone names neither.
+    db.exec(u"INSERT INTO Kniga (ID, Datum, Pocetok, Pauza, Kraj, Smena, RedovnaRabotaCasovi, VraboteniID) "
+            "VALUES (3, '20240305', '07:00', '', '15:00', 1, 8, 12)"_s);
     book::KNIGA();
     auto* window = bookWindow();
     auto& seam = ScriptedSeam::current();
-    window->selectRow(window->state().findRow(book::kColId, u"1"_s));
+    window->selectRow(window->state().findRow(book::kColId, u"3"_s));
     seam.answers.enqueue(true);
     click(*window, u"btnIzbrisi"_s);
     QCOMPARE(seam.messages.size(), 1);
     QCOMPARE(seam.messages.first().kind, platform::MessageKind::Question);
-    QVERIFY(seam.messages.first().text.contains(u"05.03.2024"_s));
+    QCOMPARE(seam.messages.first().text, T.CPORDALIBRISEZAPIS + u"05.03.2024 Борис Јованов ?"_s);
     seam.takeMessages();
-    QCOMPARE(db.count(u"Kniga"_s), 1);
-    QCOMPARE(window->state().rowCount(), 1);
-    QCOMPARE(window->row(0).value(book::kColId), u"2"_s);
+    QCOMPARE(db.count(u"Kniga"_s), 2);
+    QCOMPARE(shell::SQL(db.db(), u"SELECT group_concat(ID) FROM Kniga ORDER BY ID"_s).rows.value(0).value(0),
+             u"1,2"_s);
+    QCOMPARE(window->state().rowCount(), 2);
+    QCOMPARE(window->row(0).value(book::kColId), u"1"_s);
+    QCOMPARE(window->row(1).value(book::kColId), u"2"_s);
 }
 
 void KnigaTest::singleRowChangesAsReload_data()

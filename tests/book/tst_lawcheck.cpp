@@ -19,7 +19,7 @@ using book::GenEmployee;
 namespace {
 
 // The places of the rules in the table, which is also the order of their texts.
-enum Rule { WeeklyOvertime, YearlyOvertime, Night, DailyRest, WeeklyRest, Missing, Hours };
+enum Rule { WeeklyOvertime, YearlyOvertime, Night, DailyRest, WeeklyRest, Missing, Hours, OnAbsence };
 
 constexpr qint64 kAna = 7;
 
@@ -92,6 +92,8 @@ private Q_SLOTS:
     void rules();
     void missingEntry_data();
     void missingEntry();
+    void workOnAbsence_data();
+    void workOnAbsence();
     void readRange_data();
     void readRange();
     void limitsFromSettings_data();
@@ -253,6 +255,13 @@ void LawCheckTest::missingEntry_data()
     QTest::newRow("does not go to work") << qint64(9) << u"28.03.2024"_s << QString();
     QTest::newRow("first day of the period") << qint64(8) << u"01.03.2024"_s << u"0:00 7:30"_s;
     QTest::newRow("last day of the period") << qint64(8) << u"01.04.2024"_s << u"0:00 7:30"_s;
+    // Ана's annual leave, Monday 11.03 to Saturday 16.03.
+    QTest::newRow("the day before an absence") << kAna << u"07.03.2024"_s << u"0:00 8:00"_s;
+    QTest::newRow("an absence's first day") << kAna << u"11.03.2024"_s << QString();
+    QTest::newRow("a weekday of an absence") << kAna << u"13.03.2024"_s << QString();
+    QTest::newRow("a Saturday of an absence") << kAna << u"16.03.2024"_s << QString();
+    QTest::newRow("the working day after an absence") << kAna << u"18.03.2024"_s << u"0:00 8:00"_s;
+    QTest::newRow("another employee's absence") << qint64(8) << u"13.03.2024"_s << u"0:00 7:30"_s;
 }
 
 void LawCheckTest::missingEntry()
@@ -269,6 +278,7 @@ void LawCheckTest::missingEntry()
                        {9, u"Борис Јованов"_s, false, {u"08:00"_s, u""_s, u"16:00"_s, u""_s, u""_s, u""_s}}};
     input.days.holidays = {u"03.03.2024"_s, u"08.03.2024"_s};
     input.days.communityDays[kAna] = {u"27.03.2024"_s};
+    input.days.absences[kAna] = {{dotted(u"11.03.2024"_s), dotted(u"16.03.2024"_s), u"Годишен одмор"_s, 51}};
     input.entries = {entry(u"26.03.2024 08:00-16:00 R8:00"_s), entry(u"29.03.2024 00:00-00:00"_s),
                      // just outside the period: no entry of the period's last day
                      entry(u"02.04.2024 07:30-15:00 R7:30"_s, 8)};
@@ -281,6 +291,46 @@ void LawCheckTest::missingEntry()
         }
     QVERIFY(count <= 1);
     QCOMPARE(found, expected);
+}
+
+void LawCheckTest::workOnAbsence_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("expected");
+    // Ана's sick leave, Monday 11.03.2024 to Sunday 17.03.2024.
+    QTest::newRow("hours on a weekday of the absence")
+        << QStringList{u"12.03.2024 08:00-16:00 R8:00"_s} << u"01.03.2024"_s << u"31.03.2024"_s
+        << QStringList{u"12.03.2024 8:00 0:00"_s};
+    QTest::newRow("one minute on its first day")
+        << QStringList{u"11.03.2024 08:00-08:01 O0:01"_s} << u"01.03.2024"_s << u"31.03.2024"_s
+        << QStringList{u"11.03.2024 0:01 0:00"_s};
+    QTest::newRow("Sunday work on its last day")
+        << QStringList{u"17.03.2024 08:00-12:00 S4:00"_s} << u"01.03.2024"_s << u"31.03.2024"_s
+        << QStringList{u"17.03.2024 4:00 0:00"_s};
+    QTest::newRow("a zero row of the absence is no work")
+        << QStringList{u"13.03.2024 00:00-00:00"_s} << u"01.03.2024"_s << u"31.03.2024"_s << QStringList();
+    QTest::newRow("the days just around it")
+        << QStringList{u"10.03.2024 08:00-16:00 S8:00"_s, u"18.03.2024 08:00-16:00 R8:00"_s}
+        << u"01.03.2024"_s << u"31.03.2024"_s << QStringList();
+    QTest::newRow("a day of it outside the period")
+        << QStringList{u"11.03.2024 08:00-16:00 R8:00"_s} << u"12.03.2024"_s << u"31.03.2024"_s << QStringList();
+}
+
+// "Запис за време на отсуство": an entry with hours on any day of one of the employee's
+// absences, dated on the entry, its hours found against none allowed.
+void LawCheckTest::workOnAbsence()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, expected);
+    book::CheckInput input = inputOf(entries, from, to);
+    input.days.absences[kAna] = {{dotted(u"11.03.2024"_s), dotted(u"17.03.2024"_s), u"Боледување"_s, 52}};
+    // Another employee's absence on the same days does not make Ана's work a finding.
+    input.days.absences[8] = {{dotted(u"01.03.2024"_s), dotted(u"31.03.2024"_s), u"Годишен одмор"_s, 51}};
+    QCOMPARE(findingsOf(input, OnAbsence), expected);
 }
 
 void LawCheckTest::readRange_data()
@@ -338,9 +388,10 @@ void LawCheckTest::limitsFromSettings()
 
 void LawCheckTest::ruleTexts()
 {
-    QCOMPARE(book::lawRules().size(), 7);
+    QCOMPARE(book::lawRules().size(), 8);
     QCOMPARE(book::ruleText(WeeklyOvertime), u"Прекувремена работа над неделната граница"_s);
     QCOMPARE(book::ruleText(Hours), u"Часовите не се слагаат со времето"_s);
+    QCOMPARE(book::ruleText(OnAbsence), u"Запис за време на отсуство"_s);
     QCOMPARE(book::limitsText(book::WorkLimits{}),
              u"Граници: прекувремена работа најмногу 8:00 неделно и 190:00 годишно; ноќна работа "
              "најмногу 8:00 дневно; дневен одмор најмалку 12:00; неделен одмор најмалку 24:00."_s);

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -73,6 +75,7 @@ private Q_SLOTS:
     void init() { orvtest::ScriptedSeam::current().clear(); }
     void cleanup() { closeWindows(); }
     void totalsOfAPeriod();
+    void totalsWithAbsences();
     void checkOfAPeriod();
     void checkWithoutFindings();
 };
@@ -102,6 +105,58 @@ void PayrollWindowsTest::totalsOfAPeriod()
     QCOMPARE(combo->itemText(2), u"Трајковска Ана-0101990455001"_s);
     combo->setCurrentIndex(2);
     QCOMPARE(column(window, 0), QStringList{u"Ана Трајковска"_s});
+}
+
+// A column of days per kind of absence in the period, after Денови and headed by the kind's
+// code, a number in the spreadsheet; a period without an absence shows the columns as before.
+void PayrollWindowsTest::totalsWithAbsences()
+{
+    orvtest::TempDatabase db;
+    addPeople(db);
+    addEntry(db, 31, u"20260302"_s, 8, 0);
+    addEntry(db, 47, u"20260302"_s, 8, 0);
+    addEntry(db, 47, u"20260401"_s, 8, 0);
+    db.exec(u"INSERT INTO VidoviOtsustva (ID, Sifra, Opis, Status) VALUES (71, 'ГО', 'Годишен одмор', 1), "
+            "(72, 'БО', 'Боледување', 1), (73, 'СП', 'Службен пат', 1)"_s);
+    // Ана: annual leave Monday 09.03 to Friday 13.03.2026; Борис: sick leave Friday 27.03 to
+    // Tuesday 31.03 (27, 30 and 31 are working days); a business trip in May.
+    db.exec(u"INSERT INTO Otsustva (ID, VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo, Komentar) VALUES "
+            "(81, 31, 71, '20260309', '20260313', ''), (82, 47, 72, '20260327', '20260331', ''), "
+            "(83, 47, 73, '20260504', '20260505', '')"_s);
+    book::ZBIRPLATA();
+    ListWindow* window = gridtoolbar::findListWindow(u"frmZbirPlata"_s);
+    QVERIFY(window);
+    const auto headers = [&] {
+        QStringList texts;
+        for (const gridtoolbar::ListColumn& c : gridtoolbar::listModel(window->grid())->columns())
+            texts << c.header;
+        return texts;
+    };
+    const QStringList before = headers();
+
+    setPeriod(window, u"txtZbirPlata"_s, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    QCOMPARE(headers(), QStringList(before.mid(0, 14)) << u"ГО"_s << u"БО"_s << before.last());
+    QCOMPARE(column(window, 0), (QStringList{u"Борис Петров"_s, u"Ана Трајковска"_s}));
+    QCOMPARE(column(window, 14), (QStringList{u"0"_s, u"5"_s}));
+    QCOMPARE(column(window, 15), (QStringList{u"3"_s, u"0"_s}));
+    QCOMPARE(column(window, 16), (QStringList{u"47"_s, u"31"_s}));
+    QVERIFY(window->grid()->isColumnHidden(16));
+    QVERIFY(!window->grid()->isColumnHidden(14));
+    // The spreadsheet export reads the model's columns: the days are numbers there.
+    const QList<gridtoolbar::ListColumn>& columns = gridtoolbar::listModel(window->grid())->columns();
+    QCOMPARE(columns.at(14).exportAs, gridtoolbar::ExportKind::Number);
+    QCOMPARE(columns.at(15).exportAs, gridtoolbar::ExportKind::Number);
+    // A click on a new column sorts by it.
+    QTest::mouseClick(window->grid()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(window->grid()->horizontalHeader()->sectionViewportPosition(15) + 5, 5));
+    QCOMPARE(window->state().sortColumn(), 15);
+    QCOMPARE(column(window, 0), (QStringList{u"Ана Трајковска"_s, u"Борис Петров"_s}));
+
+    // April: no absence of anyone listed, so the columns are those of a book without absences.
+    setPeriod(window, u"txtZbirPlata"_s, QDate(2026, 4, 1), QDate(2026, 4, 30));
+    QCOMPARE(headers(), before);
+    QCOMPARE(column(window, 0), QStringList{u"Борис Петров"_s});
+    QVERIFY(window->grid()->isColumnHidden(14));
 }
 
 void PayrollWindowsTest::checkOfAPeriod()

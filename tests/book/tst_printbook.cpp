@@ -125,6 +125,8 @@ private Q_SLOTS:
     void verticalPlaces();
     void bookRowPrinting();
     void runningNumberAndNameCut();
+    void employeeLineCutToThePage_data();
+    void employeeLineCutToThePage();
     void rekapRowsNormalised();
     void emptyPrint();
     void pdfRendered();
@@ -385,6 +387,38 @@ void PrintBookTest::runningNumberAndNameCut()
     const PrintJob sr = jobOf(book::bookLayoutSR(), fake);
     const PrintPage page = book::makeDocument(sr).pages().first();
     QCOMPARE(textsAt(page, book::firstRowTop(sr.layout)).first()->text, longName.left(20));
+}
+
+void PrintBookTest::employeeLineCutToThePage_data()
+{
+    QTest::addColumn<QString>("employee");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("short name whole") << QStringLiteral("Петровска Ана") << false;
+    QTest::newRow("long name cut")
+        << QStringLiteral("Константиновска-Поповска-Димитриевска Александра ").repeated(4) << true;
+}
+
+void PrintBookTest::employeeLineCutToThePage()
+{
+    QFETCH(QString, employee);
+    QFETCH(bool, cut);
+    const FakeRows fake = evenRows(1);
+    PrintJob job = jobOf(book::bookLayoutBR(), fake);
+    job.header.employee = employee;
+    const PrintPage page = book::makeDocument(job).pages().first();
+    const QList<const PrintOp*> line = textsAt(page, 20 + 8 * book::NLINEHEIGTH);
+    QCOMPARE(line.size(), 1);
+    const PrintOp& op = *line.first();
+    const QString whole = QStringLiteral("Вработен:") + employee;
+    QVERIFY(whole.startsWith(op.text));
+    QCOMPARE(op.text.size() < whole.size(), cut);
+    // It ends before the page's right margin, and not a character sooner than it must.
+    const double room = book::kPageRight - op.at.x();
+    QCOMPARE(op.at.x(), book::NPOCKOL);
+    QVERIFY(platform::PrintDocument::textWidth(op.text, op.face, op.size, op.bold) <= room);
+    if (cut)
+        QVERIFY(platform::PrintDocument::textWidth(whole.left(op.text.size() + 1), op.face,
+                                                   op.size, op.bold) > room);
 }
 
 void PrintBookTest::rekapRowsNormalised()

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void sameAsReload_data();
     void sameAsReload();
     void modelUnderTester();
+    void heldRowsFollow_data();
+    void heldRowsFollow();
 
 private:
     Seen run(bool singleRows, bool byName, const QList<int>& clicks, Change change, int selectedRow);
@@ -307,6 +309,65 @@ void ListRowsTest::modelUnderTester()
     loaded.sortByClick(1);
     for (int r = 0; r < loaded.rowCount(); ++r)
         QCOMPARE(model.state().row(r), loaded.state().row(r));
+}
+
+// The rows a view holds (its selection, its current row) follow their rows through a change of
+// single rows: a row that moves takes its held index along, the others keep theirs.
+void ListRowsTest::heldRowsFollow_data()
+{
+    QTest::addColumn<int>("change");   // 0 replace, 1 insert, 2 remove
+    QTest::addColumn<int>("loadIndex");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("replaced, moves down") << 0 << 2 << "Ш";
+    QTest::newRow("replaced, moves up") << 0 << 17 << "А";
+    QTest::newRow("replaced, stays") << 0 << 9 << "Ѕ2";
+    QTest::newRow("replaced, to the last row") << 0 << 0 << "ШШ";
+    QTest::newRow("inserted") << 1 << 5 << "Л";
+    QTest::newRow("removed") << 2 << 7 << "";
+}
+
+void ListRowsTest::heldRowsFollow()
+{
+    QFETCH(int, change);
+    QFETCH(int, loadIndex);
+    QFETCH(QString, name);
+    const QList<gridtoolbar::ListColumn> columns{{"ID", 0, Qt::AlignLeft, gridtoolbar::ColumnKind::Number},
+                                                 {"Име", 100}};
+    const QStringList names{"Б", "В", "Г", "Д", "Ѓ", "Е", "Ж", "З", "Ѕ", "И", "Ј", "К", "Л", "Љ", "М", "Н",
+                            "Њ", "О", "П", "Р"};
+    QList<QStringList> rows;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        rows.append({QString::number(i + 1), names.at(names.size() - 1 - i)});   // loaded from Р down to Б
+    gridtoolbar::ListModel model(columns);
+    QAbstractItemModelTester watch(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setRows(rows);
+    model.sortByClick(1);   // by name: the load order turned round
+    QList<QPersistentModelIndex> held;
+    QStringList keys;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        held.append(QPersistentModelIndex(model.index(r, 1)));
+        keys.append(model.state().cell(r, 0));
+    }
+    switch (change) {
+    case 0: model.replaceLoaded(loadIndex, {QString::number(loadIndex + 1), name}); break;
+    case 1: model.insertLoaded(loadIndex, {"new", name}); break;
+    default: model.removeLoaded({std::uint32_t(loadIndex)}); break;
+    }
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        if (!held.at(i).isValid()) {   // the removed row's index, and it alone, goes
+            QCOMPARE(change, 2);
+            QCOMPARE(keys.at(i), QString::number(loadIndex + 1));
+            continue;
+        }
+        QCOMPARE(model.state().cell(held.at(i).row(), 0), keys.at(i));
+    }
+    if (change == 0) {   // the changed row shows its new name, where a sort by name puts it
+        const int row = model.state().rowOfLoadIndex(loadIndex);
+        QCOMPARE(model.index(row, 1).data().toString(), name);
+        for (int r = 1; r < model.rowCount(); ++r)
+            QVERIFY(gridtoolbar::textSortKey(model.state().cell(r - 1, 1))
+                        .compare(gridtoolbar::textSortKey(model.state().cell(r, 1))) <= 0);
+    }
 }
 
 ORV_TEST(ListRowsTest)

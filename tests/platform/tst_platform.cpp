@@ -1,6 +1,7 @@
 // The platform seams: message pieces, Enter moving the focus, the fault log, windows by name.
 #include "platform/faulthandler.h"
 #include "platform/messages.h"
+#include "platform/titleonlyframe.h"
 #include "platform/uisettings.h"
 #include "platform/waitwindow.h"
 #include "platform/windows.h"
@@ -38,6 +39,22 @@ private Q_SLOTS:
         QCOMPARE(shown[0].title, QString("Грешка!!!"));
         QCOMPARE(shown[0].kind, platform::MessageKind::Information);
         QCOMPARE(shown[1].kind, platform::MessageKind::Question);
+    }
+
+    // A window manager that honours the Motif hints (GNOME's, KDE's) draws a button for each
+    // function they allow: an edit dialog allows moving, and resizing only when sizable.
+    void editDialogAllowsNoButtons()
+    {
+        constexpr std::uint32_t functionsListed = 1u << 0, decorationsListed = 1u << 1;
+        constexpr std::uint32_t all = 1u << 0, resize = 1u << 1, move = 1u << 2, minimize = 1u << 3,
+                                maximize = 1u << 4, close = 1u << 5;
+        for (const bool sizable : {false, true}) {
+            const platform::MotifHints hints = platform::titleOnlyHints(sizable);
+            QCOMPARE(hints.flags & (functionsListed | decorationsListed), functionsListed | decorationsListed);
+            QVERIFY(hints.functions & move);
+            QCOMPARE(bool(hints.functions & resize), sizable);
+            QCOMPARE(hints.functions & (all | minimize | maximize | close), 0u);
+        }
     }
 
     void enterMovesOn()
