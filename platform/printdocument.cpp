@@ -1,5 +1,8 @@
 #include "platform/printdocument.h"
 
+#include "platform/seam.h"
+
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
@@ -8,6 +11,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -266,25 +270,84 @@ void keepLargeBuffers()
 #endif
 }
 
+// A file written under a name of its own, "<name>.part", until it is whole: only then does it
+// take its name, in one step that replaces what was there. Until then a file already under the
+// name stays as it was, and a part that is not finished is removed.
+class FileInTheMaking {
+public:
+    explicit FileInTheMaking(const QString& target)
+        : target_(target), part_(target.isEmpty() ? QString() : target + QStringLiteral(".part"))
+    {
+        // A part left by a print that was killed, or a link planted in its place, goes first.
+        if (!part_.isEmpty())
+            QFile::remove(part_);
+    }
+    ~FileInTheMaking()
+    {
+        if (!part_.isEmpty())
+            QFile::remove(part_);
+    }
+    FileInTheMaking(const FileInTheMaking&) = delete;
+    FileInTheMaking& operator=(const FileInTheMaking&) = delete;
+
+    // The name to write to: the part, or none when nothing is written to a file.
+    QString writing() const { return part_; }
+
+    // The part becomes the file when the print was done; otherwise it is removed.
+    PrintOutcome finish(PrintOutcome outcome)
+    {
+        if (part_.isEmpty())
+            return outcome;
+        // rename() replaces the name in one step, a link under it included, never its target.
+        if (outcome && std::rename(QFile::encodeName(part_).constData(),
+                                   QFile::encodeName(target_).constData()) != 0)
+            outcome.kind = PrintOutcome::Failed;
+        else if (outcome)
+            part_.clear();
+        return outcome;
+    }
+
+private:
+    QString target_;
+    QString part_;
+};
+
 } // namespace
 
-bool PrintDocument::paintRange(QPainter& painter, QPagedPaintDevice& device, int first, int last,
-                               double dotsPerMm, QPointF origin) const
+PrintOutcome PrintDocument::paintRange(QPainter& painter, QPagedPaintDevice& device, int first,
+                                       int last, double dotsPerMm, QPointF origin,
+                                       QWidget* parent) const
 {
     keepLargeBuffers();
+    const int count = last - first + 1;
+    std::unique_ptr<PrintProgress> progress;
+    if (count > kPagesWithoutProgress)
+        progress = seam().printProgress(parent, title_, count);
+    PrintOutcome outcome;
+    outcome.pages = count;
     // One page made, painted and let go at a time: the device keeps what it has written.
     for (int i = first; i <= last; ++i) {
-        if (i > first && !device.newPage())
-            return false;
+        if (progress && !progress->nextPage(i - first + 1, count)) {
+            outcome.kind = PrintOutcome::Cancelled;
+            break;
+        }
+        if (i > first && !device.newPage()) {
+            outcome.kind = PrintOutcome::Failed;
+            break;
+        }
         paintPage(painter, i, dotsPerMm, origin);
+        ++outcome.pagesOut;
     }
-    return painter.end();
+    // The device closes its file or hands its job over only when the painter ends.
+    if (!painter.end() && outcome)
+        outcome.kind = PrintOutcome::Failed;
+    return outcome;
 }
 
-bool PrintDocument::print(QPrinter& printer) const
+PrintOutcome PrintDocument::print(QPrinter& printer, QWidget* parent) const
 {
     if (pageCount() == 0)
-        return true;
+        return {};
     int first = 0;
     int last = pageCount() - 1;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -292,33 +355,50 @@ bool PrintDocument::print(QPrinter& printer) const
         last = std::clamp(printer.toPage() > 0 ? printer.toPage() - 1 : last, first, last);
     }
     printer.setDocName(title_);
+    const QString fileName = printer.outputFileName();
+    FileInTheMaking file(fileName);
+    PrintOutcome outcome{PrintOutcome::Failed};
+    if (!fileName.isEmpty())
+        printer.setOutputFileName(file.writing());
     QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    // The painter starts at the printable area's corner; positions count from the sheet's.
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    const QPointF origin = paper.topLeft() - page.topLeft();
-    return paintRange(painter, printer, first, last, printer.resolution() / mmPerInch, origin);
+    if (painter.begin(&printer)) {
+        // The painter starts at the printable area's corner; positions count from the sheet's.
+        const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+        const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+        const QPointF origin = paper.topLeft() - page.topLeft();
+        outcome = paintRange(painter, printer, first, last, printer.resolution() / mmPerInch,
+                             origin, parent);
+    }
+    if (!fileName.isEmpty())
+        printer.setOutputFileName(fileName);
+    return file.finish(outcome);
 }
 
-bool PrintDocument::writePdf(const QString& fileName) const
+PrintOutcome PrintDocument::writePdf(const QString& fileName, QWidget* parent) const
 {
-    QPdfWriter writer(fileName);
-    writer.setTitle(title_);
-    writer.setCreator(QStringLiteral("Orvitane"));
-    writer.setResolution(600);
-    QPageLayout sheet = layout_;
-    sheet.setMode(QPageLayout::FullPageMode);
-    writer.setPageLayout(sheet);
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    if (pageCount() == 0)
-        return painter.end();   // a PDF holds at least one page: an empty one
-    const QPointF origin = -sheet.paintRectPixels(writer.resolution()).topLeft();
-    return paintRange(painter, writer, 0, pageCount() - 1, writer.resolution() / mmPerInch,
-                      origin);
+    FileInTheMaking file(fileName);
+    PrintOutcome outcome{PrintOutcome::Failed};
+    {
+        QPdfWriter writer(file.writing());
+        writer.setTitle(title_);
+        writer.setCreator(QStringLiteral("Orvitane"));
+        writer.setResolution(600);
+        QPageLayout sheet = layout_;
+        sheet.setMode(QPageLayout::FullPageMode);
+        writer.setPageLayout(sheet);
+        QPainter painter;
+        if (painter.begin(&writer)) {
+            if (pageCount() == 0) {
+                // A PDF holds at least one page: an empty one.
+                outcome.kind = painter.end() ? PrintOutcome::Done : PrintOutcome::Failed;
+            } else {
+                const QPointF origin = -sheet.paintRectPixels(writer.resolution()).topLeft();
+                outcome = paintRange(painter, writer, 0, pageCount() - 1,
+                                     writer.resolution() / mmPerInch, origin, parent);
+            }
+        }
+    }
+    return file.finish(outcome);
 }
 
 void presetA4(QPrinter& printer, QPageLayout::Orientation orientation)

@@ -502,6 +502,14 @@ void fillBookRecordTexts(Texts& t)
     t.AWIDTHSISTORIJAKNIGA = {60, 140, 100, 160, 60, 85, 170, 330, 330};
 }
 
+// The progress of a long print, and what a cancelled print says.
+void fillPrintTexts(Texts& t)
+{
+    t.CVALUESTRANICAOD = u"Страница %1 од %2"_s;
+    t.CPORPECATENJEOTKAZANO = u"Печатењето е откажано: на печатачот се испратени %1 од %2 страници."_s;
+    t.CPORPDFOTKAZAN = u"Печатењето е откажано: PDF-датотеката не е запишана, а недовршениот дел е избришан.\r\n"_s;
+}
+
 } // namespace
 
 Texts macedonianTexts(const QString& version)
@@ -514,6 +522,7 @@ Texts macedonianTexts(const QString& version)
     fillBackupTexts(t);
     fillPayrollTexts(t);
     fillBookRecordTexts(t);
+    fillPrintTexts(t);
     return t;
 }
 
