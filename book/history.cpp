@@ -8,6 +8,9 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <charconv>
+
 #include <cstring>
 
 using shell::T;
@@ -31,13 +34,15 @@ QString actionText(const QString& action)
 
 bool actionKeepsEntry(QByteArrayView action)
 {
-    return action == kActionAdded || action == kActionChanged || action == kActionGenerated
-           || action == kActionExisting;
+    // Measured once, not at every row of a walk over the whole history.
+    static constexpr QByteArrayView keeping[] = {kActionAdded, kActionChanged, kActionGenerated, kActionExisting};
+    return std::find(std::begin(keeping), std::end(keeping), action) != std::end(keeping);
 }
 
 bool actionRemovesEntry(QByteArrayView action)
 {
-    return action == kActionDeleted;
+    static constexpr QByteArrayView deleted = kActionDeleted;
+    return action == deleted;
 }
 
 namespace {
@@ -56,9 +61,9 @@ void appendField(QByteArray& image, QByteArrayView value, bool first)
 void appendNumber(QByteArray& image, qint64 value)
 {
     char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
     image += '|';
-    image.append(digits, n);
+    image.append(digits, qsizetype(end.ptr - digits));
 }
 
 } // namespace
@@ -89,9 +94,15 @@ QByteArray storedImage(std::span<const QByteArrayView> columns)
 {
     QByteArray image;
     image.reserve(96);
+    storedImageInto(image, columns);
+    return image;
+}
+
+void storedImageInto(QByteArray& image, std::span<const QByteArrayView> columns)
+{
+    image.resize(0);
     for (size_t i = 0; i < columns.size(); ++i)
         appendField(image, columns[i], i == 0);
-    return image;
 }
 
 QList<QByteArray> imageValues(QByteArrayView image)

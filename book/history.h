@@ -67,6 +67,8 @@ struct HistoryRow {
 QByteArray entryImage(const BookEntry& entry);
 // The same text from the 17 columns as read from the database (forEachRowUtf8).
 QByteArray storedImage(std::span<const QByteArrayView> columns);
+// The same into image, whose room is kept: for a walk over many rows.
+void storedImageInto(QByteArray& image, std::span<const QByteArrayView> columns);
 // The values of an image again, in column order.
 QList<QByteArray> imageValues(QByteArrayView image);
 // An image as a user reads it: the day, the shift, the times, the pause, the categories that
