@@ -1,5 +1,6 @@
 #include "platform/printdocument.h"
 
+#include "platform/laidouttexts.h"
 #include "platform/seam.h"
 
 #include <QFile>
@@ -212,14 +213,15 @@ void PrintDocument::paint(QPainter& painter, const PrintPage& page, double dotsP
     const auto at = [&](QPointF mm) { return origin + mm * dotsPerMm; };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    // A page sets the same font and pen over and over: each is set only when it changes, since
-    // resolving a font is the dearest part of placing a text.
+    // A page sets the same font and pen over and over: each is made only when it changes. The
+    // texts are painted as they were laid out the first time, not shaped again.
     struct TextFont {
         QString face;
         double size = -1;
         bool bold = false;
-        std::optional<QFontMetricsF> metrics;
+        std::optional<QFont> chosen;
     } font;
+    LaidOutTexts& texts = laidOutTexts();
     double penWidth = -2;   // the pen's width in device dots, -1 for the text pen
     for (const PrintOp& op : page.ops) {
         if (op.kind == PrintOp::Kind::Line) {
@@ -234,21 +236,18 @@ void PrintDocument::paint(QPainter& painter, const PrintPage& page, double dotsP
             painter.drawLine(at(op.at), at(op.to));
             continue;
         }
-        if (!font.metrics || font.size != op.size || font.bold != op.bold || font.face != op.face) {
-            const QFont chosen = printFont(op.face, op.size, op.bold);
-            painter.setFont(chosen);
-            font = {op.face, op.size, op.bold, QFontMetricsF(chosen, painter.device())};
-        }
+        if (!font.chosen || font.size != op.size || font.bold != op.bold || font.face != op.face)
+            font = {op.face, op.size, op.bold, printFont(op.face, op.size, op.bold)};
         if (penWidth != -1) {
             painter.setPen(Qt::black);
             penWidth = -1;
         }
+        const LaidOutText& laid = texts.get(op.text, *font.chosen, painter.device());
         QPointF point = at(op.at);
         if (op.anchor == Anchor::Centre)
-            point.rx() -= font.metrics->horizontalAdvance(op.text) / 2;
-        // The position is the top of the text; Qt places text by its baseline.
-        point.ry() += font.metrics->ascent();
-        painter.drawText(point, op.text);
+            point.rx() -= laid.width / 2;
+        for (const QGlyphRun& run : laid.runs)
+            painter.drawGlyphRun(point, run);
     }
     painter.restore();
 }

@@ -6,6 +6,8 @@
 #include "tests/common/testregistry.h"
 
 #include "book/lawlimits.h"
+#include "book/windows/historywindow.h"
+#include "book/windows/izvpodenovi.h"
 #include "book/windows/lawcheckwindow.h"
 #include "book/windows/payrollwindow.h"
 #include "registers/daysdatebox.h"
@@ -26,7 +28,7 @@ namespace {
 
 void closeWindows()
 {
-    for (const char* name : {"frmZbirPlata", "frmProverkaKniga"})
+    for (const char* name : {"frmZbirPlata", "frmProverkaKniga", "frmIstorijaKniga", "frmIzvPoDenovi"})
         if (ListWindow* w = gridtoolbar::findListWindow(QLatin1String(name)))
             w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -78,6 +80,8 @@ private Q_SLOTS:
     void totalsWithAbsences();
     void checkOfAPeriod();
     void checkWithoutFindings();
+    void employeeComboClearOfSearchBar_data();
+    void employeeComboClearOfSearchBar();
 };
 
 void PayrollWindowsTest::totalsOfAPeriod()
@@ -222,3 +226,44 @@ void PayrollWindowsTest::checkWithoutFindings()
 
 ORV_TEST(PayrollWindowsTest)
 #include "tst_payrollwindows.moc"
+
+// The search bar stands at the window's right edge; at the size a window opens with, its
+// employee combo must not lie under it.
+namespace {
+struct ComboWindow {
+    void (*open)();
+    const char* window;
+    const char* combo;
+};
+const ComboWindow kComboWindows[] = {
+    {&book::IZVPODENOVI, "frmIzvPoDenovi", "cbIzvPoDenoviVraboteniOpis"},
+    {&book::ZBIRPLATA, "frmZbirPlata", "cbZbirPlataVraboteniOpis"},
+    {&book::PROVERKAKNIGA, "frmProverkaKniga", "cbProverkaKnigaVraboteniOpis"},
+    {&book::ISTORIJAKNIGA, "frmIstorijaKniga", "cbIstorijaKnigaVraboteni"},
+};
+} // namespace
+
+void PayrollWindowsTest::employeeComboClearOfSearchBar_data()
+{
+    QTest::addColumn<int>("which");
+    for (int i = 0; i < int(std::size(kComboWindows)); ++i)
+        QTest::newRow(kComboWindows[i].window) << i;
+}
+
+void PayrollWindowsTest::employeeComboClearOfSearchBar()
+{
+    QFETCH(int, which);
+    const ComboWindow& c = kComboWindows[which];
+    orvtest::TempDatabase db;
+    addPeople(db);
+    c.open();
+    ListWindow* w = gridtoolbar::findListWindow(QLatin1String(c.window));
+    QVERIFY(w);
+    auto* box = w->control<QComboBox>(QLatin1String(c.combo));
+    QVERIFY(box);
+    for (const char* name : {"Next", "Previous", "First", "Last", "tbSearch", "View"}) {
+        auto* part = w->control<QWidget>(QLatin1String(name));
+        QVERIFY2(part, name);
+        QVERIFY2(!part->geometry().intersects(box->geometry()), name);
+    }
+}
