@@ -43,6 +43,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <any>
 #include <array>
 #include <functional>
 #include <optional>
@@ -168,6 +169,12 @@ public:
     template <typename T = QWidget>
     T* control(const QString& name) const { return findChild<T*>(name); }
 
+    // The window's own controls as its declaration made them (gridtoolbar/windowcontrols.h):
+    // null before they are made, and for any other type than theirs.
+    template <typename C>
+    const C* controls() const { return std::any_cast<C>(&controls_); }
+    void keepControls(std::any controls) { controls_ = std::move(controls); }
+
     // Runs the loader and puts its rows into the list state and the grid (see above), then
     // lays the window out.
     void reload();
@@ -223,6 +230,7 @@ private:
     QTableView* grid_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     std::array<QPushButton*, 3> buttons_{};
+    std::any controls_;
     bool built_ = false;
 };
 
