@@ -97,7 +97,8 @@ gridtoolbar::ListWindowDef proverkaKnigaWindow()
     def.window = QStringLiteral("frmProverkaKniga");
     def.grid = QStringLiteral("grdProverkaKniga");
     def.title = T.CTITPROVERKAKNIGA;
-    def.size = {1080, 600};
+    // As wide as the report by days: its employee combo at 800 to 1100 clears the search bar.
+    def.size = {1450, 600};
     def.columns = columns();
     gridtoolbar::WindowControls<CheckControls> controls;
     controls.make = makeControls;

@@ -40,7 +40,8 @@ gridtoolbar::ListWindowDef zbirPlataWindow()
     def.window = QStringLiteral("frmZbirPlata");
     def.grid = QStringLiteral("grdZbirPlata");
     def.title = T.CTITZBIRPLATA;
-    def.size = {1180, 600};
+    // As wide as the report by days: its employee combo at 800 to 1100 clears the search bar.
+    def.size = {1450, 600};
     def.columns = listColumns(totalsColumns());
     gridtoolbar::WindowControls<ReportControls> controls;
     controls.make = makeControls;
