@@ -53,10 +53,12 @@ struct CheckControls {
 CheckControls makeControls(gridtoolbar::ListWindow& window)
 {
     CheckControls c;
-    c.report.period = addPeriodPickers(window, {QStringLiteral("lblProverkaKnigaDatum1"), QStringLiteral("txtProverkaKnigaDatum1"),
-                                                QStringLiteral("lblProverkaKnigaDatum2"), QStringLiteral("txtProverkaKnigaDatum2")});
-    c.report.employee = addEmployeeCombo(window, {QStringLiteral("lblProverkaKnigaVraboteniOpis"),
-                                                  QStringLiteral("cbProverkaKnigaVraboteniOpis")});
+    c.report = addReportFilter(
+        window,
+        {QStringLiteral("lblProverkaKnigaDatum1"), QStringLiteral("txtProverkaKnigaDatum1"),
+         QStringLiteral("lblProverkaKnigaDatum2"), QStringLiteral("txtProverkaKnigaDatum2")},
+        {QStringLiteral("lblProverkaKnigaVraboteniOpis"), QStringLiteral("cbProverkaKnigaVraboteniOpis")},
+        T.CVALUEVKUPNONAODI);
     c.limits = platform::addLabel(&window, QStringLiteral("lblProverkaKnigaGranici"), limitsText(limitsInUse()),
                                   {30, 40, 1000, 36});
     c.limits->setWordWrap(true);
@@ -66,7 +68,6 @@ CheckControls makeControls(gridtoolbar::ListWindow& window)
     bold.setBold(true);
     c.none->setFont(bold);
     c.none->hide();
-    c.report.count = addRowCount(window, T.CVALUEVKUPNONAODI);
     c.report.buttons = {{addCancelButton(window), 590}};
     return c;
 }

@@ -146,6 +146,8 @@ void PayrollWindowsTest::totalsWithAbsences()
     QCOMPARE(column(window, 16), (QStringList{u"47"_s, u"31"_s}));
     QVERIFY(window->grid()->isColumnHidden(16));
     QVERIFY(!window->grid()->isColumnHidden(14));
+    QCOMPARE(window->grid()->model()->headerData(14, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             u"Годишен одмор"_s);
     // The spreadsheet export reads the model's columns: the days are numbers there.
     const QList<gridtoolbar::ListColumn>& columns = gridtoolbar::listModel(window->grid())->columns();
     QCOMPARE(columns.at(14).exportAs, gridtoolbar::ExportKind::Number);
@@ -161,6 +163,15 @@ void PayrollWindowsTest::totalsWithAbsences()
     QCOMPARE(headers(), before);
     QCOMPARE(column(window, 0), QStringList{u"Борис Петров"_s});
     QVERIFY(window->grid()->isColumnHidden(14));
+    QCOMPARE(window->state().sortColumn(), -1);
+
+    // A sort by a column both sets of columns have goes on when the columns change.
+    QTest::mouseClick(window->grid()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(window->grid()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
+    setPeriod(window, u"txtZbirPlata"_s, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    QCOMPARE(headers().size(), before.size() + 2);
+    QCOMPARE(window->state().sortColumn(), 0);
+    QCOMPARE(column(window, 0), (QStringList{u"Ана Трајковска"_s, u"Борис Петров"_s}));
 }
 
 void PayrollWindowsTest::checkOfAPeriod()
