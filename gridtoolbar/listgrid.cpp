@@ -142,10 +142,41 @@ void ListModel::beginLoad()
     } else {
         state_.beginRows();
     }
+    // Until the load ends no column is sorted: the header drops its indicator meanwhile.
+    if (state_.columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, state_.columnCount() - 1);
+}
+
+void ListModel::showRead()
+{
+    const int shown = state_.rowCount(), read = state_.appendedRows();
+    if (read <= shown)
+        return;
+    beginInsertRows({}, shown, read - 1);
+    state_.showAppended();
+    endInsertRows();
+}
+
+void ListModel::dropLoaded()
+{
+    if (state_.rowCount() > 0) {
+        beginRemoveRows({}, 0, state_.rowCount() - 1);
+        state_.beginRows();
+        endRemoveRows();
+    } else {
+        state_.beginRows();
+    }
 }
 
 void ListModel::endLoad()
 {
+    if (state_.rowCount() > 0) {
+        // Rows shown while they were read: the last of them come in, then the sort of the
+        // column sorted last re-orders them as a header click would.
+        showRead();
+        reorder([&] { state_.endRows(); });
+        return;
+    }
     if (const int count = state_.appendedRows(); count > 0) {
         beginInsertRows({}, 0, count - 1);
         state_.endRows();
@@ -166,7 +197,7 @@ void ListModel::sortByClick(int column, std::optional<int> state)
 
 void ListModel::sortByClick(int column, SortOrder from)
 {
-    if (column < 0 || column >= state_.columnCount())
+    if (column < 0 || column >= state_.columnCount() || state_.loading())
         return;
     reorder([&] { state_.sortByClick(column, from); });
 }
@@ -352,7 +383,8 @@ void MA_SORTCOLUMN(QTableView* grid, int column, std::optional<int> state)
 void MA_SORTCOLUMN(QTableView* grid, int column, SortOrder from)
 {
     ListModel* model = listModel(grid);
-    if (!model || column < 0 || column >= model->columnCount())
+    // A list still being read is not sorted: its rows come on in load order.
+    if (!model || column < 0 || column >= model->columnCount() || model->state().loading())
         return;
     MA_GRD2DATA(grid);
     model->sortByClick(column, from);
