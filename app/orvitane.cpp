@@ -1,4 +1,5 @@
 // The program: the menu items get their windows, then start-up and the main loop.
+#include "book/absencewrites.h"
 #include "book/bookupgrade.h"
 #include "book/windows/closedmonthswindow.h"
 #include "book/windows/historywindow.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUZATVORENIMESECI"), book::ZATVORENIMESECI);
     shell::setMenuAction(QStringLiteral("CMENUISTORIJAKNIGA"), book::ISTORIJAKNIGA);
     shell::setDatabaseUpgrade(book::upgradeDatabase);
+    // Every absence written from here on keeps the closed months and the history.
+    book::installAbsenceWriteHooks();
     shell::setMenuAction(QStringLiteral("CMENUVRAKJANJEKOPIJA"), registers::REZERVNIKOPII);
     // A copy is taken back when it is no newer than this program and holds the tables of every
     // installation; the tables the upgrade adds it adds to a restored copy too.

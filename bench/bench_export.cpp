@@ -89,6 +89,10 @@ public:
     QString folderName(QWidget*, const QString&, const QString&) override { return {}; }
     bool choosePrinter(QWidget*, QPrinter&) override { return false; }
     void preview(QWidget*, const platform::PrintDocument&, QPrinter&) override {}
+    std::unique_ptr<platform::PrintProgress> printProgress(QWidget*, const QString&, int) override
+    {
+        return nullptr;
+    }
     bool openUrl(const QUrl& url) override
     {
         opened = url;

@@ -201,13 +201,16 @@ double insertAlone(const QString& path, const gridtoolbar::ListState& state)
     return ms;
 }
 
-int countRows(const QString& path)
+int countRows(const QString& path, const QString& table = QStringLiteral("Kniga"))
 {
     auto db = shell::openDatabase(path);
-    return shell::SQL(db.get(), QStringLiteral("SELECT count(*) FROM Kniga")).rows.value(0).value(0).toInt();
+    return shell::SQL(db.get(), QStringLiteral("SELECT count(*) FROM ") + table).rows.value(0).value(0).toInt();
 }
 
-void benchSave()
+// The save through its one transaction, beside the plain INSERT of the same rows by SQLite
+// alone; withHistory: the database keeps the book's history, so every row writes its history
+// row, chained, in the same transaction (the installer's database does).
+void runSave(bool withHistory)
 {
     BenchDatabase data;
     orvbench::openAsProgram(data.path());
@@ -219,18 +222,34 @@ void benchSave()
     const double floor = insertAlone(floorFile, state);
     auto db = shell::openDatabase(programFile);
     shell::MISCSQL1(db.get(), QStringLiteral("PRAGMA foreign_keys = ON;"));
+    if (!withHistory)
+        shell::MISCSQL1(db.get(), QStringLiteral("DROP TABLE IstorijaKniga"));
     book::GenerationOutcome outcome{};
     const double save = orvbench::timeMs([&] {
         outcome = book::saveGenerated(db.get(), state, {kFirst, kLast, std::nullopt});
     });
     db.reset();
-    std::printf("save of %d rows (check, one transaction, one prepared insert): %.0f ms (goal < 1500), %s, %d rows\n",
-                state.rowCount(), save, outcome == book::GenerationOutcome::Saved ? "saved" : "NOT SAVED",
-                countRows(programFile));
+    std::printf("save of %d rows %s (check, one transaction, one prepared insert): %.0f ms (goal < 1500), %s, "
+                "%d rows\n",
+                state.rowCount(), withHistory ? "with its history" : "without a history", save,
+                outcome == book::GenerationOutcome::Saved ? "saved" : "NOT SAVED", countRows(programFile));
+    if (withHistory)
+        std::printf("  history rows written in the same transaction: %d\n",
+                    countRows(programFile, QStringLiteral("IstorijaKniga")));
     std::printf("  floor, the same rows by SQLite alone with one prepared statement: %.0f ms (%d rows)\n", floor,
                 countRows(floorFile));
-    std::printf("  save / floor: %.2f (goal <= 1.5)\n", save / floor);
+    std::printf("  save / floor: %.2f (goal <= %s)\n", save / floor, withHistory ? "2" : "1.5");
     std::printf("  peak memory of the process: %.0f MB (goal < 300)\n", orvbench::peakMemoryMb());
+}
+
+void benchSave()
+{
+    runSave(true);
+}
+
+void benchSaveWithoutHistory()
+{
+    runSave(false);
 }
 
 // The naive save: a statement prepared for every row, in one transaction.
@@ -263,4 +282,5 @@ void benchSaveNaive()
 ORV_BENCH("genkniga-preview", benchPreview)
 ORV_BENCH("genkniga-preview-naive", benchPreviewNaive)
 ORV_BENCH("genkniga-save", benchSave)
+ORV_BENCH("genkniga-save-without-history", benchSaveWithoutHistory)
 ORV_BENCH("genkniga-save-naive", benchSaveNaive)

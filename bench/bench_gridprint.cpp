@@ -6,6 +6,7 @@
 #include "gridtoolbar/listgrid.h"
 #include "gridtoolbar/toolbaractions.h"
 #include "platform/printpreview.h"
+#include "platform/printprogress.h"
 #include "platform/seam.h"
 
 #include <QApplication>
@@ -100,6 +101,12 @@ public:
         preview.resize(1200, 900);
         preview.show();
         inPreview(preview);
+    }
+    // The progress window as the desktop shows it, so that its cost is in the figure.
+    std::unique_ptr<platform::PrintProgress> printProgress(QWidget* parent, const QString& title,
+                                                           int pageCount) override
+    {
+        return platform::progressWindow(parent, title, pageCount);
     }
     bool openUrl(const QUrl&) override { return true; }
     void endProgram() override {}

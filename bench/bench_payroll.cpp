@@ -4,6 +4,9 @@
 //   payroll-floor    the floor alone
 //   payroll-totals   frmZbirPlata loaded for the year
 //   payroll-check    frmProverkaKniga loaded for the year
+//   payroll-totals-absences, payroll-check-absences
+//                    the same over the year with every employee's annual leave of a week and
+//                    sick leave of three days (2,000 absences), beside the floor of that file
 #include "bench/benchdata.h"
 #include "bench/benchregistry.h"
 
@@ -12,6 +15,9 @@
 #include "gridtoolbar/listwindow.h"
 #include "registers/daysdatebox.h"
 #include "shell/appcontext.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -60,9 +66,9 @@ double bestFloor(const QString& file)
 
 // Opens the window on today, sets the year (the to-date first, so the from-date's change
 // loads the year once) and times the loads of the year, the best of three.
-void loadTheYear(void (*open)(), const char* window, const char* stem, const char* what)
+void loadTheYear(void (*open)(), const char* window, const char* stem, const char* what,
+                 const QString& file = orvbench::bookDatabase(1))
 {
-    const QString file = orvbench::bookDatabase(1);
     const double floor = bestFloor(file);
     orvbench::openAsProgram(file);
     open();
@@ -76,6 +82,43 @@ void loadTheYear(void (*open)(), const char* window, const char* stem, const cha
     std::printf("  %s for the year: %d rows in %.0f ms, %.2f x the floor (goal: within 2)\n", what,
                 w->state().rowCount(), best, best / floor);
     std::printf("  peak memory %.0f MB\n", orvbench::peakMemoryMb());
+}
+
+// The bench's year with two absences of every employee, made once beside it: annual leave from
+// the 6th to the 12th of one month, sick leave from the 20th to the 22nd of another.
+QString absenceDatabase()
+{
+    const QString plain = orvbench::bookDatabase(1);
+    const QString file = QFileInfo(plain).absolutePath() + QStringLiteral("/book-1y-absences.db");
+    if (QFile::exists(file))
+        return file;
+    const QString part = file + QStringLiteral(".part");
+    QFile::remove(part);
+    if (!QFile::copy(plain, part)) {
+        std::fprintf(stderr, "bench data: %s cannot be made\n", qPrintable(file));
+        std::exit(1);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(part.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const char* sql =
+        "BEGIN;"
+        "INSERT INTO VidoviOtsustva (ID, Sifra, Opis, Status) VALUES (1, 'ГО', 'Годишен одмор', 1), "
+        "(2, 'БО', 'Боледување', 1);"
+        "INSERT INTO Otsustva (VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo, Komentar) "
+        "SELECT ID, 1, '2020' || printf('%02d', 1 + ID % 12) || '06', '2020' || printf('%02d', 1 + ID % 12) || '12', '' "
+        "FROM Vraboteni;"
+        "INSERT INTO Otsustva (VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo, Komentar) "
+        "SELECT ID, 2, '2020' || printf('%02d', 1 + (ID * 5) % 12) || '20', "
+        "'2020' || printf('%02d', 1 + (ID * 5) % 12) || '22', '' FROM Vraboteni;"
+        "COMMIT;";
+    char* error = nullptr;
+    const bool made = sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK;
+    sqlite3_close(db);
+    if (!made || !QFile::rename(part, file)) {
+        std::fprintf(stderr, "bench data: %s cannot be made: %s\n", qPrintable(file), error ? error : "");
+        std::exit(1);
+    }
+    return file;
 }
 
 void payrollFloor()
@@ -93,8 +136,22 @@ void payrollCheck()
     loadTheYear(book::PROVERKAKNIGA, "frmProverkaKniga", "txtProverkaKniga", "the book's check");
 }
 
+void payrollTotalsAbsences()
+{
+    loadTheYear(book::ZBIRPLATA, "frmZbirPlata", "txtZbirPlata", "the payroll totals with absences",
+                absenceDatabase());
+}
+
+void payrollCheckAbsences()
+{
+    loadTheYear(book::PROVERKAKNIGA, "frmProverkaKniga", "txtProverkaKniga", "the book's check with absences",
+                absenceDatabase());
+}
+
 } // namespace
 
 ORV_BENCH("payroll-floor", payrollFloor)
 ORV_BENCH("payroll-totals", payrollTotals)
 ORV_BENCH("payroll-check", payrollCheck)
+ORV_BENCH("payroll-totals-absences", payrollTotalsAbsences)
+ORV_BENCH("payroll-check-absences", payrollCheckAbsences)

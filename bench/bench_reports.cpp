@@ -8,6 +8,7 @@
 #include "book/windows/izvpodenovi.h"
 #include "book/windows/izvrekap.h"
 #include "platform/printdocument.h"
+#include "platform/printprogress.h"
 #include "platform/seam.h"
 #include "registers/daysdatebox.h"
 #include "shell/appcontext.h"
@@ -55,6 +56,12 @@ public:
     {
         if (onPreview)
             onPreview(document);
+    }
+    // The progress window as the desktop shows it, so that its cost is in the figure.
+    std::unique_ptr<platform::PrintProgress> printProgress(QWidget* parent, const QString& title,
+                                                           int pageCount) override
+    {
+        return platform::progressWindow(parent, title, pageCount);
     }
     bool openUrl(const QUrl&) override { return false; }
     void endProgram() override {}
@@ -146,7 +153,7 @@ void wholePdf()
     benchSeam().onPreview = [&](const platform::PrintDocument& document) {
         pages = document.pageCount();
         const double cpuBefore = cpuMs();
-        writeMs = orvbench::timeMs([&] { written = document.writePdf(pdf); });
+        writeMs = orvbench::timeMs([&] { written = bool(document.writePdf(pdf)); });
         writeCpuMs = cpuMs() - cpuBefore;
     };
     const double clickMs = orvbench::timeMs(

@@ -189,6 +189,22 @@ const QString* absenceOn(const PeriodDays& days, QDate date, qint64 employeeId)
 
 DayKind dayKindIn(const PeriodDays& days, QDate date, qint64 employeeId)
 {
+    const DayKind kind = dayKindBeforeAbsence(days, date, employeeId);
+    if ((kind == DayKind::Saturday || kind == DayKind::WorkingDay) && absenceOn(days, date, employeeId))
+        return DayKind::Absence;
+    return kind;
+}
+
+bool absenceHolds(const QList<AbsenceSpan>& spans, QDate date)
+{
+    for (const AbsenceSpan& span : spans)
+        if (span.from <= date && date <= span.to)
+            return true;
+    return false;
+}
+
+DayKind dayKindBeforeAbsence(const PeriodDays& days, QDate date, qint64 employeeId)
+{
     if (ISNEDELA(date))
         return DayKind::Sunday;
     if (days.holidays.contains(platform::dateToText(date))
@@ -197,8 +213,6 @@ DayKind dayKindIn(const PeriodDays& days, QDate date, qint64 employeeId)
     const auto community = days.communityDays.constFind(employeeId);
     if (community != days.communityDays.constEnd() && community->contains(platform::dateToText(date)))
         return DayKind::CommunityDay;
-    if (absenceOn(days, date, employeeId))
-        return DayKind::Absence;
     if (ISSABOTA(date))
         return DayKind::Saturday;
     return DayKind::WorkingDay;

@@ -46,6 +46,11 @@ const QString* absenceOn(const PeriodDays& days, QDate date, qint64 employeeId);
 // nullopt when a query failed (its message was shown once).
 std::optional<PeriodDays> readPeriodDays(shell::Db* db, QDate from, QDate to);
 DayKind dayKindIn(const PeriodDays& days, QDate date, qint64 employeeId);
+// The day kind as it would be without the employee's absences: what a period's many employees
+// share, an absence then taking only a Saturday or a working day.
+DayKind dayKindBeforeAbsence(const PeriodDays& days, QDate date, qint64 employeeId);
+// Whether one of these absences (of one employee) holds the date.
+bool absenceHolds(const QList<AbsenceSpan>& spans, QDate date);
 // The one-date form the entry dialog uses; nullopt when a query failed.
 std::optional<DayKind> dayKindOf(shell::Db* db, QDate date, qint64 employeeId);
 

@@ -123,9 +123,11 @@ void forEachDayKind(const QList<GenEmployee>& employees, const PeriodDays& days,
     if (!first.isValid() || !last.isValid() || first > last)
         return;
     // Those who do not go to work are passed by on every day. The others fall into groups by
-    // their community days, which are all that sets one employee's day kinds apart from
-    // another's; the day kind is asked once a day for each group, not once for each employee.
+    // their community days, which with their absences are all that sets one employee's day
+    // kinds apart from another's; the day kind is asked once a day for each group, not once for
+    // each employee, and an employee's absence then takes his Saturdays and working days.
     QList<qsizetype> working;
+    QList<const QList<AbsenceSpan>*> absencesOf;
     QList<int> groupOf;
     QList<qint64> groupEmployee;   // the employee each group asks the day kind for
     QHash<QString, int> groups;
@@ -139,9 +141,8 @@ void forEachDayKind(const QList<GenEmployee>& employees, const PeriodDays& days,
         if (found != days.communityDays.constEnd())
             own = QStringList(found->cbegin(), found->cend());
         own.sort();
-        // An employee with an absence in the period is a group of his own.
-        if (days.absences.contains(e.id))
-            own.append(u'#' + QString::number(e.id));
+        const auto absences = days.absences.constFind(e.id);
+        absencesOf.append(absences == days.absences.constEnd() ? nullptr : &*absences);
         const QString key = own.join(u' ');
         auto group = groups.constFind(key);
         if (group == groups.constEnd()) {
@@ -155,9 +156,13 @@ void forEachDayKind(const QList<GenEmployee>& employees, const PeriodDays& days,
     QList<DayKind> kinds(groupEmployee.size());
     for (QDate day = first; day <= last; day = day.addDays(1)) {
         for (qsizetype g = 0; g < groupEmployee.size(); ++g)
-            kinds[g] = dayKindIn(days, day, groupEmployee.at(g));
-        for (qsizetype w = 0; w < working.size(); ++w)
-            visit(day, working.at(w), kinds.at(groupOf.at(w)));
+            kinds[g] = dayKindBeforeAbsence(days, day, groupEmployee.at(g));
+        for (qsizetype w = 0; w < working.size(); ++w) {
+            const DayKind kind = kinds.at(groupOf.at(w));
+            const QList<AbsenceSpan>* absences = absencesOf.at(w);
+            visit(day, working.at(w),
+                  absences && generatesWorkRow(kind) && absenceHolds(*absences, day) ? DayKind::Absence : kind);
+        }
     }
 }
 

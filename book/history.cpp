@@ -8,6 +8,9 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <charconv>
+
 #include <cstring>
 
 using shell::T;
@@ -20,7 +23,8 @@ QString actionText(const QString& action)
         {kActionAdded, &T.COPTDODADEN},       {kActionChanged, &T.COPTIZMENET},
         {kActionDeleted, &T.COPTIZBRISAN},    {kActionGenerated, &T.COPTGENERIRAN},
         {kActionExisting, &T.COPTPOSTOECKI},  {kActionMonthClosed, &T.COPTZATVOREN},
-        {kActionMonthReopened, &T.COPTOTVOREN},
+        {kActionMonthReopened, &T.COPTOTVOREN}, {kActionAbsenceAdded, &T.COPTOTSUSTVODODADENO},
+        {kActionAbsenceChanged, &T.COPTOTSUSTVOIZMENETO}, {kActionAbsenceDeleted, &T.COPTOTSUSTVOIZBRISANO},
     };
     for (const auto& k : known)
         if (action == QLatin1String(k.code))
@@ -30,13 +34,15 @@ QString actionText(const QString& action)
 
 bool actionKeepsEntry(QByteArrayView action)
 {
-    return action == kActionAdded || action == kActionChanged || action == kActionGenerated
-           || action == kActionExisting;
+    // Measured once, not at every row of a walk over the whole history.
+    static constexpr QByteArrayView keeping[] = {kActionAdded, kActionChanged, kActionGenerated, kActionExisting};
+    return std::find(std::begin(keeping), std::end(keeping), action) != std::end(keeping);
 }
 
 bool actionRemovesEntry(QByteArrayView action)
 {
-    return action == kActionDeleted;
+    static constexpr QByteArrayView deleted = kActionDeleted;
+    return action == deleted;
 }
 
 namespace {
@@ -55,9 +61,9 @@ void appendField(QByteArray& image, QByteArrayView value, bool first)
 void appendNumber(QByteArray& image, qint64 value)
 {
     char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
     image += '|';
-    image.append(digits, n);
+    image.append(digits, qsizetype(end.ptr - digits));
 }
 
 } // namespace
@@ -88,9 +94,15 @@ QByteArray storedImage(std::span<const QByteArrayView> columns)
 {
     QByteArray image;
     image.reserve(96);
+    storedImageInto(image, columns);
+    return image;
+}
+
+void storedImageInto(QByteArray& image, std::span<const QByteArrayView> columns)
+{
+    image.resize(0);
     for (size_t i = 0; i < columns.size(); ++i)
         appendField(image, columns[i], i == 0);
-    return image;
 }
 
 QList<QByteArray> imageValues(QByteArrayView image)
@@ -108,9 +120,29 @@ QList<QByteArray> imageValues(QByteArrayView image)
     return values;
 }
 
-QString readableImage(const QString& image)
+namespace {
+
+// ID, VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo, Komentar.
+QString readableAbsence(const QList<QByteArray>& v)
+{
+    const auto text = [&](int i) { return QString::fromUtf8(v.at(i)); };
+    QStringList parts{T.AHEADERSOTSUSTVA.value(0) + QLatin1Char(' ') + text(0),
+                      dottedFromCompact(text(3)) + QChar(0x2013) + dottedFromCompact(text(4)),
+                      T.AHEADERSOTSUSTVA.value(2) + QLatin1Char(' ') + text(2)};
+    if (!text(5).isEmpty())
+        parts << T.COPTZABELESKA + QLatin1Char(' ') + text(5);
+    return parts.join(QLatin1String("; "));
+}
+
+} // namespace
+
+QString readableImage(const QString& image, const QString& action)
 {
     const QList<QByteArray> v = imageValues(image.toUtf8());
+    const bool absence = action == QLatin1String(kActionAbsenceAdded) || action == QLatin1String(kActionAbsenceChanged)
+                         || action == QLatin1String(kActionAbsenceDeleted);
+    if (absence)
+        return v.size() == 6 ? readableAbsence(v) : image;
     // Anything but an entry's 17 values (a month's reason) is shown as it is.
     if (v.size() != 17)
         return image;

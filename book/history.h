@@ -40,6 +40,10 @@ inline constexpr const char* kActionGenerated = "GENERIRAN";
 inline constexpr const char* kActionExisting = "POSTOECKI";     // an entry there at the upgrade
 inline constexpr const char* kActionMonthClosed = "ZATVOREN";
 inline constexpr const char* kActionMonthReopened = "OTVOREN";
+// An absence added, changed or deleted (book/absencewrites.h): no entry of the book.
+inline constexpr const char* kActionAbsenceAdded = "OTSUSTVODODADENO";
+inline constexpr const char* kActionAbsenceChanged = "OTSUSTVOIZMENETO";
+inline constexpr const char* kActionAbsenceDeleted = "OTSUSTVOIZBRISANO";
 
 // The text a user reads for a stored action; an unknown one as it is stored.
 QString actionText(const QString& action);
@@ -63,11 +67,14 @@ struct HistoryRow {
 QByteArray entryImage(const BookEntry& entry);
 // The same text from the 17 columns as read from the database (forEachRowUtf8).
 QByteArray storedImage(std::span<const QByteArrayView> columns);
+// The same into image, whose room is kept: for a walk over many rows.
+void storedImageInto(QByteArray& image, std::span<const QByteArrayView> columns);
 // The values of an image again, in column order.
 QList<QByteArray> imageValues(QByteArrayView image);
 // An image as a user reads it: the day, the shift, the times, the pause, the categories that
-// are not zero, the comment.
-QString readableImage(const QString& image);
+// are not zero, the comment; of an absence (action one of an absence's), its key, its days,
+// its kind's key and its remark.
+QString readableImage(const QString& image, const QString& action = {});
 
 // The history writer of one transaction (see above).
 class HistoryWriter {

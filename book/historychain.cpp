@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 using shell::T;
 
@@ -53,12 +54,19 @@ void rowHashInto(char* out, QByteArrayView previousHash, const std::array<QByteA
     hexInto(out, digest, kDigest);
 }
 
-// The last history row of an entry, as the walk leaves it.
+// The last history row of an entry, as the walk leaves it. Its after-values stand in one
+// buffer of the walk's (the values of every row that was an entry's last at some point, one
+// after the other), so a walk over a million rows makes no allocation per entry.
 struct LastRow {
-    QByteArray potoa;
-    QByteArray datum, vraboteniId;
+    qint64 historyId = 0;
+    qsizetype potoaAt = 0, potoaSize = 0;
     bool present = false;   // the row leaves the entry in the book
 };
+
+qint64 numberOf(QByteArrayView text, bool* numeric = nullptr)
+{
+    return text.toLongLong(numeric);
+}
 
 QString employeeName(shell::Db* db, const QString& id)
 {
@@ -83,7 +91,19 @@ HistoryCheck checkHistory(shell::Db* db)
         check.ran = true;
         return check;
     }
-    QHash<qint64, LastRow> last;
+    // The entries' last rows: by key in a table for the keys up to the book's highest (nearly
+    // all of them), in a hash for the rest (entries deleted from the book's end).
+    const shell::SqlResult highest = shell::SQL(db, QStringLiteral("SELECT max(ID) FROM Kniga"));
+    if (!highest.ran)
+        return check;
+    constexpr qint64 kMostInTable = 64 * 1024 * 1024;
+    const qint64 tableSize = qBound<qint64>(0, highest.rows.value(0).value(0).toLongLong() + 1, kMostInTable);
+    std::vector<LastRow> byKey(static_cast<size_t>(tableSize));
+    QHash<qint64, LastRow> beyond;
+    const auto lastRowOf = [&](qint64 key) -> LastRow& {
+        return key >= 0 && key < tableSize ? byKey[size_t(key)] : beyond[key];
+    };
+    QByteArray potoas;
     QByteArray previous;
     char computed[2 * kDigest];
     const bool walked = shell::forEachRowUtf8(
@@ -98,52 +118,69 @@ HistoryCheck checkHistory(shell::Db* db)
             const QByteArrayView stored = row[9];
             if (!check.brokenAt
                 && (stored.size() != qsizetype(sizeof computed) || std::memcmp(stored.data(), computed, sizeof computed) != 0)) {
-                check.brokenAt = QByteArray(row[0].data(), row[0].size()).toLongLong();
+                check.brokenAt = numberOf(row[0]);
                 check.brokenVreme = QString::fromUtf8(row[1]);
             }
             // The chain goes on from the stored hash, so one changed row is reported once.
-            previous = QByteArray(stored.data(), stored.size());
+            previous.resize(stored.size());
+            std::memcpy(previous.data(), stored.data(), size_t(stored.size()));
             // A month's row, or a row about anything but a book entry, leaves the entries alone.
             const bool keeps = actionKeepsEntry(row[3]);
             if (row[4].isEmpty() || (!keeps && !actionRemovesEntry(row[3])))
                 return;
             bool numeric = false;
-            const qint64 key = QByteArray(row[4].data(), row[4].size()).toLongLong(&numeric);
+            const qint64 key = numberOf(row[4], &numeric);
             if (!numeric)
                 return;
-            LastRow& l = last[key];
+            LastRow& l = lastRowOf(key);
+            l.historyId = numberOf(row[0]);
             l.present = keeps;
-            l.potoa = QByteArray(row[8].data(), row[8].size());
-            l.datum = QByteArray(row[5].data(), row[5].size());
-            l.vraboteniId = QByteArray(row[6].data(), row[6].size());
+            l.potoaAt = potoas.size();
+            l.potoaSize = row[8].size();
+            potoas.append(row[8].data(), row[8].size());
         });
     if (!walked)
         return check;
 
     // Every entry of the book against its last history row.
     QList<OutsideChange> changes;
+    QByteArray image;
     const bool compared = shell::forEachRowUtf8(
         db, QStringLiteral("SELECT ID, ") + writtenColumns() + QStringLiteral(" FROM Kniga"), {},
         [&](std::span<const QByteArrayView> row) {
-            const qint64 key = QByteArray(row[0].data(), row[0].size()).toLongLong();
-            const auto found = last.find(key);
+            const qint64 key = numberOf(row[0]);
+            LastRow* found = key >= 0 && key < tableSize ? &byKey[size_t(key)] : nullptr;
+            if (!found) {
+                const auto it = beyond.find(key);
+                found = it != beyond.end() ? &*it : nullptr;
+            }
             OutsideKind kind = OutsideKind::Added;
-            if (found != last.end() && found->present) {
+            if (found && found->present) {
                 found->present = false;   // seen: not deleted
-                if (storedImage(row.subspan(1)) == found->potoa) {
-                    found->potoa.clear();
+                storedImageInto(image, row.subspan(1));
+                if (QByteArrayView(image) == QByteArrayView(potoas.constData() + found->potoaAt, found->potoaSize))
                     return;
-                }
                 kind = OutsideKind::Changed;
             }
             changes.append({kind, key, QString::fromUtf8(row[1]), QString::fromUtf8(row[2]), {}});
         });
     if (!compared)
         return check;
-    for (auto it = last.cbegin(); it != last.cend(); ++it)
-        if (it->present)
-            changes.append({OutsideKind::Deleted, it.key(), QString::fromUtf8(it->datum),
-                            QString::fromUtf8(it->vraboteniId), {}});
+    // An entry gone from the book: its day and employee as its last history row has them.
+    const auto addDeleted = [&](qint64 key, const LastRow& l) {
+        if (!l.present)
+            return true;
+        const shell::SqlResult gone = shell::SQL(
+            db, QStringLiteral("SELECT Datum, VraboteniID FROM IstorijaKniga WHERE ID = ?"), {l.historyId});
+        changes.append({OutsideKind::Deleted, key, gone.rows.value(0).value(0), gone.rows.value(0).value(1), {}});
+        return gone.ran;
+    };
+    for (qint64 key = 0; key < tableSize; ++key)
+        if (!addDeleted(key, byKey[size_t(key)]))
+            return check;
+    for (auto it = beyond.cbegin(); it != beyond.cend(); ++it)
+        if (!addDeleted(it.key(), *it))
+            return check;
     std::sort(changes.begin(), changes.end(),
               [](const OutsideChange& a, const OutsideChange& b) { return a.knigaId < b.knigaId; });
     QHash<QString, QString> names;

@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace book {
@@ -80,23 +81,24 @@ QList<Finding> checkBook(const CheckInput& input)
         return findings;
 
     // Each employee's entries in date order; an employee of the book whom the list lacks is
-    // checked too, listed after the others.
+    // checked too, listed after the others, by key. The entries fall into one bucket per
+    // employee (a key looked up once an entry, not once a comparison), and a bucket read in
+    // date order, as the book's rows mostly are, is not sorted again.
     QHash<qint64, qsizetype> place;
     for (qsizetype i = 0; i < input.employees.size(); ++i)
         place.insert(input.employees.at(i).id, i);
-    QList<const CheckEntry*> sorted;
-    sorted.reserve(input.entries.size());
-    for (const CheckEntry& e : input.entries)
-        sorted.append(&e);
-    const auto rank = [&](qint64 id) { return place.value(id, input.employees.size()); };
-    std::sort(sorted.begin(), sorted.end(), [&](const CheckEntry* a, const CheckEntry* b) {
-        const qsizetype ra = rank(a->employeeId), rb = rank(b->employeeId);
-        if (ra != rb)
-            return ra < rb;
-        if (a->employeeId != b->employeeId)
-            return a->employeeId < b->employeeId;
-        return a->day < b->day;
-    });
+    std::vector<std::vector<const CheckEntry*>> buckets(size_t(input.employees.size()));
+    std::map<qint64, std::vector<const CheckEntry*>> unlisted;
+    for (const CheckEntry& e : input.entries) {
+        const auto found = place.constFind(e.employeeId);
+        (found == place.constEnd() ? unlisted[e.employeeId] : buckets[size_t(*found)]).push_back(&e);
+    }
+    const auto inDateOrder = [](std::vector<const CheckEntry*>& own) {
+        const auto earlier = [](const CheckEntry* a, const CheckEntry* b) { return a->day < b->day; };
+        if (!std::is_sorted(own.begin(), own.end(), earlier))
+            std::stable_sort(own.begin(), own.end(), earlier);
+        return QList<const CheckEntry*>(own.begin(), own.end());
+    };
 
     // The period's day kinds of those who go to work, as the generation decides them.
     const qint64 days = input.to.toJulianDay() - input.from.toJulianDay() + 1;
@@ -119,31 +121,15 @@ QList<Finding> checkBook(const CheckInput& input)
         for (int r = 0; r < rules.size(); ++r)
             rules.at(r).check(book, r, sink);
     };
-    qsizetype at = 0;
-    for (qsizetype i = 0; i < input.employees.size(); ++i) {
-        QList<const CheckEntry*> own;
-        while (at < sorted.size() && sorted.at(at)->employeeId == input.employees.at(i).id)
-            own.append(sorted.at(at++));
-        run(input.employees.at(i).id, i, std::move(own));
-    }
-    while (at < sorted.size()) {
-        const qint64 id = sorted.at(at)->employeeId;
-        QList<const CheckEntry*> own;
-        while (at < sorted.size() && sorted.at(at)->employeeId == id)
-            own.append(sorted.at(at++));
-        run(id, -1, std::move(own));
-    }
+    for (qsizetype i = 0; i < input.employees.size(); ++i)
+        run(input.employees.at(i).id, i, inDateOrder(buckets[size_t(i)]));
+    for (auto& [id, own] : unlisted)
+        run(id, -1, inDateOrder(own));
 
-    std::stable_sort(findings.begin(), findings.end(), [&](const Finding& a, const Finding& b) {
-        if (a.date != b.date)
-            return a.date < b.date;
-        const qsizetype ra = rank(a.employeeId), rb = rank(b.employeeId);
-        if (ra != rb)
-            return ra < rb;
-        if (a.employeeId != b.employeeId)
-            return a.employeeId < b.employeeId;
-        return a.rule < b.rule;
-    });
+    // The findings came employee by employee in their order, each employee's rule by rule:
+    // sorted by date and nothing else, stably, they stand by date, employee and rule.
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.date < b.date; });
     return findings;
 }
 

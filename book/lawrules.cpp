@@ -185,15 +185,15 @@ void missingEntry(const EmployeeBook& book, int rule, const FindingSink& sink)
 
 void workOnAbsence(const EmployeeBook& book, int rule, const FindingSink& sink)
 {
+    const auto spans = book.input.days.absences.constFind(book.employeeId);
+    if (spans == book.input.days.absences.constEnd())
+        return;
     const Period period = periodOf(book);
     // Any day from the absence's first to its last: work on a Sunday or a holiday within it
     // contradicts the record that the employee was away as much as work on a weekday.
-    for (const CheckEntry* e : book.entries) {
-        if (!period.holds(e->day) || e->effective() == 0)
-            continue;
-        if (absenceSpanOn(book.input.days, QDate::fromJulianDay(e->day), book.employeeId))
+    for (const CheckEntry* e : book.entries)
+        if (period.holds(e->day) && e->effective() != 0 && absenceHolds(*spans, QDate::fromJulianDay(e->day)))
             sink(finding(book, rule, e->day, e->effective(), 0));
-    }
 }
 
 void hoursAgainstSpan(const EmployeeBook& book, int rule, const FindingSink& sink)

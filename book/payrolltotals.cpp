@@ -87,6 +87,7 @@ QList<TotalsColumn> totalsColumns(const QList<AbsenceKind>& absenceKinds)
     for (const AbsenceKind& kind : absenceKinds) {
         gridtoolbar::ListColumn c;
         c.header = kind.sifra;
+        c.toolTip = kind.opis;   // the code's meaning, for a header too narrow to hold it
         c.width = 50;
         c.kind = ColumnKind::Number;
         c.alignment = Qt::AlignRight;

@@ -97,6 +97,8 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
         return state_.header(section);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(columns_.at(section).alignment | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && !columns_.at(section).toolTip.isEmpty())
+        return columns_.at(section).toolTip;
     return {};
 }
 

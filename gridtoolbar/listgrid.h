@@ -33,6 +33,7 @@ struct ListColumn {
     Qt::Alignment alignment = Qt::AlignLeft;
     ColumnKind kind = ColumnKind::Text;          // decides the header-click order
     ExportKind exportAs = ExportKind::Text;
+    QString toolTip{};                           // what the header says on hover; none when empty
 
     friend bool operator==(const ListColumn&, const ListColumn&) = default;
 };

@@ -48,6 +48,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <any>
 #include <array>
 #include <functional>
 #include <memory>
@@ -184,6 +185,12 @@ public:
     template <typename T = QWidget>
     T* control(const QString& name) const { return findChild<T*>(name); }
 
+    // The window's own controls as its declaration made them (gridtoolbar/windowcontrols.h):
+    // null before they are made, and for any other type than theirs.
+    template <typename C>
+    const C* controls() const { return std::any_cast<C>(&controls_); }
+    void keepControls(std::any controls) { controls_ = std::move(controls); }
+
     // Runs the loader and puts its rows into the list state and the grid (see above), then
     // lays the window out. With readRows the first screen of rows is shown when it returns and
     // the rest follow from the event loop (a read still running gives way to the new one).
@@ -251,6 +258,7 @@ private:
     QTableView* grid_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     std::array<QPushButton*, 3> buttons_{};
+    std::any controls_;
     bool built_ = false;
 
     std::unique_ptr<RowReader> reader_;

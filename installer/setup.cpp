@@ -40,9 +40,6 @@ const QString kErrorTitle = QStringLiteral("Грешка!!!");
 // AJAZICI2: the display name and the code of every language the program has.
 const QList<QPair<QString, QString>> AJAZICI2 = {{QStringLiteral("македонски"), QStringLiteral("MK")}};
 
-const char* const kSourceFolder = "orvSourceFolder";
-const char* const kWorkFolder = "orvWorkFolder";
-
 QLabel* addCaption(QWidget* window, const char* name, const QString& text, platform::Box at)
 {
     QLabel* label = platform::addLabel(window, QLatin1String(name), text, at);
@@ -51,101 +48,122 @@ QLabel* addCaption(QWidget* window, const char* name, const QString& text, platf
     return label;
 }
 
-} // namespace
+// frmMain: its controls kept as members, so that the confirm and the "..." buttons reach them
+// without looking them up by name.
+class SetupWindow final : public QWidget {
+public:
+    explicit SetupWindow(const SetupFolders& folders);
 
-std::unique_ptr<QWidget> defineFrmMain(const SetupFolders& folders)
+private:
+    void build();
+    void connectSignals();
+    // A "..." button: the chosen folder, trimmed, replaces the box's text; cancelling empties it.
+    void FOLDERZACOPY(QLineEdit* box);
+    // The installation steps, then what came of them. A refused folder text keeps the dialog
+    // open on its box; anything else ends the installer.
+    void POTVRDI();
+
+    SetupFolders folders_;
+    QLineEdit* txtFolder_ = nullptr;
+    QLineEdit* txtFolderBaza_ = nullptr;
+    QPushButton* browse_ = nullptr;
+    QPushButton* browseBaza_ = nullptr;
+    QComboBox* cbJazik_ = nullptr;
+    QCheckBox* shortcut_ = nullptr;
+    QPushButton* confirm_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+SetupWindow::SetupWindow(const SetupFolders& folders) : folders_(folders)
 {
-    auto window = std::make_unique<QWidget>();
-    QWidget* w = window.get();
-    w->setObjectName(QStringLiteral("frmMain"));
-    w->setWindowTitle(CTITSETUP);
-    w->setProperty(kSourceFolder, folders.sourceFolder);
-    w->setProperty(kWorkFolder, folders.workFolder);
-    w->setFixedSize(600, 400);
-    w->move(200, 200);
-    const int W = w->width(), H = w->height();
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(CTITSETUP);
+    setFixedSize(600, 400);
+    move(200, 200);
+    build();
+    connectSignals();
+    txtFolder_->setFocus();
+}
 
+void SetupWindow::build()
+{
+    const int W = width(), H = height();
     // STRFOLDER and STRFOLDERBAZA: the home folder stands where the drives were tried.
     const QString folder = defaultFolder({QDir::homePath()});
 
-    QLabel* lblPateka = addCaption(w, "lblPateka", CVALUELBLFOLDER, {30, 20, 150, 20});
-    QPushButton* browse = platform::addButton(w, QStringLiteral("cmdBrowseToFolder"), QStringLiteral("..."),
-                                              {}, {200, 20, 20, 20}, CTOOLTIPFOLDER);
-    QLineEdit* txtFolder = platform::addTextBox(w, QStringLiteral("txtFolder"), {230, 20, 320, 20},
-                                                CTOOLTIPFOLDER, CVALUELBLFOLDER);
-    txtFolder->setText(folder);
-    lblPateka->setBuddy(txtFolder);
+    QLabel* lblPateka = addCaption(this, "lblPateka", CVALUELBLFOLDER, {30, 20, 150, 20});
+    browse_ = platform::addButton(this, QStringLiteral("cmdBrowseToFolder"), QStringLiteral("..."),
+                                  {}, {200, 20, 20, 20}, CTOOLTIPFOLDER);
+    txtFolder_ = platform::addTextBox(this, QStringLiteral("txtFolder"), {230, 20, 320, 20},
+                                      CTOOLTIPFOLDER, CVALUELBLFOLDER);
+    txtFolder_->setText(folder);
+    lblPateka->setBuddy(txtFolder_);
 
-    QLabel* lblPatekaBaza = addCaption(w, "lblPatekaBaza", CVALUELBLFOLDERBAZA, {30, 60, 150, 30});
-    QPushButton* browseBaza = platform::addButton(w, QStringLiteral("cmdBrowseToFolderBaza"),
-                                                  QStringLiteral("..."), {}, {200, 60, 20, 20},
-                                                  CTOOLTIPFOLDERBAZA);
-    QLineEdit* txtFolderBaza = platform::addTextBox(w, QStringLiteral("txtFolderBaza"),
-                                                    {230, 60, 320, 20}, CTOOLTIPFOLDERBAZA,
-                                                    CVALUELBLFOLDERBAZA);
-    txtFolderBaza->setText(folder);
-    lblPatekaBaza->setBuddy(txtFolderBaza);
+    QLabel* lblPatekaBaza = addCaption(this, "lblPatekaBaza", CVALUELBLFOLDERBAZA, {30, 60, 150, 30});
+    browseBaza_ = platform::addButton(this, QStringLiteral("cmdBrowseToFolderBaza"), QStringLiteral("..."),
+                                      {}, {200, 60, 20, 20}, CTOOLTIPFOLDERBAZA);
+    txtFolderBaza_ = platform::addTextBox(this, QStringLiteral("txtFolderBaza"), {230, 60, 320, 20},
+                                          CTOOLTIPFOLDERBAZA, CVALUELBLFOLDERBAZA);
+    txtFolderBaza_->setText(folder);
+    lblPatekaBaza->setBuddy(txtFolderBaza_);
 
-    QLabel* lblJazik = addCaption(w, "lblJazik", CVALUELBLJAZIK, {30, 100, 150, 20});
-    QComboBox* cbJazik = platform::addComboBox(w, QStringLiteral("cbJazik"), {230, 100, 200, 24},
-                                               CTOOLTIPJAZIK, CVALUELBLJAZIK);
+    QLabel* lblJazik = addCaption(this, "lblJazik", CVALUELBLJAZIK, {30, 100, 150, 20});
+    cbJazik_ = platform::addComboBox(this, QStringLiteral("cbJazik"), {230, 100, 200, 24},
+                                     CTOOLTIPJAZIK, CVALUELBLJAZIK);
     for (const auto& [name, code] : AJAZICI2)
-        cbJazik->addItem(name.trimmed(), code);   // AJAZICI1
-    cbJazik->setCurrentIndex(0);                  // ICBVALUE
-    lblJazik->setBuddy(cbJazik);
+        cbJazik_->addItem(name.trimmed(), code);   // AJAZICI1
+    cbJazik_->setCurrentIndex(0);                  // ICBVALUE
+    lblJazik->setBuddy(cbJazik_);
 
-    QCheckBox* shortcut = platform::addCheckBox(w, QStringLiteral("cbKreiraShortCut"), CCAPTIONKREIRASHORTCUT,
-                                                {150, 220, 300, 24}, CTOOLTIPKREIRASHORTCUT);
-    shortcut->setChecked(true);   // LKREIRASHORTCUT
+    shortcut_ = platform::addCheckBox(this, QStringLiteral("cbKreiraShortCut"), CCAPTIONKREIRASHORTCUT,
+                                      {150, 220, 300, 24}, CTOOLTIPKREIRASHORTCUT);
+    shortcut_->setChecked(true);   // LKREIRASHORTCUT
 
-    QPushButton* confirm = platform::addButton(w, QStringLiteral("cmdConfirm"), CCAPTIONPOTVRDI,
-                                               QStringLiteral("img24OK"), {60, H - 95, 115, 35}, {});
-    QPushButton* cancel = platform::addButton(w, QStringLiteral("cmdCancel"), CCAPTIONOTKAZI,
-                                              QStringLiteral("img24Cancel"), {W - 190, H - 95, 115, 35}, {});
-    confirm->setIconSize({24, 24});
-    cancel->setIconSize({24, 24});
+    confirm_ = platform::addButton(this, QStringLiteral("cmdConfirm"), CCAPTIONPOTVRDI,
+                                   QStringLiteral("img24OK"), {60, H - 95, 115, 35}, {});
+    cancel_ = platform::addButton(this, QStringLiteral("cmdCancel"), CCAPTIONOTKAZI,
+                                  QStringLiteral("img24Cancel"), {W - 190, H - 95, 115, 35}, {});
+    confirm_->setIconSize({24, 24});
+    cancel_->setIconSize({24, 24});
 
-    QObject::connect(browse, &QPushButton::clicked, w, [w] { FOLDERZACOPY(*w, QStringLiteral("txtFolder")); });
-    QObject::connect(browseBaza, &QPushButton::clicked, w,
-                     [w] { FOLDERZACOPY(*w, QStringLiteral("txtFolderBaza")); });
-    QObject::connect(confirm, &QPushButton::clicked, w, [w] { POTVRDI(*w); });
-    QObject::connect(cancel, &QPushButton::clicked, w, &QWidget::close);
-    // Escape is Cancel, as in every dialog of the program.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), w);
-    QObject::connect(escape, &QShortcut::activated, w, &QWidget::close);
-
-    QWidget::setTabOrder(txtFolder, browse);
-    QWidget::setTabOrder(browse, txtFolderBaza);
-    QWidget::setTabOrder(txtFolderBaza, browseBaza);
-    QWidget::setTabOrder(browseBaza, cbJazik);
-    QWidget::setTabOrder(cbJazik, shortcut);
-    QWidget::setTabOrder(shortcut, confirm);
-    QWidget::setTabOrder(confirm, cancel);
-    txtFolder->setFocus();
-    return window;
+    QWidget::setTabOrder(txtFolder_, browse_);
+    QWidget::setTabOrder(browse_, txtFolderBaza_);
+    QWidget::setTabOrder(txtFolderBaza_, browseBaza_);
+    QWidget::setTabOrder(browseBaza_, cbJazik_);
+    QWidget::setTabOrder(cbJazik_, shortcut_);
+    QWidget::setTabOrder(shortcut_, confirm_);
+    QWidget::setTabOrder(confirm_, cancel_);
 }
 
-void FOLDERZACOPY(QWidget& window, const QString& box)
+void SetupWindow::connectSignals()
 {
-    auto* text = platform::control<QLineEdit>(&window, box);
-    if (!text)
-        return;
-    text->setText(platform::seam().folderName(&window, QString(), QString()).trimmed());
+    connect(browse_, &QPushButton::clicked, this, [this] { FOLDERZACOPY(txtFolder_); });
+    connect(browseBaza_, &QPushButton::clicked, this, [this] { FOLDERZACOPY(txtFolderBaza_); });
+    connect(confirm_, &QPushButton::clicked, this, [this] { POTVRDI(); });
+    connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
+    // Escape is Cancel, as in every dialog of the program.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-void POTVRDI(QWidget& window)
+void SetupWindow::FOLDERZACOPY(QLineEdit* box)
+{
+    box->setText(platform::seam().folderName(this, QString(), QString()).trimmed());
+}
+
+void SetupWindow::POTVRDI()
 {
     InstallPlaces places;
-    places.sourceFolder = window.property(kSourceFolder).toString();
-    places.workFolder = window.property(kWorkFolder).toString();
+    places.sourceFolder = folders_.sourceFolder;
+    places.workFolder = folders_.workFolder;
     // Taken whether or not a shortcut is wanted, before the dialog is read.
     places.desktopFolder = desktopFolder();
 
     InstallChoice choice;
-    choice.programFolder = platform::control<QLineEdit>(&window, QStringLiteral("txtFolder"))->text();
-    choice.databaseFolder = platform::control<QLineEdit>(&window, QStringLiteral("txtFolderBaza"))->text();
-    choice.language = platform::control<QComboBox>(&window, QStringLiteral("cbJazik"))->currentData().toString();
-    choice.shortcut = platform::control<QCheckBox>(&window, QStringLiteral("cbKreiraShortCut"))->isChecked();
+    choice.programFolder = txtFolder_->text();
+    choice.databaseFolder = txtFolderBaza_->text();
+    choice.language = cbJazik_->currentData().toString();
+    choice.shortcut = shortcut_->isChecked();
 
     InstallOutcome outcome;
     {
@@ -158,10 +176,10 @@ void POTVRDI(QWidget& window)
         break;
     case InstallOutcome::Refused:
         platform::MsgBox(outcome.text);
-        // Only a folder text names its box; an empty name would find any box at all.
-        if (auto* box = outcome.faultyBox.isEmpty()
-                ? nullptr
-                : platform::control<QLineEdit>(&window, outcome.faultyBox)) {
+        // The steps name the box of a refused folder text; any other refusal has none.
+        if (QLineEdit* box = outcome.faultyBox == QLatin1String("txtFolder")       ? txtFolder_
+                             : outcome.faultyBox == QLatin1String("txtFolderBaza") ? txtFolderBaza_
+                                                                                   : nullptr) {
             // A folder text that cannot be installed into is corrected in place.
             box->setFocus();
             return;
@@ -171,7 +189,14 @@ void POTVRDI(QWidget& window)
         platform::MsgStop(outcome.text, kErrorTitle);
         break;
     }
-    window.close();
+    close();
+}
+
+} // namespace
+
+std::unique_ptr<QWidget> defineFrmMain(const SetupFolders& folders)
+{
+    return std::make_unique<SetupWindow>(folders);
 }
 
 int MAIN(int argc, char** argv)

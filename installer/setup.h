@@ -14,16 +14,11 @@ struct SetupFolders {
     QString workFolder;     // its current folder
 };
 
-// Defines frmMain with its default folders, not shown. The window closes itself when the
-// installation ends, successful or not, and on Cancel.
+// Defines frmMain with its default folders, not shown. Its confirm runs the installation steps
+// (the settings file is Orvitane.mem) and tells what came of them: a refused folder text keeps
+// the dialog open on its box; otherwise the window closes itself when the installation ends,
+// successful or not, and on Cancel. A "..." button puts the chosen folder, trimmed, into its box.
 std::unique_ptr<QWidget> defineFrmMain(const SetupFolders& folders);
-
-// The confirm action: the installation steps (the settings file is Orvitane.mem), then what came of them. A refused folder text
-// keeps the dialog open on its box; anything else ends the installer.
-void POTVRDI(QWidget& window);
-
-// A "..." button: the chosen folder, trimmed, replaces the box's text; cancelling empties it.
-void FOLDERZACOPY(QWidget& window, const QString& box);
 
 // The installer's entry: the dialog, until it closes.
 int MAIN(int argc, char** argv);

@@ -2,6 +2,7 @@
 #include "platform/seam.h"
 
 #include "platform/printpreview.h"
+#include "platform/printprogress.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -73,6 +74,12 @@ public:
     {
         PrintPreview dialog(document, printer, parent);
         dialog.exec();
+    }
+
+    std::unique_ptr<PrintProgress> printProgress(QWidget* parent, const QString& title,
+                                                 int pageCount) override
+    {
+        return progressWindow(parent, title, pageCount);
     }
 
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }

@@ -1,5 +1,9 @@
 #include "platform/printdocument.h"
 
+#include "platform/laidouttexts.h"
+#include "platform/seam.h"
+
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
@@ -8,6 +12,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -208,14 +213,15 @@ void PrintDocument::paint(QPainter& painter, const PrintPage& page, double dotsP
     const auto at = [&](QPointF mm) { return origin + mm * dotsPerMm; };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    // A page sets the same font and pen over and over: each is set only when it changes, since
-    // resolving a font is the dearest part of placing a text.
+    // A page sets the same font and pen over and over: each is made only when it changes. The
+    // texts are painted as they were laid out the first time, not shaped again.
     struct TextFont {
         QString face;
         double size = -1;
         bool bold = false;
-        std::optional<QFontMetricsF> metrics;
+        std::optional<QFont> chosen;
     } font;
+    LaidOutTexts& texts = laidOutTexts();
     double penWidth = -2;   // the pen's width in device dots, -1 for the text pen
     for (const PrintOp& op : page.ops) {
         if (op.kind == PrintOp::Kind::Line) {
@@ -230,21 +236,18 @@ void PrintDocument::paint(QPainter& painter, const PrintPage& page, double dotsP
             painter.drawLine(at(op.at), at(op.to));
             continue;
         }
-        if (!font.metrics || font.size != op.size || font.bold != op.bold || font.face != op.face) {
-            const QFont chosen = printFont(op.face, op.size, op.bold);
-            painter.setFont(chosen);
-            font = {op.face, op.size, op.bold, QFontMetricsF(chosen, painter.device())};
-        }
+        if (!font.chosen || font.size != op.size || font.bold != op.bold || font.face != op.face)
+            font = {op.face, op.size, op.bold, printFont(op.face, op.size, op.bold)};
         if (penWidth != -1) {
             painter.setPen(Qt::black);
             penWidth = -1;
         }
+        const LaidOutText& laid = texts.get(op.text, *font.chosen, painter.device());
         QPointF point = at(op.at);
         if (op.anchor == Anchor::Centre)
-            point.rx() -= font.metrics->horizontalAdvance(op.text) / 2;
-        // The position is the top of the text; Qt places text by its baseline.
-        point.ry() += font.metrics->ascent();
-        painter.drawText(point, op.text);
+            point.rx() -= laid.width / 2;
+        for (const QGlyphRun& run : laid.runs)
+            painter.drawGlyphRun(point, run);
     }
     painter.restore();
 }
@@ -266,25 +269,84 @@ void keepLargeBuffers()
 #endif
 }
 
+// A file written under a name of its own, "<name>.part", until it is whole: only then does it
+// take its name, in one step that replaces what was there. Until then a file already under the
+// name stays as it was, and a part that is not finished is removed.
+class FileInTheMaking {
+public:
+    explicit FileInTheMaking(const QString& target)
+        : target_(target), part_(target.isEmpty() ? QString() : target + QStringLiteral(".part"))
+    {
+        // A part left by a print that was killed, or a link planted in its place, goes first.
+        if (!part_.isEmpty())
+            QFile::remove(part_);
+    }
+    ~FileInTheMaking()
+    {
+        if (!part_.isEmpty())
+            QFile::remove(part_);
+    }
+    FileInTheMaking(const FileInTheMaking&) = delete;
+    FileInTheMaking& operator=(const FileInTheMaking&) = delete;
+
+    // The name to write to: the part, or none when nothing is written to a file.
+    QString writing() const { return part_; }
+
+    // The part becomes the file when the print was done; otherwise it is removed.
+    PrintOutcome finish(PrintOutcome outcome)
+    {
+        if (part_.isEmpty())
+            return outcome;
+        // rename() replaces the name in one step, a link under it included, never its target.
+        if (outcome && std::rename(QFile::encodeName(part_).constData(),
+                                   QFile::encodeName(target_).constData()) != 0)
+            outcome.kind = PrintOutcome::Failed;
+        else if (outcome)
+            part_.clear();
+        return outcome;
+    }
+
+private:
+    QString target_;
+    QString part_;
+};
+
 } // namespace
 
-bool PrintDocument::paintRange(QPainter& painter, QPagedPaintDevice& device, int first, int last,
-                               double dotsPerMm, QPointF origin) const
+PrintOutcome PrintDocument::paintRange(QPainter& painter, QPagedPaintDevice& device, int first,
+                                       int last, double dotsPerMm, QPointF origin,
+                                       QWidget* parent) const
 {
     keepLargeBuffers();
+    const int count = last - first + 1;
+    std::unique_ptr<PrintProgress> progress;
+    if (count > kPagesWithoutProgress)
+        progress = seam().printProgress(parent, title_, count);
+    PrintOutcome outcome;
+    outcome.pages = count;
     // One page made, painted and let go at a time: the device keeps what it has written.
     for (int i = first; i <= last; ++i) {
-        if (i > first && !device.newPage())
-            return false;
+        if (progress && !progress->nextPage(i - first + 1, count)) {
+            outcome.kind = PrintOutcome::Cancelled;
+            break;
+        }
+        if (i > first && !device.newPage()) {
+            outcome.kind = PrintOutcome::Failed;
+            break;
+        }
         paintPage(painter, i, dotsPerMm, origin);
+        ++outcome.pagesOut;
     }
-    return painter.end();
+    // The device closes its file or hands its job over only when the painter ends.
+    if (!painter.end() && outcome)
+        outcome.kind = PrintOutcome::Failed;
+    return outcome;
 }
 
-bool PrintDocument::print(QPrinter& printer) const
+PrintOutcome PrintDocument::print(QPrinter& printer, QWidget* parent) const
 {
     if (pageCount() == 0)
-        return true;
+        return {};
     int first = 0;
     int last = pageCount() - 1;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
@@ -292,33 +354,50 @@ bool PrintDocument::print(QPrinter& printer) const
         last = std::clamp(printer.toPage() > 0 ? printer.toPage() - 1 : last, first, last);
     }
     printer.setDocName(title_);
+    const QString fileName = printer.outputFileName();
+    FileInTheMaking file(fileName);
+    PrintOutcome outcome{PrintOutcome::Failed};
+    if (!fileName.isEmpty())
+        printer.setOutputFileName(file.writing());
     QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    // The painter starts at the printable area's corner; positions count from the sheet's.
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    const QPointF origin = paper.topLeft() - page.topLeft();
-    return paintRange(painter, printer, first, last, printer.resolution() / mmPerInch, origin);
+    if (painter.begin(&printer)) {
+        // The painter starts at the printable area's corner; positions count from the sheet's.
+        const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+        const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+        const QPointF origin = paper.topLeft() - page.topLeft();
+        outcome = paintRange(painter, printer, first, last, printer.resolution() / mmPerInch,
+                             origin, parent);
+    }
+    if (!fileName.isEmpty())
+        printer.setOutputFileName(fileName);
+    return file.finish(outcome);
 }
 
-bool PrintDocument::writePdf(const QString& fileName) const
+PrintOutcome PrintDocument::writePdf(const QString& fileName, QWidget* parent) const
 {
-    QPdfWriter writer(fileName);
-    writer.setTitle(title_);
-    writer.setCreator(QStringLiteral("Orvitane"));
-    writer.setResolution(600);
-    QPageLayout sheet = layout_;
-    sheet.setMode(QPageLayout::FullPageMode);
-    writer.setPageLayout(sheet);
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    if (pageCount() == 0)
-        return painter.end();   // a PDF holds at least one page: an empty one
-    const QPointF origin = -sheet.paintRectPixels(writer.resolution()).topLeft();
-    return paintRange(painter, writer, 0, pageCount() - 1, writer.resolution() / mmPerInch,
-                      origin);
+    FileInTheMaking file(fileName);
+    PrintOutcome outcome{PrintOutcome::Failed};
+    {
+        QPdfWriter writer(file.writing());
+        writer.setTitle(title_);
+        writer.setCreator(QStringLiteral("Orvitane"));
+        writer.setResolution(600);
+        QPageLayout sheet = layout_;
+        sheet.setMode(QPageLayout::FullPageMode);
+        writer.setPageLayout(sheet);
+        QPainter painter;
+        if (painter.begin(&writer)) {
+            if (pageCount() == 0) {
+                // A PDF holds at least one page: an empty one.
+                outcome.kind = painter.end() ? PrintOutcome::Done : PrintOutcome::Failed;
+            } else {
+                const QPointF origin = -sheet.paintRectPixels(writer.resolution()).topLeft();
+                outcome = paintRange(painter, writer, 0, pageCount() - 1,
+                                     writer.resolution() / mmPerInch, origin, parent);
+            }
+        }
+    }
+    return file.finish(outcome);
 }
 
 void presetA4(QPrinter& printer, QPageLayout::Orientation orientation)

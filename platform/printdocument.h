@@ -15,8 +15,23 @@
 class QPainter;
 class QPagedPaintDevice;
 class QPrinter;
+class QWidget;
 
 namespace platform {
+
+class PrintProgress;
+
+// A print of more pages than this goes out with its progress shown and can be stopped.
+inline constexpr int kPagesWithoutProgress = 3;
+
+// How a print ended. True only when every page went out.
+struct PrintOutcome {
+    enum Kind { Done, Cancelled, Failed };
+    Kind kind = Done;
+    int pagesOut = 0;            // the pages painted before it ended
+    int pages = 0;               // the pages it was to paint
+    explicit operator bool() const { return kind == Done; }
+};
 
 // Where a text stands relative to its position: by the top-left corner of its first character,
 // or centred across on the position (the position's y is still the top of the text).
@@ -86,11 +101,15 @@ public:
     void setPageLayout(const QPageLayout& layout) { layout_ = layout; }
 
     // Paints the pages onto the printer one after another (one sheet per page, the printer's
-    // own paper), only those of the printer's page range when one was chosen. False when the
-    // printer cannot be painted on.
-    bool print(QPrinter& printer) const;
-    // Writes the pages to a PDF file on the document's sheet; false when it cannot be written.
-    bool writePdf(const QString& fileName) const;
+    // own paper), only those of the printer's page range when one was chosen. Failed when the
+    // printer cannot be painted on. A print of more than kPagesWithoutProgress pages shows its
+    // progress over parent and stops before the next page when the user cancels.
+    // A printer that writes a file writes "<name>.part" and renames it to its name once the
+    // last page is in; a print cancelled or failed removes the part, and a file already under
+    // the name stays as it was.
+    PrintOutcome print(QPrinter& printer, QWidget* parent = nullptr) const;
+    // Writes the pages to a PDF file on the document's sheet, as print() writes a file.
+    PrintOutcome writePdf(const QString& fileName, QWidget* parent = nullptr) const;
     // Paints one page; origin is the device point of the sheet's top-left corner.
     void paintPage(QPainter& painter, int page, double dotsPerMm, QPointF origin) const;
     static void paint(QPainter& painter, const PrintPage& page, double dotsPerMm, QPointF origin);
@@ -105,8 +124,8 @@ public:
 private:
     PrintPage& current();
     void makeAll();
-    bool paintRange(QPainter& painter, QPagedPaintDevice& device, int first, int last,
-                    double dotsPerMm, QPointF origin) const;
+    PrintOutcome paintRange(QPainter& painter, QPagedPaintDevice& device, int first, int last,
+                            double dotsPerMm, QPointF origin, QWidget* parent) const;
 
     QList<PrintPage> pages_;
     QString title_;

@@ -2,6 +2,7 @@
 
 #include "platform/images.h"
 #include "platform/messages.h"
+#include "platform/printprogress.h"
 #include "platform/seam.h"
 #include "platform/waitwindow.h"
 
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -404,12 +406,24 @@ void PrintPreview::setPaper(QPageSize::PageSizeId paper, QPageLayout::Orientatio
 
 bool PrintPreview::printPages()
 {
-    bool printed = false;
+    const QString fileName = printer_.outputFileName();
+    PrintOutcome outcome;
     {
-        WaitWindow wait(QStringLiteral("Печатење..."));
-        printed = document_.print(printer_);
+        // A long print shows its own progress; a short one only says that it is printing.
+        std::optional<WaitWindow> wait;
+        if (document_.pageCount() <= kPagesWithoutProgress)
+            wait.emplace(QStringLiteral("Печатење..."));
+        outcome = document_.print(printer_, this);
     }
-    if (!printed) {
+    if (outcome.kind == PrintOutcome::Cancelled) {
+        // The preview stays: the user may print again or close it.
+        if (fileName.isEmpty())
+            MsgInfo(printTexts().cancelled.arg(outcome.pagesOut).arg(outcome.pages));
+        else
+            MsgInfo({printTexts().pdfCancelled, fileName});
+        return false;
+    }
+    if (!outcome) {
         MsgStop(QStringLiteral("Страните не можат да се испратат на печатачот."));
         return false;
     }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 class QDialog;
 class QPrinter;
 class QWidget;
@@ -14,6 +16,15 @@ namespace platform {
 class PrintDocument;
 
 enum class MessageKind { Information, Stop, Plain, Question };
+
+// What a long print tells while it runs: each page before it is painted.
+class PrintProgress {
+public:
+    virtual ~PrintProgress() = default;
+    // Page `page` (from 1) of pageCount is next; false when the user asked to stop, and the
+    // print then ends without it.
+    virtual bool nextPage(int page, int pageCount) = 0;
+};
 
 class Seam {
 public:
@@ -34,6 +45,9 @@ public:
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
     // The print preview of a recorded document; the user may print it from there.
     virtual void preview(QWidget* parent, const PrintDocument& document, QPrinter& printer) = 0;
+    // The progress of a long print, shown for as long as the object lives.
+    virtual std::unique_ptr<PrintProgress> printProgress(QWidget* parent, const QString& title,
+                                                         int pageCount) = 0;
     // Hands a link or a file to the desktop's handler; false when none took it.
     virtual bool openUrl(const QUrl& url) = 0;
     // Releases the main window: every window closes, every loop ends, nothing is written.

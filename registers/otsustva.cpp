@@ -1,10 +1,12 @@
 #include "registers/otsustva.h"
 
+#include "gridtoolbar/windowcontrols.h"
 #include "platform/controls.h"
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
 #include "platform/uisettings.h"
 #include "registers/daysdatebox.h"
+#include "registers/employeefilter.h"
 #include "registers/otsustvadata.h"
 #include "registers/periodpickers.h"
 #include "shell/appcontext.h"
@@ -19,7 +21,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 #include <limits>
@@ -31,10 +32,6 @@ using shell::T;
 namespace {
 
 const QString kWindow = QStringLiteral("frmOtsustva");
-const QString kFrom = QStringLiteral("txtOtsustvaDatum1");
-const QString kTo = QStringLiteral("txtOtsustvaDatum2");
-const QString kEmployee = QStringLiteral("cbOtsustvaVraboteniOpis");
-constexpr int kIdRole = Qt::UserRole;
 
 // ID, Prezime and Ime, MaticenBroj: the employees a combo offers, by name.
 QList<QStringList> employeeRows(bool onlyAtWork)
@@ -207,38 +204,40 @@ void AbsenceDialog::confirm()
     platform::focusAtFault(boxAtFault(outcome.fault));
 }
 
-std::optional<qint64> chosenEmployee(const gridtoolbar::ListWindow& window)
+// The list's filter: the period and the employee.
+struct AbsenceListControls {
+    PeriodPickers period;
+    QComboBox* employee = nullptr;
+};
+
+std::optional<qint64> chosenEmployee(const AbsenceListControls& controls)
 {
-    auto* combo = window.control<QComboBox>(kEmployee);
-    if (!combo || combo->currentIndex() <= 0)
-        return std::nullopt;
     bool ok = false;
-    const qint64 key = combo->currentData(kIdRole).toString().toLongLong(&ok);
+    const qint64 key = chosenEmployeeKey(controls.employee).toLongLong(&ok);
     return ok ? std::optional<qint64>(key) : std::nullopt;
 }
 
-void addControls(gridtoolbar::ListWindow& window)
+AbsenceListControls makeControls(gridtoolbar::ListWindow& window)
 {
     const int year = QDate::currentDate().year();
-    addPeriodPickers(window,
-                     {QStringLiteral("lblOtsustvaDatum1"), kFrom, QStringLiteral("lblOtsustvaDatum2"), kTo},
-                     QDate(year, 1, 1), QDate(year, 12, 31));
-    platform::addLabel(&window, QStringLiteral("lblOtsustvaVraboteniOpis"), T.CVALUELBLVRABOTENI,
-                       {520, 10, 100, 20});
-    QComboBox* combo = platform::addComboBox(&window, kEmployee, {620, 10, 300, 20},
-                                             T.CTOOLTIPVRABOTENI, T.CVALUELBLVRABOTENI);
-    // The first item, empty, stands for every employee.
-    combo->addItem(QString());
+    AbsenceListControls c;
+    c.period = addPeriodPickers(window,
+                                {QStringLiteral("lblOtsustvaDatum1"), QStringLiteral("txtOtsustvaDatum1"),
+                                 QStringLiteral("lblOtsustvaDatum2"), QStringLiteral("txtOtsustvaDatum2")},
+                                QDate(year, 1, 1), QDate(year, 12, 31));
+    QList<EmployeeItem> items;
     for (const QStringList& row : employeeRows(false))
-        combo->addItem(shell::comboItemText(row), row.value(0));
-    combo->setCurrentIndex(0);
-    QPointer<gridtoolbar::ListWindow> self(&window);
-    QObject::connect(combo, &QComboBox::currentIndexChanged, &window, [self] { if (self) self->reload(); });
+        items.append({row.value(0), row.value(1), shell::comboItemText(row)});
+    c.employee = addEmployeeFilter(window,
+                                   {QStringLiteral("lblOtsustvaVraboteniOpis"), {520, 10, 100, 20},
+                                    QStringLiteral("cbOtsustvaVraboteniOpis"), {620, 10, 300, 20}},
+                                   items, 0);
+    return c;
 }
 
 // After a save the list must show the absence saved: the period grows to take it in, and a
 // combo on another employee goes back to all. Quietly, since the component reloads next.
-void showSaved(gridtoolbar::ListWindow& window, const QString& key)
+void showSaved(const AbsenceListControls& controls, const QString& key)
 {
     const shell::SqlResult r = shell::SQL(
         shell::app().DB(), QStringLiteral("SELECT VraboteniID, DatumOd, DatumDo FROM Otsustva WHERE ID = ?"),
@@ -248,22 +247,20 @@ void showSaved(gridtoolbar::ListWindow& window, const QString& key)
         return;
     const QDate first = QDate::fromString(row.value(1), QStringLiteral("yyyyMMdd"));
     const QDate last = QDate::fromString(row.value(2), QStringLiteral("yyyyMMdd"));
-    const auto widen = [&window](const QString& name, const QDate& day, bool later) {
-        auto* picker = window.control<DaysDateBox>(name);
-        if (!picker || !day.isValid() || picker->isEmpty())
+    const auto widen = [](DaysDateBox* picker, const QDate& day, bool later) {
+        if (!day.isValid() || picker->isEmpty())
             return;
         if (later ? day > picker->value() : day < picker->value()) {
             const QSignalBlocker quiet(picker);
             picker->setValue(day);
         }
     };
-    widen(kFrom, first, false);
-    widen(kTo, last, true);
-    const std::optional<qint64> shown = chosenEmployee(window);
+    widen(controls.period.from, first, false);
+    widen(controls.period.to, last, true);
+    const std::optional<qint64> shown = chosenEmployee(controls);
     if (shown && QString::number(*shown) != row.value(0)) {
-        auto* combo = window.control<QComboBox>(kEmployee);
-        const QSignalBlocker quiet(combo);
-        combo->setCurrentIndex(0);
+        const QSignalBlocker quiet(controls.employee);
+        controls.employee->setCurrentIndex(0);
     }
 }
 
@@ -310,21 +307,31 @@ gridtoolbar::ListWindowDef otsustvaWindow()
         shell::MISCSQL1(db, QLatin1String(shell::schema::kOtsustva));
         shell::MISCSQL1(db, QLatin1String(shell::schema::kOtsustvaIndex));
     };
-    def.load = [](gridtoolbar::ListWindow& window) {
-        return loadAbsences(shell::app().DB(), pickedDate(window, kFrom), pickedDate(window, kTo),
-                            chosenEmployee(window));
+    gridtoolbar::WindowControls<AbsenceListControls> controls;
+    controls.make = makeControls;
+    controls.load = [](gridtoolbar::ListWindow&, const AbsenceListControls& c) {
+        return loadAbsences(shell::app().DB(), c.period.first(), c.period.last(), chosenEmployee(c));
     };
+    gridtoolbar::declareControls(def, std::move(controls));
     def.change = [](gridtoolbar::ListWindow& window, std::optional<int> row) -> std::optional<QString> {
-        const std::optional<qint64> shown = chosenEmployee(window);
+        // The component makes the controls before any action can run.
+        const AbsenceListControls& c = *window.controls<AbsenceListControls>();
+        const std::optional<qint64> shown = chosenEmployee(c);
         const std::optional<QString> saved =
             editAbsence(&window, row ? window.row(*row) : QStringList(),
                         shown ? QString::number(*shown) : QString());
         if (saved)
-            showSaved(window, *saved);
+            showSaved(c, *saved);
         return saved;
     };
     def.deleteFrom = QStringLiteral("Otsustva");
-    def.addControls = addControls;
+    // Through the absences' own write, so that a closed month refuses it and the history
+    // records it.
+    def.deleteKeys = [](const QStringList& keys) {
+        const AbsenceOutcome removed = deleteAbsences(shell::app().DB(), keys);
+        if (!removed.message.isEmpty())
+            platform::MsgInfo(removed.message, T.CPORGRESKA);
+    };
     return def;
 }
 

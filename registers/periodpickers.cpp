@@ -24,7 +24,17 @@ DaysDateBox* addPicker(gridtoolbar::ListWindow& window, const QString& name, pla
 
 } // namespace
 
-void addPeriodPickers(gridtoolbar::ListWindow& window, const PeriodNames& names, QDate from, QDate to)
+QDate PeriodPickers::first() const
+{
+    return from->value();
+}
+
+QDate PeriodPickers::last() const
+{
+    return to->value();
+}
+
+PeriodPickers addPeriodPickers(gridtoolbar::ListWindow& window, const PeriodNames& names, QDate from, QDate to)
 {
     using shell::T;
     platform::addLabel(&window, names.labelFrom, T.CVALUELBLDATUMOD, {30, 10, 100, 40});
@@ -38,12 +48,7 @@ void addPeriodPickers(gridtoolbar::ListWindow& window, const PeriodNames& names,
     const auto reload = [self] { if (self) self->reload(); };
     QObject::connect(first, &QDateEdit::dateChanged, &window, reload);
     QObject::connect(last, &QDateEdit::dateChanged, &window, reload);
-}
-
-QDate pickedDate(const gridtoolbar::ListWindow& window, const QString& picker)
-{
-    auto* box = window.control<DaysDateBox>(picker);
-    return box ? box->value() : QDate();
+    return {first, last};
 }
 
 } // namespace registers

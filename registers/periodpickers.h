@@ -9,15 +9,22 @@
 
 namespace registers {
 
+class DaysDateBox;
+
 struct PeriodNames {
     QString labelFrom, pickerFrom, labelTo, pickerTo;
 };
 
-// The pickers on from and to (both today unless given).
-void addPeriodPickers(gridtoolbar::ListWindow& window, const PeriodNames& names,
-                      QDate from = QDate::currentDate(), QDate to = QDate::currentDate());
+// The two pickers, as the window keeps them; a picker without a date gives an invalid one.
+struct PeriodPickers {
+    DaysDateBox* from = nullptr;
+    DaysDateBox* to = nullptr;
+    QDate first() const;
+    QDate last() const;
+};
 
-// The date of a window's picker; invalid for a picker without a date.
-QDate pickedDate(const gridtoolbar::ListWindow& window, const QString& picker);
+// The pickers on from and to (both today unless given).
+PeriodPickers addPeriodPickers(gridtoolbar::ListWindow& window, const PeriodNames& names,
+                               QDate from = QDate::currentDate(), QDate to = QDate::currentDate());
 
 } // namespace registers

@@ -1,6 +1,7 @@
 #include "shell/texts.h"
 
 #include "platform/dialogkit.h"
+#include "platform/printprogress.h"
 
 namespace shell {
 
@@ -17,6 +18,8 @@ void fillTexts(const QString& language, const QString& version)
     current = macedonianTexts(version);
     platform::setDialogTexts({current.CTITDODAJNOVZAPIS, current.CTITEDITIRAJZAPIS, current.CCAPTIONPOTVRDI,
                               current.CTOOLTIPPOTVRDI, current.CCAPTIONOTKAZI, current.CTOOLTIPOTKAZI});
+    platform::setPrintTexts({current.CVALUESTRANICAOD, current.CCAPTIONOTKAZI,
+                             current.CPORPECATENJEOTKAZANO, current.CPORPDFOTKAZAN});
 }
 
 QList<std::pair<QString, const QString*>> textEntries(const Texts& t)
@@ -117,7 +120,10 @@ QList<std::pair<QString, const QString*>> textEntries(const Texts& t)
         E(CVALUELBLPRICINA), E(CCAPTIONZATVORIMESEC), E(CCAPTIONOTVORIMESEC), E(CCAPTIONPROVERI),
         E(CTOOLTIPZATVORIMESEC), E(CTOOLTIPOTVORIMESEC), E(CTOOLTIPPROVERI), E(CTOOLTIPPRICINA),
         E(COPTDODADEN), E(COPTIZMENET), E(COPTIZBRISAN), E(COPTGENERIRAN), E(COPTPOSTOECKI),
-        E(COPTZATVOREN), E(COPTOTVOREN), E(COPTPAUZA), E(COPTZABELESKA)
+        E(COPTZATVOREN), E(COPTOTVOREN), E(COPTOTSUSTVODODADENO), E(COPTOTSUSTVOIZMENETO),
+        E(COPTOTSUSTVOIZBRISANO), E(COPTPAUZA), E(COPTZABELESKA),
+        // The progress of a long print.
+        E(CVALUESTRANICAOD), E(CPORPECATENJEOTKAZANO), E(CPORPDFOTKAZAN)
     };
 #undef E
 }

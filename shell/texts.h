@@ -301,6 +301,7 @@ struct Texts {
     QString COPTPOSTOECKI;
     QString COPTZATVOREN;
     QString COPTOTVOREN;
+    QString COPTOTSUSTVODODADENO, COPTOTSUSTVOIZMENETO, COPTOTSUSTVOIZBRISANO;
     QString COPTPAUZA;
     QString COPTZABELESKA;
 
@@ -366,6 +367,10 @@ struct Texts {
         CVALUEPRAVILODNEVENODMOR, CVALUEPRAVILONEDELENODMOR, CVALUEPRAVILOBEZZAPIS,
         CVALUEPRAVILOCASOVI, CVALUEPRAVILOOTSUSTVO;
     QStringList AHEADERSZBIRPLATA, AHEADERSPROVERKA;
+    // The progress of a long print and its end when cancelled.
+    QString CVALUESTRANICAOD;          // "%1": the page being printed, "%2": the pages
+    QString CPORPECATENJEOTKAZANO;     // "%1": the pages sent to the printer, "%2": the pages
+    QString CPORPDFOTKAZAN;            // the file's name follows it
 };
 
 // The set in force. Filled by fillTexts before any window exists; nothing changes it afterwards.

@@ -490,6 +490,9 @@ void fillBookRecordTexts(Texts& t)
     t.COPTPOSTOECKI = u"постоечки при надградба"_s;
     t.COPTZATVOREN = u"затворен месец"_s;
     t.COPTOTVOREN = u"отворен месец"_s;
+    t.COPTOTSUSTVODODADENO = u"отсуство додадено"_s;
+    t.COPTOTSUSTVOIZMENETO = u"отсуство изменето"_s;
+    t.COPTOTSUSTVOIZBRISANO = u"отсуство избришано"_s;
     t.COPTPAUZA = u"пауза"_s;
     t.COPTZABELESKA = u"забелешка"_s;
 
@@ -498,6 +501,14 @@ void fillBookRecordTexts(Texts& t)
     t.AHEADERSISTORIJAKNIGA = {u"Бр."_s, u"Време"_s, u"Корисник"_s, u"Дејство"_s, u"Клуч"_s,
                                u"Датум"_s, u"Вработен"_s, u"Пред"_s, u"Потоа"_s};
     t.AWIDTHSISTORIJAKNIGA = {60, 140, 100, 160, 60, 85, 170, 330, 330};
+}
+
+// The progress of a long print, and what a cancelled print says.
+void fillPrintTexts(Texts& t)
+{
+    t.CVALUESTRANICAOD = u"Страница %1 од %2"_s;
+    t.CPORPECATENJEOTKAZANO = u"Печатењето е откажано: на печатачот се испратени %1 од %2 страници."_s;
+    t.CPORPDFOTKAZAN = u"Печатењето е откажано: PDF-датотеката не е запишана, а недовршениот дел е избришан.\r\n"_s;
 }
 
 } // namespace
@@ -512,6 +523,7 @@ Texts macedonianTexts(const QString& version)
     fillBackupTexts(t);
     fillPayrollTexts(t);
     fillBookRecordTexts(t);
+    fillPrintTexts(t);
     return t;
 }
 

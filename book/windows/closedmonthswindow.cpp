@@ -1,7 +1,6 @@
 #include "book/windows/closedmonthswindow.h"
 
 #include "book/windows/izvcommon.h"
-#include "gridtoolbar/listwindow.h"
 #include "platform/controls.h"
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
@@ -66,7 +65,8 @@ void reopenLatest(gridtoolbar::ListWindow& window)
         window.reload();
 }
 
-void addControls(gridtoolbar::ListWindow& window)
+// The window has no period, employee or count: only its three buttons under the grid.
+ReportControls makeControls(gridtoolbar::ListWindow& window)
 {
     QPointer<gridtoolbar::ListWindow> self(&window);
     QPushButton* close = addReportButton(window, QStringLiteral("btnZatvoriMesec"), T.CCAPTIONZATVORIMESEC,
@@ -75,14 +75,9 @@ void addControls(gridtoolbar::ListWindow& window)
     QPushButton* reopen = addReportButton(window, QStringLiteral("btnOtvoriMesec"), T.CCAPTIONOTVORIMESEC,
                                           QStringLiteral("img24Edit"), 160, T.CTOOLTIPOTVORIMESEC);
     QObject::connect(reopen, &QPushButton::clicked, &window, [self] { if (self) reopenLatest(*self); });
-    addCancelButton(window);
-}
-
-void placeControls(gridtoolbar::ListWindow& window, int, int h)
-{
-    placeButton(window, QStringLiteral("btnZatvoriMesec"), 30, h);
-    placeButton(window, QStringLiteral("btnOtvoriMesec"), 210, h);
-    placeButton(window, QStringLiteral("btnCancel"), 390, h);
+    ReportControls c;
+    c.buttons = {{close, 30}, {reopen, 210}, {addCancelButton(window), 390}};
+    return c;
 }
 
 } // namespace
@@ -101,10 +96,14 @@ gridtoolbar::ListWindowDef closedMonthsWindow()
             rows.append({m.id, monthText(m.month), m.korisnik, m.vreme, m.pricina});
         return rows;
     };
+    gridtoolbar::WindowControls<ReportControls> controls;
+    controls.make = makeControls;
+    controls.resize = [](gridtoolbar::ListWindow& window, const ReportControls& c, int, int H) {
+        placeReportControls(window, c, H);
+    };
+    gridtoolbar::declareControls(def, std::move(controls));
     def.statusBar = false;
     def.gridBottom = 120;
-    def.addControls = addControls;
-    def.resize = placeControls;
     return def;
 }
 

@@ -5,7 +5,7 @@
 
 #include "book/bookgrid.h"
 #include "book/knigaschema.h"
-#include "gridtoolbar/listwindow.h"
+#include "gridtoolbar/windowcontrols.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "platform/uisettings.h"
@@ -58,56 +58,73 @@ QDateEdit* addDatePicker(QWidget* window, const QString& name, platform::Box at,
     return picker;
 }
 
+// The controls of the window, made once with it.
+struct GenControls {
+    QDateEdit* from = nullptr;
+    QDateEdit* to = nullptr;
+    QComboBox* employee = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* cancel = nullptr;
+    QLabel* countLabel = nullptr;
+    QLineEdit* count = nullptr;
+};
+
 // The period and the employee the controls name now.
-GenPeriod chosenPeriod(const gridtoolbar::ListWindow& window, const GenState& state)
+GenPeriod chosenPeriod(const GenControls& c, const GenState& state)
 {
     GenPeriod period;
-    period.first = window.control<QDateEdit>(QStringLiteral("txtGenknigaDatum1"))->date();
-    period.last = window.control<QDateEdit>(QStringLiteral("txtGenknigaDatum2"))->date();
+    period.first = c.from->date();
+    period.last = c.to->date();
     // Position 0 is the empty item that stands for all, -1 no item at all.
-    const int p = window.control<QComboBox>(QStringLiteral("cbGenknigavOpis"))->currentIndex();
+    const int p = c.employee->currentIndex();
     if (p >= 1 && p <= state.employees.size())
         period.employeeId = state.employees.at(p - 1).value(0).trimmed().toLongLong();
     return period;
 }
 
-void addControls(gridtoolbar::ListWindow& w, const std::shared_ptr<GenState>& state)
+GenControls addControls(gridtoolbar::ListWindow& w, const GenState& state)
 {
+    GenControls c;
     platform::addLabel(&w, QStringLiteral("lblGenknigaKnigaDatum1"), T.CVALUELBLDATUMOD, {30, 10, 100, 40})
         ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QDateEdit* from = addDatePicker(&w, QStringLiteral("txtGenknigaDatum1"), {230, 10, 120, 20},
-                                    T.CTOOLTIPDATUMOD, T.CVALUELBLDATUMOD);
+    c.from = addDatePicker(&w, QStringLiteral("txtGenknigaDatum1"), {230, 10, 120, 20},
+                           T.CTOOLTIPDATUMOD, T.CVALUELBLDATUMOD);
     platform::addLabel(&w, QStringLiteral("lblGenknigaDatum2"), T.CVALUELBLDO, {380, 10, 40, 20});
-    QDateEdit* to = addDatePicker(&w, QStringLiteral("txtGenknigaDatum2"), {420, 10, 120, 20},
-                                  T.CTOOLTIPDATUMDO, T.CVALUELBLDO);
+    c.to = addDatePicker(&w, QStringLiteral("txtGenknigaDatum2"), {420, 10, 120, 20},
+                         T.CTOOLTIPDATUMDO, T.CVALUELBLDO);
     platform::addLabel(&w, QStringLiteral("lblGenknigavOpis"), T.CVALUELBLVRABOTENI, {700, 10, 100, 20});
-    QComboBox* combo = platform::addComboBox(&w, QStringLiteral("cbGenknigavOpis"), {800, 10, 300, 22},
-                                             T.CTOOLTIPVRABOTENI, T.CVALUELBLVRABOTENI);
-    combo->addItem(QString());
-    for (const QStringList& e : state->employees)
-        combo->addItem(e.value(1).trimmed() + QLatin1Char('-') + e.value(2).trimmed());
-    combo->setCurrentIndex(-1);
+    c.employee = platform::addComboBox(&w, QStringLiteral("cbGenknigavOpis"), {800, 10, 300, 22},
+                                       T.CTOOLTIPVRABOTENI, T.CVALUELBLVRABOTENI);
+    c.employee->addItem(QString());
+    for (const QStringList& e : state.employees)
+        c.employee->addItem(e.value(1).trimmed() + QLatin1Char('-') + e.value(2).trimmed());
+    c.employee->setCurrentIndex(-1);
 
-    QPushButton* save = platform::addButton(&w, QStringLiteral("cmdSave"), T.CCAPTIONSAVE,
-                                            QStringLiteral("img24Save"), {30, 0, 100, 40}, T.CTOOLTIPSAVE);
-    QPushButton* cancel = platform::addButton(&w, QStringLiteral("cmdCancel"), T.CCAPTIONOTKAZI,
-                                              QStringLiteral("img24Cancel"), {150, 0, 100, 40}, T.CTOOLTIPOTKAZI);
-    platform::addLabel(&w, QStringLiteral("lblVkupenBroj"), T.CVALUEVKUPNOSTAVKIKNIGA, {270, 0, 105, 20});
-    QLineEdit* count = platform::addTextBox(&w, QStringLiteral("txtVkupenBroj"), {390, 0, 100, 24}, {},
-                                            T.CVALUEVKUPNOSTAVKIKNIGA);
-    count->setReadOnly(true);
-    count->setAlignment(Qt::AlignRight);
-    QFont bold = count->font();
+    c.save = platform::addButton(&w, QStringLiteral("cmdSave"), T.CCAPTIONSAVE,
+                                 QStringLiteral("img24Save"), {30, 0, 100, 40}, T.CTOOLTIPSAVE);
+    c.cancel = platform::addButton(&w, QStringLiteral("cmdCancel"), T.CCAPTIONOTKAZI,
+                                   QStringLiteral("img24Cancel"), {150, 0, 100, 40}, T.CTOOLTIPOTKAZI);
+    c.countLabel = platform::addLabel(&w, QStringLiteral("lblVkupenBroj"), T.CVALUEVKUPNOSTAVKIKNIGA,
+                                      {270, 0, 105, 20});
+    c.count = platform::addTextBox(&w, QStringLiteral("txtVkupenBroj"), {390, 0, 100, 24}, {},
+                                   T.CVALUEVKUPNOSTAVKIKNIGA);
+    c.count->setReadOnly(true);
+    c.count->setAlignment(Qt::AlignRight);
+    QFont bold = c.count->font();
     bold.setBold(true);
-    count->setFont(bold);
-    count->setText(QStringLiteral("0"));
+    c.count->setFont(bold);
+    c.count->setText(QStringLiteral("0"));
+    return c;
+}
 
+void connectControls(gridtoolbar::ListWindow& w, const GenControls& c, const std::shared_ptr<GenState>& state)
+{
     gridtoolbar::ListWindow* window = &w;
-    QObject::connect(from, &QDateEdit::dateChanged, window, [window] { window->reload(); });
-    QObject::connect(to, &QDateEdit::dateChanged, window, [window] { window->reload(); });
-    QObject::connect(combo, &QComboBox::currentIndexChanged, window, [window] { window->reload(); });
-    QObject::connect(cancel, &QPushButton::clicked, window, [window] { window->close(); });
-    QObject::connect(save, &QPushButton::clicked, window, [window, state, from, to] {
+    QObject::connect(c.from, &QDateEdit::dateChanged, window, [window] { window->reload(); });
+    QObject::connect(c.to, &QDateEdit::dateChanged, window, [window] { window->reload(); });
+    QObject::connect(c.employee, &QComboBox::currentIndexChanged, window, [window] { window->reload(); });
+    QObject::connect(c.cancel, &QPushButton::clicked, window, [window] { window->close(); });
+    QObject::connect(c.save, &QPushButton::clicked, window, [window, state, from = c.from, to = c.to] {
         // A date typed but not finished counts now: the mnemonic presses Save while the picker
         // keeps the focus, and the question's box would take it away later and rebuild the
         // preview under the save. A changed date rebuilds the preview here, so the check, the
@@ -127,15 +144,14 @@ void addControls(gridtoolbar::ListWindow& w, const std::shared_ptr<GenState>& st
 }
 
 // GENKNIGAFORMRESIZE: the component has placed the grid at 0, 40, W - 10, H - 140.
-void placeControls(gridtoolbar::ListWindow& w, int, int h)
+void placeControls(gridtoolbar::ListWindow& w, const GenControls& c, int, int h)
 {
-    w.control(QStringLiteral("cmdSave"))->move(30, h - 95);
-    w.control(QStringLiteral("cmdCancel"))->move(150, h - 95);
-    w.control(QStringLiteral("lblVkupenBroj"))->move(270, h - 90);
+    c.save->move(30, h - 95);
+    c.cancel->move(150, h - 95);
+    c.countLabel->move(270, h - 90);
     // The count is the grid's: after a failed read both are empty.
-    auto* count = w.control<QLineEdit>(QStringLiteral("txtVkupenBroj"));
-    count->move(390, h - 95);
-    count->setText(groupedCount(w.state().rowCount()));
+    c.count->move(390, h - 95);
+    c.count->setText(groupedCount(w.state().rowCount()));
 }
 
 gridtoolbar::ListWindowDef genWindow(const std::shared_ptr<GenState>& state)
@@ -148,13 +164,19 @@ gridtoolbar::ListWindowDef genWindow(const std::shared_ptr<GenState>& state)
     def.columns = bookGridColumns(GridAlignment::FromTable);
     def.searchBar = false;
     def.statusBar = false;
-    def.addControls = [state](gridtoolbar::ListWindow& w) { addControls(w, state); };
-    def.resize = placeControls;
+    gridtoolbar::WindowControls<GenControls> controls;
+    controls.make = [state](gridtoolbar::ListWindow& w) {
+        const GenControls c = addControls(w, *state);
+        connectControls(w, c, state);
+        return c;
+    };
+    controls.resize = placeControls;
     // GENKNIGAGETDATA: the preview of what the controls name now.
-    def.loadRows = [state](gridtoolbar::ListWindow& w, const gridtoolbar::RowSink& sink) {
-        state->shown = chosenPeriod(w, *state);
+    controls.loadRows = [state](gridtoolbar::ListWindow&, const GenControls& c, const gridtoolbar::RowSink& sink) {
+        state->shown = chosenPeriod(c, *state);
         return readPreview(shell::app().DB(), state->shown, sink);
     };
+    gridtoolbar::declareControls(def, std::move(controls));
     return def;
 }
 

@@ -5,21 +5,15 @@
 #include "book/historychain.h"
 #include "book/windows/izvcommon.h"
 #include "book/windows/izvpodenovi.h"
-#include "gridtoolbar/listwindow.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "platform/waitwindow.h"
-#include "registers/daysdatebox.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
 #include "shell/mainwindow.h"
 #include "shell/texts.h"
 
-#include <QComboBox>
-#include <QPointer>
 #include <QPushButton>
-
-#include <memory>
 
 using shell::T;
 
@@ -28,13 +22,6 @@ namespace book {
 namespace {
 
 const QString kWindow = QStringLiteral("frmIstorijaKniga");
-
-// The controls the loader reads, found once when the window is made.
-struct HistoryControls {
-    registers::DaysDateBox* from = nullptr;
-    registers::DaysDateBox* to = nullptr;
-    QComboBox* employee = nullptr;
-};
 
 QList<gridtoolbar::ListColumn> columns()
 {
@@ -54,11 +41,11 @@ QList<gridtoolbar::ListColumn> columns()
     return list;
 }
 
-HistoryFilter chosenFilter(const HistoryControls& controls)
+HistoryFilter chosenFilter(const ReportControls& controls)
 {
-    HistoryFilter filter{controls.from->value(), controls.to->value(), std::nullopt};
-    if (controls.employee->currentIndex() > 0)
-        filter.employeeId = controls.employee->currentData().toLongLong();
+    HistoryFilter filter{controls.period.first(), controls.period.last(), std::nullopt};
+    if (const QString key = controls.employeeId(); !key.isEmpty())
+        filter.employeeId = key.toLongLong();
     return filter;
 }
 
@@ -77,42 +64,23 @@ void PROVERI()
         platform::MsgStop(checkReport(check), T.CTITISTORIJAKNIGA);
 }
 
-void addControls(gridtoolbar::ListWindow& window, const std::shared_ptr<HistoryControls>& controls)
+ReportControls makeControls(gridtoolbar::ListWindow& window)
 {
-    addPeriodPickers(window, {QStringLiteral("lblIstorijaKnigaDatum1"), QStringLiteral("txtIstorijaKnigaDatum1"),
-                              QStringLiteral("lblIstorijaKnigaDatum2"), QStringLiteral("txtIstorijaKnigaDatum2")});
-    controls->from = window.control<registers::DaysDateBox>(QStringLiteral("txtIstorijaKnigaDatum1"));
-    controls->to = window.control<registers::DaysDateBox>(QStringLiteral("txtIstorijaKnigaDatum2"));
-    {
-        // The month under way, whose changes a clerk looks at first; set before the window loads.
-        const QSignalBlocker quietFrom(controls->from), quietTo(controls->to);
-        const QDate today = QDate::currentDate();
-        controls->from->setValue(QDate(today.year(), today.month(), 1));
-        controls->to->setValue(QDate(today.year(), today.month(), today.daysInMonth()));
-    }
-    platform::addLabel(&window, QStringLiteral("lblIstorijaKnigaVraboteni"), T.CVALUELBLVRABOTENI,
-                       {600, 10, 200, 20});
-    controls->employee = platform::addComboBox(&window, QStringLiteral("cbIstorijaKnigaVraboteni"),
-                                               {800, 10, 300, 20}, T.CTOOLTIPVRABOTENI, T.CVALUELBLVRABOTENI);
-    controls->employee->addItem(QString());
-    for (const EmployeeChoice& choice : employeeChoices())
-        controls->employee->addItem(choice.item, choice.id);
-    controls->employee->setCurrentIndex(-1);
-    addRowCount(window, T.CVALUEVKUPNOSTAVKIKNIGA);
+    // The month under way, whose changes a clerk looks at first; set before the window loads.
+    const QDate today = QDate::currentDate();
+    ReportControls c;
+    c.period = addPeriodPickers(window, {QStringLiteral("lblIstorijaKnigaDatum1"), QStringLiteral("txtIstorijaKnigaDatum1"),
+                                         QStringLiteral("lblIstorijaKnigaDatum2"), QStringLiteral("txtIstorijaKnigaDatum2")},
+                                QDate(today.year(), today.month(), 1),
+                                QDate(today.year(), today.month(), today.daysInMonth()));
+    c.employee = addEmployeeCombo(window, {QStringLiteral("lblIstorijaKnigaVraboteni"),
+                                           QStringLiteral("cbIstorijaKnigaVraboteni")});
+    c.count = addRowCount(window, T.CVALUEVKUPNOSTAVKIKNIGA);
     QPushButton* check = addReportButton(window, QStringLiteral("btnProveri"), T.CCAPTIONPROVERI,
                                          QStringLiteral("img24OK"), 140, T.CTOOLTIPPROVERI);
     QObject::connect(check, &QPushButton::clicked, &window, [] { PROVERI(); });
-    addCancelButton(window);
-    QPointer<gridtoolbar::ListWindow> self(&window);
-    QObject::connect(controls->employee, &QComboBox::currentIndexChanged, &window,
-                     [self] { if (self) self->reload(); });
-}
-
-void placeControls(gridtoolbar::ListWindow& window, int, int h)
-{
-    placeRowCount(window, h);
-    placeButton(window, QStringLiteral("btnProveri"), 660, h);
-    placeButton(window, QStringLiteral("btnCancel"), 870, h);
+    c.buttons = {{check, 660}, {addCancelButton(window), 870}};
+    return c;
 }
 
 } // namespace
@@ -147,36 +115,40 @@ QStringList historyRow(const QStringList& stored)
     QStringList row = stored;
     while (row.size() < 9)
         row.append(QString());
-    row[3] = actionText(row.at(3));
+    const QString action = row.at(3);
+    row[3] = actionText(action);
     row[5] = dottedFromCompact(row.at(5));
-    row[7] = readableImage(row.at(7));
-    row[8] = readableImage(row.at(8));
+    row[7] = readableImage(row.at(7), action);
+    row[8] = readableImage(row.at(8), action);
     return row;
 }
 
 gridtoolbar::ListWindowDef historyWindow()
 {
-    auto controls = std::make_shared<HistoryControls>();
     gridtoolbar::ListWindowDef def;
     def.window = kWindow;
     def.grid = QStringLiteral("grdIstorijaKniga");
     def.title = T.CTITISTORIJAKNIGA;
     def.size = {1500, 600};
     def.columns = columns();
-    def.loadRows = [controls](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
+    gridtoolbar::WindowControls<ReportControls> controls;
+    controls.make = makeControls;
+    controls.loadRows = [](gridtoolbar::ListWindow&, const ReportControls& c, const gridtoolbar::RowSink& sink) {
         shell::Db* db = shell::app().DB();
         // A database without the history has none to show.
-        if (!controls->from || !hasTable(db, QStringLiteral("IstorijaKniga")))
+        if (!hasTable(db, QStringLiteral("IstorijaKniga")))
             return true;
-        const HistoryQuery query = historyQuery(chosenFilter(*controls));
+        const HistoryQuery query = historyQuery(chosenFilter(c));
         return shell::forEachRow(db, query.text, query.values,
                                  [&sink](const QStringList& row) { sink(historyRow(row)); });
     };
+    controls.resize = [](gridtoolbar::ListWindow& window, const ReportControls& c, int, int H) {
+        placeReportControls(window, c, H);
+    };
+    gridtoolbar::declareControls(def, std::move(controls));
     def.statusBar = false;
     def.gridTop = 80;
     def.gridBottom = 180;
-    def.addControls = [controls](gridtoolbar::ListWindow& w) { addControls(w, controls); };
-    def.resize = placeControls;
     return def;
 }
 

@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace book {
@@ -26,31 +25,18 @@ void makeBold(QWidget* widget)
 
 } // namespace
 
+QString ReportControls::employeeId() const
+{
+    return employee ? registers::chosenEmployeeKey(employee) : QString();
+}
+
 QComboBox* addEmployeeCombo(gridtoolbar::ListWindow& window, const ComboNames& names)
 {
-    using shell::T;
-    platform::addLabel(&window, names.label, T.CVALUELBLVRABOTENI, {600, 10, 200, 20});
-    QComboBox* combo = platform::addComboBox(&window, names.combo, {800, 10, 300, 20},
-                                             T.CTOOLTIPVRABOTENI, T.CVALUELBLVRABOTENI);
-    combo->addItem(QString());
-    for (const EmployeeChoice& choice : employeeChoices()) {
-        combo->addItem(choice.item, choice.id);
-        combo->setItemData(combo->count() - 1, choice.name, kEmployeeNameRole);
-    }
-    combo->setCurrentIndex(-1);
-    QPointer<gridtoolbar::ListWindow> self(&window);
-    QObject::connect(combo, &QComboBox::currentIndexChanged, &window,
-                     [self] { if (self) self->reload(); });
-    return combo;
+    return registers::addEmployeeFilter(window, {names.label, {600, 10, 200, 20}, names.combo, {800, 10, 300, 20}},
+                                        employeeChoices(), -1);
 }
 
-QString chosenEmployeeId(const gridtoolbar::ListWindow& window, const QString& combo)
-{
-    auto* box = window.control<QComboBox>(combo);
-    return box && box->currentIndex() > 0 ? box->currentData(kEmployeeIdRole).toString() : QString();
-}
-
-void addRowCount(gridtoolbar::ListWindow& window, const QString& caption)
+RowCount addRowCount(gridtoolbar::ListWindow& window, const QString& caption)
 {
     QLabel* label = platform::addLabel(&window, QStringLiteral("lblVkupnoVir"), caption,
                                        {170, 0, 115, 24});
@@ -61,17 +47,7 @@ void addRowCount(gridtoolbar::ListWindow& window, const QString& caption)
     count->setAlignment(Qt::AlignRight);
     count->setFocusPolicy(Qt::NoFocus);
     makeBold(count);
-}
-
-void placeRowCount(gridtoolbar::ListWindow& window, int H)
-{
-    const int B = H - 50;
-    if (auto* label = window.control<QLabel>(QStringLiteral("lblVkupnoVir")))
-        label->move(170, B - 35);
-    if (auto* count = window.control<QLineEdit>(QStringLiteral("txtVkupnoVir"))) {
-        count->move(285, B - 37);
-        count->setText(groupedCount(window.state().rowCount()));
-    }
+    return {label, count};
 }
 
 QPushButton* addReportButton(gridtoolbar::ListWindow& window, const QString& name,
@@ -81,18 +57,25 @@ QPushButton* addReportButton(gridtoolbar::ListWindow& window, const QString& nam
     return platform::addButton(&window, name, caption, image, {0, 0, width, 35}, toolTip);
 }
 
-void addCancelButton(gridtoolbar::ListWindow& window)
+QPushButton* addCancelButton(gridtoolbar::ListWindow& window)
 {
     using shell::T;
     QPushButton* cancel = addReportButton(window, QStringLiteral("btnCancel"), T.CCAPTIONOTKAZI,
                                           QStringLiteral("img24Cancel"), 100, T.CTOOLTIPOTKAZI);
     QObject::connect(cancel, &QPushButton::clicked, &window, &QWidget::close);
+    return cancel;
 }
 
-void placeButton(gridtoolbar::ListWindow& window, const QString& name, int column, int H)
+void placeReportControls(const gridtoolbar::ListWindow& window, const ReportControls& controls, int H)
 {
-    if (auto* button = window.control<QPushButton>(name))
-        button->move(column, H - 50 - 30);
+    const int B = H - 50;
+    if (controls.count.box) {
+        controls.count.label->move(170, B - 35);
+        controls.count.box->move(285, B - 37);
+        controls.count.box->setText(groupedCount(window.state().rowCount()));
+    }
+    for (const BottomButton& b : controls.buttons)
+        b.button->move(b.column, B - 30);
 }
 
 PrintRows gridRows(const gridtoolbar::ListWindow& window)

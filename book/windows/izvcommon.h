@@ -1,49 +1,72 @@
 #pragma once
-// What the two report windows share: the period pickers, the count of rows under the grid, the
-// cancel button, and the rows and page header a print reads from the window.
+// What the report windows share: the period pickers, the employee combo, the count of rows
+// under the grid, the buttons under it, and the rows and page header a print reads from the
+// window. Each window keeps the controls it made as its ReportControls (or a struct holding
+// one), which its loader and its resize are handed.
 #include "book/printbook.h"
-#include "gridtoolbar/listwindow.h"
+#include "gridtoolbar/windowcontrols.h"
+#include "registers/employeefilter.h"
 #include "registers/periodpickers.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace book {
 
 // The two pickers with their labels, both on today's date; a change of either reloads.
 using registers::PeriodNames;
+using registers::PeriodPickers;
 using registers::addPeriodPickers;
-// The dates of a window's pickers; invalid for a picker without a date.
-using registers::pickedDate;
 
-// The employee combo of the report by days, with its label: an empty first item (every
-// employee), then "name-personal number" per employee, none chosen at first; a change reloads.
+// lblVkupnoVir and txtVkupnoVir: the caption and the number of rows, bold.
+struct RowCount {
+    QLabel* label = nullptr;
+    QLineEdit* box = nullptr;
+};
+
+// A button under the grid and its column.
+struct BottomButton {
+    QPushButton* button = nullptr;
+    int column = 0;
+};
+
+// The controls of a report window, made once with the window: its period, its employee (none
+// in the recapitulation), its count (none in the closed months) and its buttons under the grid.
+struct ReportControls {
+    PeriodPickers period;
+    QComboBox* employee = nullptr;
+    RowCount count;
+    QList<BottomButton> buttons;
+    // The key of the chosen employee; empty for the empty item, for none, and without a combo.
+    QString employeeId() const;
+};
+
+// The employee combo, with its label: an empty first item (every employee), then
+// "name-personal number" per employee holding its key and its name, none chosen at first; a
+// change reloads.
 struct ComboNames {
     QString label, combo;
 };
-inline constexpr int kEmployeeIdRole = Qt::UserRole;
-inline constexpr int kEmployeeNameRole = Qt::UserRole + 1;
 QComboBox* addEmployeeCombo(gridtoolbar::ListWindow& window, const ComboNames& names);
-// The key of the chosen employee; empty for the empty item or none.
-QString chosenEmployeeId(const gridtoolbar::ListWindow& window, const QString& combo);
 
-// lblVkupnoVir and txtVkupnoVir: the caption and the number of rows, bold.
-void addRowCount(gridtoolbar::ListWindow& window, const QString& caption);
-// Shows the number of rows as the mask "999,999" does (groupedCount), and places both under
-// the grid.
-void placeRowCount(gridtoolbar::ListWindow& window, int H);
+RowCount addRowCount(gridtoolbar::ListWindow& window, const QString& caption);
 
 // A button with the 24-pixel image left of its caption.
 QPushButton* addReportButton(gridtoolbar::ListWindow& window, const QString& name,
                              const QString& caption, const QString& image, int width,
                              const QString& toolTip);
 // btnCancel, which closes the window.
-void addCancelButton(gridtoolbar::ListWindow& window);
-// Moves a button to its row over the bottom edge.
-void placeButton(gridtoolbar::ListWindow& window, const QString& name, int column, int H);
+QPushButton* addCancelButton(gridtoolbar::ListWindow& window);
+
+// Places the count under the grid, showing the number of rows as the mask "999,999" does
+// (groupedCount), and each button at its column over the bottom edge of height H.
+void placeReportControls(const gridtoolbar::ListWindow& window, const ReportControls& controls, int H);
 
 // The rows of the window's grid, in the order the grid shows them now.
 PrintRows gridRows(const gridtoolbar::ListWindow& window);

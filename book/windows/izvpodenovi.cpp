@@ -23,50 +23,33 @@ using shell::T;
 namespace {
 
 const QString kWindow = QStringLiteral("frmIzvPoDenovi");
-const QString kCombo = QStringLiteral("cbIzvPoDenoviVraboteniOpis");
-const QString kFrom = QStringLiteral("txtIzvPoDenoviDatum1");
-const QString kTo = QStringLiteral("txtIzvPoDenoviDatum2");
-constexpr int kIdRole = Qt::UserRole;
-constexpr int kNameRole = Qt::UserRole + 1;
 
-ReportFilter chosenFilter(const gridtoolbar::ListWindow& window)
+ReportFilter chosenFilter(const ReportControls& controls)
 {
-    ReportFilter filter{pickedDate(window, kFrom), pickedDate(window, kTo), {}};
-    if (auto* combo = window.control<QComboBox>(kCombo); combo && combo->currentIndex() > 0)
-        filter.employeeId = combo->currentData(kIdRole).toString();
-    return filter;
+    return {controls.period.first(), controls.period.last(), controls.employeeId()};
 }
 
-void addControls(gridtoolbar::ListWindow& window)
+ReportControls makeControls(gridtoolbar::ListWindow& window)
 {
-    addPeriodPickers(window, {QStringLiteral("lblIzvPoDenoviKnigaDatum1"), kFrom,
-                              QStringLiteral("lblIzvPoDenoviDatum2"), kTo});
-    platform::addLabel(&window, QStringLiteral("lblIzvPoDenoviVraboteniOpis"),
-                       T.CVALUELBLVRABOTENI, {600, 10, 200, 20});
-    QComboBox* combo = platform::addComboBox(&window, kCombo, {800, 10, 300, 20},
-                                             T.CTOOLTIPVRABOTENI, T.CVALUELBLVRABOTENI);
-    combo->addItem(QString());
-    for (const EmployeeChoice& choice : employeeChoices()) {
-        combo->addItem(choice.item, choice.id);
-        combo->setItemData(combo->count() - 1, choice.name, kNameRole);
-    }
-    combo->setCurrentIndex(-1);
-
-    addRowCount(window, T.CVALUEVKUPNOSTAVKIKNIGA);
-    QPointer<gridtoolbar::ListWindow> self(&window);
+    ReportControls c;
+    c.period = addPeriodPickers(window, {QStringLiteral("lblIzvPoDenoviKnigaDatum1"), QStringLiteral("txtIzvPoDenoviDatum1"),
+                                         QStringLiteral("lblIzvPoDenoviDatum2"), QStringLiteral("txtIzvPoDenoviDatum2")});
+    c.employee = addEmployeeCombo(window, {QStringLiteral("lblIzvPoDenoviVraboteniOpis"),
+                                           QStringLiteral("cbIzvPoDenoviVraboteniOpis")});
+    c.count = addRowCount(window, T.CVALUEVKUPNOSTAVKIKNIGA);
     QPushButton* br = addReportButton(window, QStringLiteral("btnPecatiKnigaBR"),
                                       T.CCAPTIONPECATIKNIGABR, QStringLiteral("img24Print"), 180,
                                       T.CTOOLTIPPECATIKNIGABR);
-    QObject::connect(br, &QPushButton::clicked, &window,
-                     [self] { if (self) PRINTKNIGA(*self, QStringLiteral("BR")); });
     QPushButton* sr = addReportButton(window, QStringLiteral("btnPecatiKnigaSR"),
                                       T.CCAPTIONPECATIKNIGASR, QStringLiteral("img24Print"), 105,
                                       T.CTOOLTIPPECATIKNIGASR);
+    c.buttons = {{br, 660}, {sr, 870}, {addCancelButton(window), 1010}};
+    QPointer<gridtoolbar::ListWindow> self(&window);
+    QObject::connect(br, &QPushButton::clicked, &window,
+                     [self, c] { if (self) PRINTKNIGA(*self, c, QStringLiteral("BR")); });
     QObject::connect(sr, &QPushButton::clicked, &window,
-                     [self] { if (self) PRINTKNIGA(*self, QStringLiteral("SR")); });
-    addCancelButton(window);
-    QObject::connect(combo, &QComboBox::currentIndexChanged, &window,
-                     [self] { if (self) self->reload(); });
+                     [self, c] { if (self) PRINTKNIGA(*self, c, QStringLiteral("SR")); });
+    return c;
 }
 
 } // namespace
@@ -98,9 +81,9 @@ QStringList reportRow(const QStringList& stored)
     return row;
 }
 
-QList<EmployeeChoice> employeeChoices()
+QList<registers::EmployeeItem> employeeChoices()
 {
-    QList<EmployeeChoice> choices;
+    QList<registers::EmployeeItem> choices;
     const shell::SqlResult result = shell::SQL(
         shell::app().DB(),
         QStringLiteral("select ID, Prezime || ' ' || Ime, MaticenBroj from Vraboteni order by Prezime, Ime"));
@@ -121,16 +104,18 @@ gridtoolbar::ListWindowDef izvPoDenoviWindow()
     def.size = {1450, 600};
     // No alignment table: every column left-aligned.
     def.columns = bookGridColumns(GridAlignment::AllLeft);
-    def.loadRows = [](gridtoolbar::ListWindow& window, const gridtoolbar::RowSink& sink) {
-        const BoundStatement statement = reportStatement(chosenFilter(window));
-        // As the book reads its rows: bytes into the list, no string made for a value it holds.
-        return readBookRows(shell::app().DB(), statement.text, statement.values, RemarkCell::Line, sink);
-    };
     def.statusBar = false;
     def.gridTop = 80;
     def.gridBottom = 180;
-    def.addControls = addControls;
-    def.resize = IZVPODENOVIFORMRESIZE;
+    gridtoolbar::WindowControls<ReportControls> controls;
+    controls.make = makeControls;
+    controls.loadRows = [](gridtoolbar::ListWindow&, const ReportControls& c, const gridtoolbar::RowSink& sink) {
+        const BoundStatement statement = reportStatement(chosenFilter(c));
+        // As the book reads its rows: bytes into the list, no string made for a value it holds.
+        return readBookRows(shell::app().DB(), statement.text, statement.values, RemarkCell::Line, sink);
+    };
+    controls.resize = IZVPODENOVIFORMRESIZE;
+    gridtoolbar::declareControls(def, std::move(controls));
     return def;
 }
 
@@ -144,20 +129,15 @@ void IZVPODENOVIGETDATA(gridtoolbar::ListWindow& window)
     window.reload();
 }
 
-void IZVPODENOVIFORMRESIZE(gridtoolbar::ListWindow& window, int, int H)
+void IZVPODENOVIFORMRESIZE(gridtoolbar::ListWindow& window, const ReportControls& controls, int, int H)
 {
-    placeRowCount(window, H);
-    placeButton(window, QStringLiteral("btnPecatiKnigaBR"), 660, H);
-    placeButton(window, QStringLiteral("btnPecatiKnigaSR"), 870, H);
-    placeButton(window, QStringLiteral("btnCancel"), 1010, H);
+    placeReportControls(window, controls, H);
 }
 
-void PRINTKNIGA(gridtoolbar::ListWindow& window, const QString& variant)
+void PRINTKNIGA(gridtoolbar::ListWindow& window, const ReportControls& controls, const QString& variant)
 {
     const bool byEmployee = variant == QLatin1String("BR");
-    auto* combo = window.control<QComboBox>(kCombo);
-    const bool chosen = combo && combo->currentIndex() > 0
-                        && !combo->currentData(kIdRole).toString().isEmpty();
+    const bool chosen = !controls.employeeId().isEmpty();
     // The one-employee book needs an employee: told by the key, since a name may be empty.
     if (byEmployee && !chosen) {
         platform::MsgBox(T.CPORNEEIZBRANVRABOTEN);
@@ -165,9 +145,9 @@ void PRINTKNIGA(gridtoolbar::ListWindow& window, const QString& variant)
     }
     PrintJob job;
     job.layout = byEmployee ? bookLayoutBR() : bookLayoutSR();
-    job.header = periodHeader(pickedDate(window, kFrom), pickedDate(window, kTo));
+    job.header = periodHeader(controls.period.first(), controls.period.last());
     if (chosen)
-        job.header.employee = combo->currentData(kNameRole).toString();
+        job.header.employee = controls.employee->currentData(registers::kEmployeeNameRole).toString();
     job.rows = gridRows(window);
     runPrint(&window, std::move(job));
 }

@@ -6,6 +6,7 @@
 #include "book/bookentry.h"
 #include "book/reportfilter.h"
 #include "gridtoolbar/listwindow.h"
+#include "registers/employeefilter.h"
 
 #include <QDate>
 #include <QString>
@@ -22,13 +23,8 @@ BoundStatement reportStatement(const ReportFilter& filter);
 // whole numbers, the effective hours, underscores in place of the remark.
 QStringList reportRow(const QStringList& stored);
 
-// The employee combo's items: an empty first item, then "name-personal number" per employee.
-struct EmployeeChoice {
-    QString id;
-    QString name;   // surname first
-    QString item;
-};
-QList<EmployeeChoice> employeeChoices();
+// The employee combo's items after its empty first one: "name-personal number" per employee.
+QList<registers::EmployeeItem> employeeChoices();
 
 gridtoolbar::ListWindowDef izvPoDenoviWindow();
 
@@ -36,9 +32,11 @@ gridtoolbar::ListWindowDef izvPoDenoviWindow();
 void IZVPODENOVI();
 // Reloads the rows from the pickers and the combo.
 void IZVPODENOVIGETDATA(gridtoolbar::ListWindow& window);
+struct ReportControls;
 // Places the controls for the window's size.
-void IZVPODENOVIFORMRESIZE(gridtoolbar::ListWindow& window, int W, int H);
-// Prints the book from the rows in the grid's order, variant "BR" or "SR".
-void PRINTKNIGA(gridtoolbar::ListWindow& window, const QString& variant);
+void IZVPODENOVIFORMRESIZE(gridtoolbar::ListWindow& window, const ReportControls& controls, int W, int H);
+// Prints the book from the rows in the grid's order, variant "BR" or "SR", for the period and
+// the employee the controls name.
+void PRINTKNIGA(gridtoolbar::ListWindow& window, const ReportControls& controls, const QString& variant);
 
 } // namespace book

@@ -18,9 +18,6 @@ using shell::T;
 
 namespace {
 
-const QString kFrom = QStringLiteral("txtIzvRekapDatum1");
-const QString kTo = QStringLiteral("txtIzvRekapDatum2");
-
 QList<gridtoolbar::ListColumn> columns()
 {
     QList<gridtoolbar::ListColumn> list;
@@ -35,18 +32,20 @@ QList<gridtoolbar::ListColumn> columns()
     return list;
 }
 
-void addControls(gridtoolbar::ListWindow& window)
+ReportControls makeControls(gridtoolbar::ListWindow& window)
 {
-    addPeriodPickers(window, {QStringLiteral("lblIzvRekapDatum1"), kFrom,
-                              QStringLiteral("lblIzvRekapDatum2"), kTo});
-    addRowCount(window, T.CVALUEVKUPNOSTAVKIREKAP);
-    QPointer<gridtoolbar::ListWindow> self(&window);
+    ReportControls c;
+    c.period = addPeriodPickers(window, {QStringLiteral("lblIzvRekapDatum1"), QStringLiteral("txtIzvRekapDatum1"),
+                                         QStringLiteral("lblIzvRekapDatum2"), QStringLiteral("txtIzvRekapDatum2")});
+    c.count = addRowCount(window, T.CVALUEVKUPNOSTAVKIREKAP);
     QPushButton* print = addReportButton(window, QStringLiteral("btnPecatiRekap"),
                                          T.CCAPTIONPECATI, QStringLiteral("img24Print"), 180,
                                          T.CTOOLTIPPECATI);
+    c.buttons = {{print, 590}, {addCancelButton(window), 800}};
+    QPointer<gridtoolbar::ListWindow> self(&window);
     QObject::connect(print, &QPushButton::clicked, &window,
-                     [self] { if (self) PRINTREKAP(*self); });
-    addCancelButton(window);
+                     [self, c] { if (self) PRINTREKAP(*self, c); });
+    return c;
 }
 
 } // namespace
@@ -98,19 +97,20 @@ gridtoolbar::ListWindowDef izvRekapWindow()
     def.title = T.CTITIZVREKAP;
     def.size = {1080, 600};
     def.columns = columns();
-    def.load = [](gridtoolbar::ListWindow& window) {
-        const BoundStatement statement =
-            rekapStatement(pickedDate(window, kFrom), pickedDate(window, kTo));
+    def.statusBar = false;
+    def.gridTop = 80;
+    def.gridBottom = 180;
+    gridtoolbar::WindowControls<ReportControls> controls;
+    controls.make = makeControls;
+    controls.load = [](gridtoolbar::ListWindow&, const ReportControls& c) {
+        const BoundStatement statement = rekapStatement(c.period.first(), c.period.last());
         QList<QStringList> rows = shell::SQL(shell::app().DB(), statement.text, statement.values).rows;
         for (QStringList& row : rows)
             row = rekapRow(row);
         return rows;
     };
-    def.statusBar = false;
-    def.gridTop = 80;
-    def.gridBottom = 180;
-    def.addControls = addControls;
-    def.resize = IZVREKAPFORMRESIZE;
+    controls.resize = IZVREKAPFORMRESIZE;
+    gridtoolbar::declareControls(def, std::move(controls));
     return def;
 }
 
@@ -124,18 +124,16 @@ void IZVREKAPGETDATA(gridtoolbar::ListWindow& window)
     window.reload();
 }
 
-void IZVREKAPFORMRESIZE(gridtoolbar::ListWindow& window, int, int H)
+void IZVREKAPFORMRESIZE(gridtoolbar::ListWindow& window, const ReportControls& controls, int, int H)
 {
-    placeRowCount(window, H);
-    placeButton(window, QStringLiteral("btnPecatiRekap"), 590, H);
-    placeButton(window, QStringLiteral("btnCancel"), 800, H);
+    placeReportControls(window, controls, H);
 }
 
-void PRINTREKAP(gridtoolbar::ListWindow& window)
+void PRINTREKAP(gridtoolbar::ListWindow& window, const ReportControls& controls)
 {
     PrintJob job;
     job.layout = rekapLayout();
-    job.header = periodHeader(pickedDate(window, kFrom), pickedDate(window, kTo));
+    job.header = periodHeader(controls.period.first(), controls.period.last());
     job.rows = gridRows(window);
     runPrint(&window, std::move(job));
 }

@@ -27,8 +27,8 @@ gridtoolbar::ListWindowDef izvRekapWindow();
 // Opens the recapitulation from the menu; an open one is left as it is.
 void IZVREKAP();
 void IZVREKAPGETDATA(gridtoolbar::ListWindow& window);
-void IZVREKAPFORMRESIZE(gridtoolbar::ListWindow& window, int W, int H);
-// Prints the rows in the grid's order.
-void PRINTREKAP(gridtoolbar::ListWindow& window);
+void IZVREKAPFORMRESIZE(gridtoolbar::ListWindow& window, const ReportControls& controls, int W, int H);
+// Prints the rows in the grid's order, for the period the controls name.
+void PRINTREKAP(gridtoolbar::ListWindow& window, const ReportControls& controls);
 
 } // namespace book

@@ -18,12 +18,6 @@ using shell::T;
 
 namespace {
 
-const QString kFrom = QStringLiteral("txtProverkaKnigaDatum1");
-const QString kTo = QStringLiteral("txtProverkaKnigaDatum2");
-const QString kCombo = QStringLiteral("cbProverkaKnigaVraboteniOpis");
-const QString kLimits = QStringLiteral("lblProverkaKnigaGranici");
-const QString kNone = QStringLiteral("lblProverkaKnigaNemaOtstapuvanja");
-
 // The limits a load checked against, kept with the window so its header and its print name
 // the limits of the rows it shows.
 const char* const kLimitsProperty = "checkedLimits";
@@ -49,21 +43,42 @@ QList<gridtoolbar::ListColumn> columns()
     return list;
 }
 
-void addControls(gridtoolbar::ListWindow& window)
+// The report's controls, the limits over the grid and the word that the period has no finding.
+struct CheckControls {
+    ReportControls report;
+    QLabel* limits = nullptr;
+    QLabel* none = nullptr;
+};
+
+CheckControls makeControls(gridtoolbar::ListWindow& window)
 {
-    addPeriodPickers(window, {QStringLiteral("lblProverkaKnigaDatum1"), kFrom,
-                              QStringLiteral("lblProverkaKnigaDatum2"), kTo});
-    addEmployeeCombo(window, {QStringLiteral("lblProverkaKnigaVraboteniOpis"), kCombo});
-    QLabel* limits = platform::addLabel(&window, kLimits, limitsText(limitsInUse()),
-                                        {30, 40, 1000, 36});
-    limits->setWordWrap(true);
-    QLabel* none = platform::addLabel(&window, kNone, T.CVALUENEMAOTSTAPUVANJA, {30, 0, 400, 24});
-    QFont bold = none->font();
+    CheckControls c;
+    c.report.period = addPeriodPickers(window, {QStringLiteral("lblProverkaKnigaDatum1"), QStringLiteral("txtProverkaKnigaDatum1"),
+                                                QStringLiteral("lblProverkaKnigaDatum2"), QStringLiteral("txtProverkaKnigaDatum2")});
+    c.report.employee = addEmployeeCombo(window, {QStringLiteral("lblProverkaKnigaVraboteniOpis"),
+                                                  QStringLiteral("cbProverkaKnigaVraboteniOpis")});
+    c.limits = platform::addLabel(&window, QStringLiteral("lblProverkaKnigaGranici"), limitsText(limitsInUse()),
+                                  {30, 40, 1000, 36});
+    c.limits->setWordWrap(true);
+    c.none = platform::addLabel(&window, QStringLiteral("lblProverkaKnigaNemaOtstapuvanja"), T.CVALUENEMAOTSTAPUVANJA,
+                                {30, 0, 400, 24});
+    QFont bold = c.none->font();
     bold.setBold(true);
-    none->setFont(bold);
-    none->hide();
-    addRowCount(window, T.CVALUEVKUPNONAODI);
-    addCancelButton(window);
+    c.none->setFont(bold);
+    c.none->hide();
+    c.report.count = addRowCount(window, T.CVALUEVKUPNONAODI);
+    c.report.buttons = {{addCancelButton(window), 590}};
+    return c;
+}
+
+void PROVERKAKNIGAFORMRESIZE(gridtoolbar::ListWindow& window, const CheckControls& c, int W, int H)
+{
+    placeReportControls(window, c.report, H);
+    c.limits->resize(W - 60, c.limits->height());
+    // Over the empty grid, below its header, for as long as the period has no finding.
+    c.none->move(30, window.def().gridTop + 40);
+    c.none->setVisible(window.state().rowCount() == 0 && window.property(kReadProperty).toBool());
+    c.none->raise();
 }
 
 } // namespace
@@ -81,17 +96,19 @@ gridtoolbar::ListWindowDef proverkaKnigaWindow()
     def.window = QStringLiteral("frmProverkaKniga");
     def.grid = QStringLiteral("grdProverkaKniga");
     def.title = T.CTITPROVERKAKNIGA;
-    def.size = {1080, 600};
+    // As wide as the report by days: its employee combo at 800 to 1100 clears the search bar.
+    def.size = {1450, 600};
     def.columns = columns();
-    def.loadRows = [](gridtoolbar::ListWindow& window, const gridtoolbar::RowSink& sink) {
+    gridtoolbar::WindowControls<CheckControls> controls;
+    controls.make = makeControls;
+    controls.loadRows = [](gridtoolbar::ListWindow& window, const CheckControls& c,
+                           const gridtoolbar::RowSink& sink) {
         const WorkLimits limits = limitsInUse();
         window.setProperty(kLimitsProperty, limitsText(limits));
-        if (auto* label = window.control<QLabel>(kLimits))
-            label->setText(limitsText(limits));
-        const std::optional<CheckInput> input = readCheckInput(
-            shell::app().DB(),
-            {pickedDate(window, kFrom), pickedDate(window, kTo), chosenEmployeeId(window, kCombo)},
-            limits);
+        c.limits->setText(limitsText(limits));
+        const ReportControls& r = c.report;
+        const std::optional<CheckInput> input =
+            readCheckInput(shell::app().DB(), {r.period.first(), r.period.last(), r.employeeId()}, limits);
         window.setProperty(kReadProperty, bool(input));
         if (!input)
             return false;
@@ -102,11 +119,11 @@ gridtoolbar::ListWindowDef proverkaKnigaWindow()
             sink(findingRow(f, names.value(f.employeeId)));
         return true;
     };
+    controls.resize = PROVERKAKNIGAFORMRESIZE;
+    gridtoolbar::declareControls(def, std::move(controls));
     def.statusBar = false;
     def.gridTop = 80;
     def.gridBottom = 180;
-    def.addControls = addControls;
-    def.resize = PROVERKAKNIGAFORMRESIZE;
     def.printNote = [](const gridtoolbar::ListWindow& window) {
         return window.property(kLimitsProperty).toString();
     };
@@ -116,20 +133,6 @@ gridtoolbar::ListWindowDef proverkaKnigaWindow()
 void PROVERKAKNIGA()
 {
     gridtoolbar::openListWindow(proverkaKnigaWindow(), shell::frmMain());
-}
-
-void PROVERKAKNIGAFORMRESIZE(gridtoolbar::ListWindow& window, int W, int H)
-{
-    placeRowCount(window, H);
-    placeButton(window, QStringLiteral("btnCancel"), 590, H);
-    if (auto* limits = window.control<QLabel>(kLimits))
-        limits->resize(W - 60, limits->height());
-    // Over the empty grid, below its header, for as long as the period has no finding.
-    if (auto* none = window.control<QLabel>(kNone)) {
-        none->move(30, window.def().gridTop + 40);
-        none->setVisible(window.state().rowCount() == 0 && window.property(kReadProperty).toBool());
-        none->raise();
-    }
 }
 
 } // namespace book

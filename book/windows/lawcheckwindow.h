@@ -17,7 +17,5 @@ gridtoolbar::ListWindowDef proverkaKnigaWindow();
 
 // Opens the window from the menu; an open one is left as it is.
 void PROVERKAKNIGA();
-// Places the controls for the window's size.
-void PROVERKAKNIGAFORMRESIZE(gridtoolbar::ListWindow& window, int W, int H);
 
 } // namespace book

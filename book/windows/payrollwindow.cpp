@@ -12,10 +12,6 @@ using shell::T;
 
 namespace {
 
-const QString kFrom = QStringLiteral("txtZbirPlataDatum1");
-const QString kTo = QStringLiteral("txtZbirPlataDatum2");
-const QString kCombo = QStringLiteral("cbZbirPlataVraboteniOpis");
-
 QList<gridtoolbar::ListColumn> listColumns(const QList<TotalsColumn>& columns)
 {
     QList<gridtoolbar::ListColumn> list;
@@ -24,13 +20,16 @@ QList<gridtoolbar::ListColumn> listColumns(const QList<TotalsColumn>& columns)
     return list;
 }
 
-void addControls(gridtoolbar::ListWindow& window)
+ReportControls makeControls(gridtoolbar::ListWindow& window)
 {
-    addPeriodPickers(window, {QStringLiteral("lblZbirPlataDatum1"), kFrom,
-                              QStringLiteral("lblZbirPlataDatum2"), kTo});
-    addEmployeeCombo(window, {QStringLiteral("lblZbirPlataVraboteniOpis"), kCombo});
-    addRowCount(window, T.CVALUEVKUPNOSTAVKIREKAP);
-    addCancelButton(window);
+    ReportControls c;
+    c.period = addPeriodPickers(window, {QStringLiteral("lblZbirPlataDatum1"), QStringLiteral("txtZbirPlataDatum1"),
+                                         QStringLiteral("lblZbirPlataDatum2"), QStringLiteral("txtZbirPlataDatum2")});
+    c.employee = addEmployeeCombo(window, {QStringLiteral("lblZbirPlataVraboteniOpis"),
+                                           QStringLiteral("cbZbirPlataVraboteniOpis")});
+    c.count = addRowCount(window, T.CVALUEVKUPNOSTAVKIREKAP);
+    c.buttons = {{addCancelButton(window), 590}};
+    return c;
 }
 
 } // namespace
@@ -41,12 +40,15 @@ gridtoolbar::ListWindowDef zbirPlataWindow()
     def.window = QStringLiteral("frmZbirPlata");
     def.grid = QStringLiteral("grdZbirPlata");
     def.title = T.CTITZBIRPLATA;
-    def.size = {1180, 600};
+    // As wide as the report by days: its employee combo at 800 to 1100 clears the search bar.
+    def.size = {1450, 600};
     def.columns = listColumns(totalsColumns());
-    def.loadRows = [](gridtoolbar::ListWindow& window, const gridtoolbar::RowSink& sink) {
-        const std::optional<PayrollTotals> payroll = readPayrollTotals(
-            shell::app().DB(),
-            {pickedDate(window, kFrom), pickedDate(window, kTo), chosenEmployeeId(window, kCombo)});
+    gridtoolbar::WindowControls<ReportControls> controls;
+    controls.make = makeControls;
+    controls.loadRows = [](gridtoolbar::ListWindow& window, const ReportControls& c,
+                           const gridtoolbar::RowSink& sink) {
+        const std::optional<PayrollTotals> payroll =
+            readPayrollTotals(shell::app().DB(), {c.period.first(), c.period.last(), c.employeeId()});
         if (!payroll)
             return false;
         // A column of days for each kind of absence in the period; none without one.
@@ -56,11 +58,11 @@ gridtoolbar::ListWindowDef zbirPlataWindow()
             sink(totalsRow(columns, t));
         return true;
     };
+    controls.resize = ZBIRPLATAFORMRESIZE;
+    gridtoolbar::declareControls(def, std::move(controls));
     def.statusBar = false;
     def.gridTop = 80;
     def.gridBottom = 180;
-    def.addControls = addControls;
-    def.resize = ZBIRPLATAFORMRESIZE;
     return def;
 }
 
@@ -69,10 +71,9 @@ void ZBIRPLATA()
     gridtoolbar::openListWindow(zbirPlataWindow(), shell::frmMain());
 }
 
-void ZBIRPLATAFORMRESIZE(gridtoolbar::ListWindow& window, int, int H)
+void ZBIRPLATAFORMRESIZE(gridtoolbar::ListWindow& window, const ReportControls& controls, int, int H)
 {
-    placeRowCount(window, H);
-    placeButton(window, QStringLiteral("btnCancel"), 590, H);
+    placeReportControls(window, controls, H);
 }
 
 } // namespace book

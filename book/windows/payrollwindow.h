@@ -11,6 +11,7 @@ gridtoolbar::ListWindowDef zbirPlataWindow();
 // Opens the window from the menu; an open one is left as it is.
 void ZBIRPLATA();
 // Places the controls for the window's size.
-void ZBIRPLATAFORMRESIZE(gridtoolbar::ListWindow& window, int W, int H);
+struct ReportControls;
+void ZBIRPLATAFORMRESIZE(gridtoolbar::ListWindow& window, const ReportControls& controls, int W, int H);
 
 } // namespace book

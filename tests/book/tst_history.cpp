@@ -179,6 +179,9 @@ private Q_SLOTS:
                                         << u"11.03.2024, Петровска Ана, Клуч 1: изменет надвор од програмата"_s;
         QTest::newRow("an entry deleted") << u"DELETE FROM Kniga WHERE ID = 1"_s << qint64(0)
                                           << u"11.03.2024, Петровска Ана, Клуч 1: избришан надвор од програмата"_s;
+        // Its key is above every key left in the book.
+        QTest::newRow("the last entry deleted") << u"DELETE FROM Kniga WHERE ID = 2"_s << qint64(0)
+                                                << u"12.03.2024, Петровска Ана, Клуч 2: избришан надвор од програмата"_s;
         QTest::newRow("an entry added") << u"INSERT INTO Kniga (ID, Datum, Pocetok, Kraj, VraboteniID) VALUES (7, '20240320', '08:00', '16:00', 11)"_s
                                         << qint64(0) << u"20.03.2024, Петровска Ана, Клуч 7: додаден надвор од програмата"_s;
     }

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void missingEntry();
     void workOnAbsence_data();
     void workOnAbsence();
+    void findingsInOrder();
     void readRange_data();
     void readRange();
     void limitsFromSettings_data();
@@ -331,6 +332,28 @@ void LawCheckTest::workOnAbsence()
     // Another employee's absence on the same days does not make Ана's work a finding.
     input.days.absences[8] = {{dotted(u"01.03.2024"_s), dotted(u"31.03.2024"_s), u"Годишен одмор"_s, 51}};
     QCOMPARE(findingsOf(input, OnAbsence), expected);
+}
+
+// The findings stand by date, then employee in the order of the list (one the list lacks
+// after those it has, by key), then rule, however the entries were read.
+void LawCheckTest::findingsInOrder()
+{
+    book::CheckInput input;
+    input.from = dotted(u"04.03.2024"_s);
+    input.to = dotted(u"05.03.2024"_s);
+    // Вера is listed before Ана; employee 30 is not listed, employee 20 neither.
+    input.employees = {{8, u"Вера Илиева"_s, false, {}}, ana(false)};
+    const auto add = [&](const QString& text, qint64 employee) { input.entries.append(entry(text, employee)); };
+    add(u"05.03.2024 08:00-16:00 R7:00 N9:00"_s, kAna);   // night work, then hours against the span
+    add(u"05.03.2024 08:00-16:00 R7:00"_s, 30);
+    add(u"04.03.2024 08:00-16:00 R7:00"_s, kAna);
+    add(u"05.03.2024 08:00-16:00 R7:00"_s, 8);
+    add(u"05.03.2024 08:00-16:00 R7:00"_s, 20);
+    QStringList found;
+    for (const Finding& f : book::checkBook(input))
+        found << f.date.toString(u"dd.MM"_s) + u' ' + QString::number(f.employeeId) + u' ' + QString::number(f.rule);
+    QCOMPARE(found, (QStringList{u"04.03 7 6"_s, u"05.03 8 6"_s, u"05.03 7 2"_s, u"05.03 7 6"_s,
+                                 u"05.03 20 6"_s, u"05.03 30 6"_s}));
 }
 
 void LawCheckTest::readRange_data()

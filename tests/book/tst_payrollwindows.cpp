@@ -6,6 +6,8 @@
 #include "tests/common/testregistry.h"
 
 #include "book/lawlimits.h"
+#include "book/windows/historywindow.h"
+#include "book/windows/izvpodenovi.h"
 #include "book/windows/lawcheckwindow.h"
 #include "book/windows/payrollwindow.h"
 #include "registers/daysdatebox.h"
@@ -26,7 +28,7 @@ namespace {
 
 void closeWindows()
 {
-    for (const char* name : {"frmZbirPlata", "frmProverkaKniga"})
+    for (const char* name : {"frmZbirPlata", "frmProverkaKniga", "frmIstorijaKniga", "frmIzvPoDenovi"})
         if (ListWindow* w = gridtoolbar::findListWindow(QLatin1String(name)))
             w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -78,6 +80,8 @@ private Q_SLOTS:
     void totalsWithAbsences();
     void checkOfAPeriod();
     void checkWithoutFindings();
+    void employeeComboClearOfSearchBar_data();
+    void employeeComboClearOfSearchBar();
 };
 
 void PayrollWindowsTest::totalsOfAPeriod()
@@ -142,6 +146,8 @@ void PayrollWindowsTest::totalsWithAbsences()
     QCOMPARE(column(window, 16), (QStringList{u"47"_s, u"31"_s}));
     QVERIFY(window->grid()->isColumnHidden(16));
     QVERIFY(!window->grid()->isColumnHidden(14));
+    QCOMPARE(window->grid()->model()->headerData(14, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             u"Годишен одмор"_s);
     // The spreadsheet export reads the model's columns: the days are numbers there.
     const QList<gridtoolbar::ListColumn>& columns = gridtoolbar::listModel(window->grid())->columns();
     QCOMPARE(columns.at(14).exportAs, gridtoolbar::ExportKind::Number);
@@ -157,6 +163,15 @@ void PayrollWindowsTest::totalsWithAbsences()
     QCOMPARE(headers(), before);
     QCOMPARE(column(window, 0), QStringList{u"Борис Петров"_s});
     QVERIFY(window->grid()->isColumnHidden(14));
+    QCOMPARE(window->state().sortColumn(), -1);
+
+    // A sort by a column both sets of columns have goes on when the columns change.
+    QTest::mouseClick(window->grid()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(window->grid()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
+    setPeriod(window, u"txtZbirPlata"_s, QDate(2026, 3, 1), QDate(2026, 3, 31));
+    QCOMPARE(headers().size(), before.size() + 2);
+    QCOMPARE(window->state().sortColumn(), 0);
+    QCOMPARE(column(window, 0), (QStringList{u"Ана Трајковска"_s, u"Борис Петров"_s}));
 }
 
 void PayrollWindowsTest::checkOfAPeriod()
@@ -211,3 +226,44 @@ void PayrollWindowsTest::checkWithoutFindings()
 
 ORV_TEST(PayrollWindowsTest)
 #include "tst_payrollwindows.moc"
+
+// The search bar stands at the window's right edge; at the size a window opens with, its
+// employee combo must not lie under it.
+namespace {
+struct ComboWindow {
+    void (*open)();
+    const char* window;
+    const char* combo;
+};
+const ComboWindow kComboWindows[] = {
+    {&book::IZVPODENOVI, "frmIzvPoDenovi", "cbIzvPoDenoviVraboteniOpis"},
+    {&book::ZBIRPLATA, "frmZbirPlata", "cbZbirPlataVraboteniOpis"},
+    {&book::PROVERKAKNIGA, "frmProverkaKniga", "cbProverkaKnigaVraboteniOpis"},
+    {&book::ISTORIJAKNIGA, "frmIstorijaKniga", "cbIstorijaKnigaVraboteni"},
+};
+} // namespace
+
+void PayrollWindowsTest::employeeComboClearOfSearchBar_data()
+{
+    QTest::addColumn<int>("which");
+    for (int i = 0; i < int(std::size(kComboWindows)); ++i)
+        QTest::newRow(kComboWindows[i].window) << i;
+}
+
+void PayrollWindowsTest::employeeComboClearOfSearchBar()
+{
+    QFETCH(int, which);
+    const ComboWindow& c = kComboWindows[which];
+    orvtest::TempDatabase db;
+    addPeople(db);
+    c.open();
+    ListWindow* w = gridtoolbar::findListWindow(QLatin1String(c.window));
+    QVERIFY(w);
+    auto* box = w->control<QComboBox>(QLatin1String(c.combo));
+    QVERIFY(box);
+    for (const char* name : {"Next", "Previous", "First", "Last", "tbSearch", "View"}) {
+        auto* part = w->control<QWidget>(QLatin1String(name));
+        QVERIFY2(part, name);
+        QVERIFY2(!part->geometry().intersects(box->geometry()), name);
+    }
+}

@@ -60,6 +60,8 @@ void ScriptedSeam::forget()
     answers.drop();
     dialogs.drop();
     fileNames.drop();
+    printCancels.drop();
+    progress.clear();
     untaken_.clear();
     messages.clear();
     dialogNames.clear();
@@ -126,7 +128,8 @@ QStringList ScriptedSeam::leftovers() const
 {
     if (test_ != currentTest())
         return {};
-    QStringList lines = answers.unused() + dialogs.unused() + fileNames.unused();
+    QStringList lines = answers.unused() + dialogs.unused() + fileNames.unused()
+                        + printCancels.unused();
     for (const QByteArray& token : untaken_)
         lines.append(QString::fromUtf8(token));
     return lines;
@@ -201,6 +204,47 @@ void ScriptedSeam::preview(QWidget*, const platform::PrintDocument& document, QP
     ++previews;
     if (onPreview)
         onPreview(document);
+}
+
+namespace {
+
+// Goes on page after page until the page after the one the test cancels at.
+class ScriptedProgress final : public platform::PrintProgress {
+public:
+    ScriptedProgress(QList<PrintProgressRecord>& records, int cancelAfter)
+        : records_(records), record_(records.size() - 1), cancelAfter_(cancelAfter)
+    {
+    }
+
+    bool nextPage(int page, int) override
+    {
+        // A new test function may have forgotten the record meanwhile.
+        PrintProgressRecord* record = record_ < records_.size() ? &records_[record_] : nullptr;
+        if (cancelAfter_ >= 0 && page > cancelAfter_) {
+            if (record)
+                record->cancelled = true;
+            return false;
+        }
+        if (record)
+            record->pages.append(page);
+        return true;
+    }
+
+private:
+    QList<PrintProgressRecord>& records_;
+    qsizetype record_;
+    int cancelAfter_;
+};
+
+} // namespace
+
+std::unique_ptr<platform::PrintProgress> ScriptedSeam::printProgress(QWidget*, const QString& title,
+                                                                     int pageCount)
+{
+    follow();
+    progress.append({title, pageCount, {}, false});
+    const int cancelAfter = printCancels.isEmpty() ? -1 : printCancels.dequeue();
+    return std::make_unique<ScriptedProgress>(progress, cancelAfter);
 }
 
 bool ScriptedSeam::openUrl(const QUrl& url)

@@ -39,6 +39,15 @@ struct Message {
     QString text;
 };
 
+// The progress a long print told: its title, its pages, each page it went on to, and whether
+// it was told to stop.
+struct PrintProgressRecord {
+    QString title;
+    int pageCount = 0;
+    QList<int> pages;
+    bool cancelled = false;
+};
+
 // The texts of taken messages, in the order they came.
 QStringList textsOf(const QList<Message>& messages);
 
@@ -78,6 +87,9 @@ public:
     Script<bool> answers{*this, "answer"};                             // Yes/No questions
     Script<std::function<void(QDialog&)>> dialogs{*this, "dialog handler"};   // modal dialogs
     Script<QString> fileNames{*this, "file name"};                    // save/open/folder dialogs
+    // "Откажи" pressed in the next long print once this many pages went out (0: before the
+    // first). A long print with nothing queued runs to its end.
+    Script<int> printCancels{*this, "print cancel"};
     bool printerChosen = true;
     bool urlOpens = true;                                   // a handler takes what openUrl hands over
     std::function<void(const platform::PrintDocument&)> onPreview;
@@ -87,6 +99,7 @@ public:
     QStringList dialogNames;                                // objectName of each modal run
     QList<QUrl> opened;
     int previews = 0;
+    QList<PrintProgressRecord> progress;                    // each long print, in order
     int endings = 0;
     QString unexpected;                                     // a modal dialog nobody scripted
 
@@ -107,6 +120,8 @@ public:
     QString folderName(QWidget*, const QString&, const QString&) override;
     bool choosePrinter(QWidget*, QPrinter&) override;
     void preview(QWidget*, const platform::PrintDocument& document, QPrinter&) override;
+    std::unique_ptr<platform::PrintProgress> printProgress(QWidget*, const QString& title,
+                                                           int pageCount) override;
     bool openUrl(const QUrl& url) override;
     void endProgram() override;
 

@@ -7,11 +7,13 @@
 
 #include "gridtoolbar/guardeddelete.h"
 #include "gridtoolbar/searchbar.h"
+#include "gridtoolbar/windowcontrols.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -51,6 +53,7 @@ private Q_SLOTS:
     void navigation_data();
     void navigation();
     void resizePositions();
+    void typedControls();
 
 private:
     void open(const gridtoolbar::ListWindowDef& def);
@@ -603,6 +606,59 @@ void ListWindowTest::resizePositions()
     QCOMPARE(window->control("tbSearch")->size(), QSize(100, 20));
     QCOMPARE(window->control("Csv")->size(), QSize(24, 24));
     QCOMPARE(window->control("Next")->size(), QSize(16, 16));
+}
+
+// A window's own controls, declared as a struct: made once, then handed to the loader and the
+// resize whatever their names; a reload that a control asks for while they are made loads
+// nothing and does not fail.
+void ListWindowTest::typedControls()
+{
+    struct Filter {
+        QLineEdit* name = nullptr;
+        QLabel* count = nullptr;
+    };
+    int makes = 0;
+    gridtoolbar::ListWindowDef def = orvtest::probnaWindow(&calls);
+    gridtoolbar::WindowControls<Filter> controls;
+    controls.make = [&makes](ListWindow& w) {
+        ++makes;
+        Filter f;
+        f.name = new QLineEdit(&w);
+        f.name->setObjectName("txtIme");
+        QObject::connect(f.name, &QLineEdit::textChanged, &w, [&w] { w.reload(); });
+        f.name->setText("Ан");
+        f.count = new QLabel(&w);
+        f.count->setObjectName("lblBroj");
+        return f;
+    };
+    controls.load = [](ListWindow&, const Filter& f) {
+        return shell::SQL(shell::app().DB(), "SELECT ID, Ime, Datum, Broj FROM Probna WHERE Ime LIKE ? ORDER BY ID",
+                          QVariantList{QString(f.name->text() + QLatin1Char('%'))})
+            .rows;
+    };
+    controls.resize = [](ListWindow& w, const Filter& f, int, int H) {
+        f.count->move(10, H - 30);
+        f.count->setText(QString::number(w.state().rowCount()));
+    };
+    gridtoolbar::declareControls(def, std::move(controls));
+    open(def);
+    QCOMPARE(makes, 1);
+    auto* name = window->control<QLineEdit>("txtIme");
+    auto* count = window->control<QLabel>("lblBroj");
+    QVERIFY(name && count);
+    QCOMPARE(window->controls<Filter>()->name, name);
+    QVERIFY(!window->controls<int>());
+    QCOMPARE(orvtest::gridKeys(grid()), (QStringList{"2", "4"}));
+    QCOMPARE(count->text(), QString("2"));
+
+    name->setObjectName("renamed");
+    count->setObjectName("renamed too");
+    name->setText("Б");
+    QCOMPARE(orvtest::gridKeys(grid()), QStringList{"5"});
+    window->resize(1000, 700);
+    QCOMPARE(count->pos(), QPoint(10, 670));
+    QCOMPARE(count->text(), QString("1"));
+    QCOMPARE(makes, 1);
 }
 
 ORV_TEST(ListWindowTest)

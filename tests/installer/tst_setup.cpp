@@ -166,6 +166,7 @@ private Q_SLOTS:
     void confirmInstallsAndCloses();
     void confirmReportsAFailedStep();
     void confirmKeepsARefusedFolderText();
+    void renamedBoxesStillServe();
     void confirmEndsAfterARefusal_data();
     void confirmEndsAfterARefusal();
     void cancelDoesNothing_data();
@@ -794,6 +795,26 @@ void SetupTest::confirmKeepsARefusedFolderText()
     QCOMPARE(window->focusWidget(), box);
     QCOMPARE(box->text(), QString("podatoci"));
     QVERIFY(!QFileInfo::exists(home() + "/Orvitane"));
+}
+
+// The dialog holds its boxes itself: renamed, they are still read, and the refused one still
+// takes the focus.
+void SetupTest::renamedBoxesStillServe()
+{
+    const auto window = openDialog();
+    auto* program = window->findChild<QLineEdit*>("txtFolder");
+    auto* database = window->findChild<QLineEdit*>("txtFolderBaza");
+    program->setObjectName("renamedProgram");
+    database->setObjectName("renamedDatabase");
+    database->setText("podatoci");
+    program->setFocus();
+    window->findChild<QPushButton*>("cmdConfirm")->click();
+
+    const QList<orvtest::Message> shown = orvtest::ScriptedSeam::current().takeMessages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown[0].text.startsWith("Фолдер за базата на податоци:"));
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->focusWidget(), database);
 }
 
 void SetupTest::confirmEndsAfterARefusal_data()

@@ -2,6 +2,7 @@
 #include "tests/common/testregistry.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void textStandsAtItsAnchor_data();
     void textStandsAtItsAnchor();
     void lineRunsFromPointToPoint();
+    void textsPaintAsQtDrawsThem_data();
+    void textsPaintAsQtDrawsThem();
     void fitTextKeepsTheBeginningThatFits_data();
     void fitTextKeepsTheBeginningThatFits();
     void writesOnePdf();
@@ -175,6 +178,61 @@ void PrintDocumentTest::textStandsAtItsAnchor()
         QVERIFY2(box.left() >= x && box.left() < x + 1, qPrintable(QString::number(box.left())));
     }
     QVERIFY(qAbs(box.width() - width) < 2);
+}
+
+void PrintDocumentTest::textsPaintAsQtDrawsThem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("anchor");
+    QTest::newRow("Cyrillic heading") << "КНИГА НА РАБОТНОТО ВРЕМЕ" << "Verdana" << int(Anchor::Centre);
+    QTest::newRow("a name") << "Ѓорѓиевска-Љубеновска Ѕвезда" << "Arial" << int(Anchor::TopLeft);
+    QTest::newRow("digits and colon") << "07:30 12.03.2026" << "Verdana" << int(Anchor::TopLeft);
+    QTest::newRow("kerned Latin beside Cyrillic") << "AVAW Тоа To 11" << "Arial" << int(Anchor::Centre);
+}
+
+void PrintDocumentTest::textsPaintAsQtDrawsThem()
+{
+    // A text that repeats is painted from the glyphs laid out the first time: each time, and in
+    // each size and weight, it must stand as QPainter::drawText puts it from its top.
+    QFETCH(QString, text);
+    QFETCH(QString, face);
+    QFETCH(int, anchor);
+    struct Place { double size; bool bold; double y; };
+    const QList<Place> places{{8, false, 10}, {8, true, 30}, {12, false, 50}, {8, false, 70},
+                              {12, true, 90}, {8, true, 110}};
+    PrintDocument doc;
+    for (const Place& at : places)
+        doc.text(148.5, at.y, text, face, at.size, at.bold, Anchor(anchor));
+    for (int round = 0; round < 2; ++round) {
+        QImage expected(int(297 * dotsPerMm), int(210 * dotsPerMm), QImage::Format_RGB32);
+        const int dotsPerMeter = int(dotsPerMm * 1000);
+        expected.setDotsPerMeterX(dotsPerMeter);
+        expected.setDotsPerMeterY(dotsPerMeter);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::black);
+        for (const Place& at : places) {
+            QFont font(face);
+            font.setPointSizeF(at.size);
+            font.setBold(at.bold);
+            font.setHintingPreference(QFont::PreferNoHinting);
+            painter.setFont(font);
+            const QFontMetricsF metrics(font, &expected);
+            QPointF point(148.5 * dotsPerMm, at.y * dotsPerMm + metrics.ascent());
+            if (Anchor(anchor) == Anchor::Centre)
+                point.rx() -= metrics.horizontalAdvance(text) / 2;
+            painter.drawText(point, text);
+        }
+        painter.end();
+        const QImage painted = paint(doc, 0);
+        QCOMPARE(ink(painted), ink(expected));
+        for (const Place& at : places) {
+            const QRect band(0, int(at.y * dotsPerMm), painted.width(), int(15 * dotsPerMm));
+            QCOMPARE(ink(painted.copy(band)), ink(expected.copy(band)));
+        }
+    }
 }
 
 void PrintDocumentTest::lineRunsFromPointToPoint()

@@ -1,7 +1,9 @@
 #include "platform/printpreview.h"
+#include "platform/printprogress.h"
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -68,6 +70,11 @@ private Q_SLOTS:
     void anotherSheetLaysThePrintOutAgain_data();
     void anotherSheetLaysThePrintOutAgain();
     void printsOnTheChosenPrinterWithoutAskingAgain();
+    void longPdfShowsItsProgressAndCanBeCancelled_data();
+    void longPdfShowsItsProgressAndCanBeCancelled();
+    void shortPrintShowsNoProgress();
+    void progressWindowCountsThePagesAndStops_data();
+    void progressWindowCountsThePagesAndStops();
 };
 
 void PrintPreviewTest::paintsOnlyThePagesInView()
@@ -238,6 +245,137 @@ void PrintPreviewTest::printsOnTheChosenPrinterWithoutAskingAgain()
     QCOMPARE(preview.result(), int(QDialog::Accepted));
     QCOMPARE(pdfPages(printer.outputFileName()), 40);
     QCOMPARE(rows.made->size(), 40);
+}
+
+void PrintPreviewTest::longPdfShowsItsProgressAndCanBeCancelled_data()
+{
+    QTest::addColumn<int>("cancelAfter");     // -1: never
+    QTest::addColumn<bool>("fileBefore");     // a file of the name was there before
+    QTest::newRow("finished") << -1 << false;
+    QTest::newRow("finished over an older file") << -1 << true;
+    QTest::newRow("cancelled after 5 pages") << 5 << false;
+    QTest::newRow("cancelled before the first page") << 0 << false;
+    QTest::newRow("cancelled, the older file stays") << 12 << true;
+}
+
+void PrintPreviewTest::longPdfShowsItsProgressAndCanBeCancelled()
+{
+    QFETCH(int, cancelAfter);
+    QFETCH(bool, fileBefore);
+    auto& seam = orvtest::ScriptedSeam::current();
+    RowsPrint rows{1000};   // 40 pages
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("книга.pdf"));
+    const QByteArray older("an older file of the same name");
+    if (fileBefore) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(older);
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    platform::presetA4(printer);
+    PrintPreview preview(rows.forSheet(printer.pageLayout()), printer);
+    preview.show();
+    rows.made->clear();
+    if (cancelAfter >= 0)
+        seam.printCancels.enqueue(cancelAfter);
+    preview.findChild<QPushButton*>(QStringLiteral("btnPreviewPecati"))->click();
+
+    QCOMPARE(seam.progress.size(), 1);
+    const orvtest::PrintProgressRecord& progress = seam.progress.first();
+    QCOMPARE(progress.title, QStringLiteral("Редови"));
+    QCOMPARE(progress.pageCount, 40);
+    const int out = cancelAfter >= 0 ? cancelAfter : 40;
+    QCOMPARE(progress.pages.size(), out);
+    if (out > 0)
+        QCOMPARE(progress.pages.last(), out);
+    QCOMPARE(progress.cancelled, cancelAfter >= 0);
+    // It stops at the next page: no page is made after the one it was cancelled at.
+    QCOMPARE(rows.made->size(), out);
+    QCOMPARE(printer.outputFileName(), pdf);
+    // Never a part left beside the file, whatever the end.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (fileBefore || cancelAfter < 0) ? QStringList{QStringLiteral("книга.pdf")} : QStringList{});
+    if (cancelAfter < 0) {
+        QCOMPARE(preview.result(), int(QDialog::Accepted));
+        QCOMPARE(pdfPages(pdf), 40);
+        return;
+    }
+    // Cancelled: the preview stays, the message says the PDF was not written.
+    QVERIFY(preview.isVisible());
+    QCOMPARE(seam.takeTexts(), QStringList{platform::printTexts().pdfCancelled + pdf});
+    QVERIFY(platform::printTexts().pdfCancelled.contains(QStringLiteral("PDF")));
+    if (fileBefore) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), older);
+    }
+}
+
+void PrintPreviewTest::shortPrintShowsNoProgress()
+{
+    auto& seam = orvtest::ScriptedSeam::current();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("kratko.pdf"));
+    RowsPrint three{75};
+    QCOMPARE(three.forSheet(PrintDocument().pageLayout()).writePdf(pdf).kind,
+             platform::PrintOutcome::Done);
+    QVERIFY(seam.progress.isEmpty());
+    RowsPrint four{76};
+    QVERIFY(four.forSheet(PrintDocument().pageLayout()).writePdf(pdf));
+    QCOMPARE(seam.progress.size(), 1);
+    QCOMPARE(seam.progress.first().pages, (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(pdfPages(pdf), 4);
+}
+
+// A window that counts its paintings.
+class PaintCounter final : public QWidget {
+public:
+    int painted = 0;
+protected:
+    void paintEvent(QPaintEvent*) override { ++painted; }
+};
+
+void PrintPreviewTest::progressWindowCountsThePagesAndStops_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("button") << "button";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("close box") << "close box";
+}
+
+void PrintPreviewTest::progressWindowCountsThePagesAndStops()
+{
+    QFETCH(QString, how);
+    PaintCounter other;
+    other.resize(200, 100);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    platform::ProgressWindow progress(nullptr, QStringLiteral("Книга"), 120);
+    QVERIFY(progress.isVisible());
+    QCOMPARE(progress.windowTitle(), QStringLiteral("Книга"));
+    QCOMPARE(progress.windowModality(), Qt::ApplicationModal);
+    auto* label = progress.findChild<QLabel*>(QStringLiteral("lblPrintStranica"));
+    auto* cancel = progress.findChild<QPushButton*>(QStringLiteral("btnPrintOtkazi"));
+    QCOMPARE(cancel->text(), QStringLiteral("&Откажи"));
+    // The program's other windows are painted while the pages go out.
+    const int paintedBefore = other.painted;
+    other.update();
+    QVERIFY(progress.nextPage(1, 120));
+    QCOMPARE(label->text(), QStringLiteral("Страница 1 од 120"));
+    QVERIFY(other.painted > paintedBefore);
+    QVERIFY(progress.nextPage(2, 120));
+    QCOMPARE(label->text(), QStringLiteral("Страница 2 од 120"));
+    if (how == "button")
+        cancel->click();
+    else if (how == "Escape")
+        QTest::keyClick(&progress, Qt::Key_Escape);
+    else
+        progress.close();
+    QVERIFY(progress.cancelled());
+    QVERIFY(!progress.nextPage(3, 120));
 }
 
 ORV_TEST(PrintPreviewTest)

@@ -1,0 +1,297 @@
+// The book's rules over the absences' writes: an absence that touches a closed month is
+// refused, in the dialog and in the list's delete, with nothing written and what was typed kept;
+// every add, change and delete is one history row with its values before and after, in the
+// write's own transaction; and "Провери" still finds the chain and the book whole.
+#include "tests/book/bookfixture.h"
+#include "tests/common/scriptedseam.h"
+#include "tests/common/testregistry.h"
+
+#include "book/absencewrites.h"
+#include "book/bookentry.h"
+#include "book/closedmonths.h"
+#include "book/history.h"
+#include "book/historychain.h"
+#include "registers/daysdatebox.h"
+#include "registers/otsustva.h"
+#include "registers/otsustvadata.h"
+#include "shell/appcontext.h"
+#include "shell/texts.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using orvtest::kAna;
+using orvtest::ScriptedSeam;
+using orvtest::TempDatabase;
+using registers::AbsenceFault;
+using shell::T;
+
+Q_DECLARE_METATYPE(registers::AbsenceFault)
+
+namespace {
+
+constexpr qint64 kGO = 51, kBO = 52;
+// Ана's sick leave at the end of March, which is closed, and her annual leave in April.
+constexpr qint64 kMarch = 61, kApril = 62;
+
+QDate day(const char* dotted)
+{
+    return QDate::fromString(QLatin1String(dotted), u"dd.MM.yyyy"_s);
+}
+
+// Ана with one entry of the book in March 2024, written through the book's own write so that
+// the history holds it; her two absences; March closed.
+void prepare(const TempDatabase& db)
+{
+    orvtest::addBookPeople(db);
+    db.exec(u"INSERT INTO VidoviOtsustva (ID, Sifra, Opis, Status) VALUES (51, 'ГО', 'Годишен одмор', 1), "
+            "(52, 'БО', 'Боледување', 1)"_s);
+    db.exec(u"INSERT INTO Otsustva (ID, VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo, Komentar) VALUES "
+            "(61, 11, 52, '20240325', '20240329', 'грип'), (62, 11, 51, '20240415', '20240419', 'море')"_s);
+    book::BookEntry entry;
+    entry.datum = u"20240305"_s;
+    entry.vraboteniId = kAna;
+    entry.pocetok = u"08:00"_s;
+    entry.kraj = u"16:00"_s;
+    entry.categories[0] = {8, 0};
+    QCOMPARE(book::addEntry(db.db(), entry).fault, book::WriteFault::None);
+    QCOMPARE(book::closeMonth(db.db(), u"202403"_s, u"плата"_s).fault, book::CloseFault::None);
+}
+
+QStringList stored(const TempDatabase& db)
+{
+    QStringList lines;
+    for (const QStringList& row : shell::SQL(db.db(), u"SELECT ID, VraboteniID, VidoviOtsustvaID, DatumOd, "
+                                                      "DatumDo, Komentar FROM Otsustva ORDER BY ID"_s).rows)
+        lines << row.join(u'|');
+    return lines;
+}
+
+// The history rows after the first `from`, as "action|KnigaID|Datum|VraboteniID|Pred|Potoa".
+QStringList history(const TempDatabase& db, int from)
+{
+    QStringList lines;
+    for (const QStringList& row : shell::SQL(db.db(), u"SELECT Dejstvie, ifnull(KnigaID, 'null'), Datum, "
+                                                      "VraboteniID, Pred, Potoa FROM IstorijaKniga "
+                                                      "WHERE ID > ? ORDER BY ID"_s, {from}).rows)
+        lines << row.join(u'|');
+    return lines;
+}
+
+int historyCount(const TempDatabase& db)
+{
+    return db.count(u"IstorijaKniga"_s);
+}
+
+// What a dialog holds after its Confirm, and whether it stayed open.
+struct Kept {
+    QDate from, to;
+    QString remark;
+    bool stayedOpen = false;
+};
+
+// Types the days and a remark into the absence dialog, confirms, and reads back what it holds.
+std::function<void(QDialog&)> typeAndConfirm(QDate from, QDate to, const QString& remark, Kept* kept)
+{
+    return [=](QDialog& dialog) {
+        auto* first = dialog.findChild<registers::DaysDateBox*>(u"txtOtsustvaDatumOd"_s);
+        auto* last = dialog.findChild<registers::DaysDateBox*>(u"txtOtsustvaDatumDo"_s);
+        auto* komentar = dialog.findChild<QLineEdit*>(u"txtOtsustvaKomentar"_s);
+        QVERIFY(first && last && komentar);
+        first->setValue(from);
+        last->setValue(to);
+        komentar->setText(remark);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(u"cmdConfirm"_s), Qt::LeftButton);
+        kept->stayedOpen = dialog.isVisible() && dialog.result() != QDialog::Accepted;
+        kept->from = first->value();
+        kept->to = last->value();
+        kept->remark = komentar->text();
+        if (kept->stayedOpen)
+            QTest::mouseClick(dialog.findChild<QPushButton*>(u"cmdCancel"_s), Qt::LeftButton);
+    };
+}
+
+// The list row of an absence as the window hands it to its dialog.
+QStringList listRow(shell::Db* db, qint64 id)
+{
+    for (const QStringList& row : registers::loadAbsences(db, {}, {}, std::nullopt))
+        if (row.value(registers::kOtsId) == QString::number(id))
+            return row;
+    return {};
+}
+
+} // namespace
+
+class AbsenceWritesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        ScriptedSeam::current().clear();
+        shell::app().CUSER = u"ана"_s;
+        book::installAbsenceWriteHooks();
+    }
+    void cleanup()
+    {
+        registers::setAbsenceWriteHooks({});
+        shell::app().CUSER.clear();
+        if (auto* window = gridtoolbar::findListWindow(u"frmOtsustva"_s))
+            delete window;
+    }
+
+    void dialogRefusedInAClosedMonth_data();
+    void dialogRefusedInAClosedMonth();
+    void deleteRefusedInAClosedMonth();
+    void historyRowPerChange();
+    void failedWriteLeavesNoHistory();
+};
+
+void AbsenceWritesTest::dialogRefusedInAClosedMonth_data()
+{
+    QTest::addColumn<qint64>("edited");   // 0: a new absence
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("add ending on the closed month's last day") << qint64(0) << day("30.03.2024") << day("31.03.2024") << true;
+    QTest::newRow("add from the closed month's last day") << qint64(0) << day("31.03.2024") << day("03.04.2024") << true;
+    QTest::newRow("add from the open month's first day") << qint64(0) << day("01.04.2024") << day("03.04.2024") << false;
+    QTest::newRow("change moving an open absence into it") << kApril << day("31.03.2024") << day("05.04.2024") << true;
+    QTest::newRow("change moving a closed absence out of it") << kMarch << day("08.04.2024") << day("12.04.2024") << true;
+    QTest::newRow("change within the open month") << kApril << day("16.04.2024") << day("19.04.2024") << false;
+}
+
+// The dialog's save refused in a closed month: the month named, the dialog open with the days
+// and the remark as typed, and nothing of the absences or the history written.
+void AbsenceWritesTest::dialogRefusedInAClosedMonth()
+{
+    QFETCH(qint64, edited);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(bool, refused);
+    TempDatabase db;
+    prepare(db);
+    const QStringList before = stored(db);
+    const int rows = historyCount(db);
+
+    Kept kept;
+    auto& seam = ScriptedSeam::current();
+    seam.dialogs.enqueue(typeAndConfirm(from, to, u"нов текст"_s, &kept));
+    const std::optional<QString> saved = registers::editAbsence(
+        nullptr, edited ? listRow(db.db(), edited) : QStringList(), QString::number(kAna));
+    QCOMPARE(kept.stayedOpen, refused);
+    QCOMPARE(bool(saved), !refused);
+    if (refused) {
+        QCOMPARE(orvtest::textsOf(seam.takeMessages()), QStringList{u"Месецот 03.2024 е затворен."_s});
+        QCOMPARE(kept.from, from);
+        QCOMPARE(kept.to, to);
+        QCOMPARE(kept.remark, u"нов текст"_s);
+        QCOMPARE(stored(db), before);
+        QCOMPARE(historyCount(db), rows);
+    } else {
+        QVERIFY(seam.messages.isEmpty());
+        QCOMPARE(historyCount(db), rows + 1);
+    }
+}
+
+// The list's delete goes through the absences' own write: an absence in a closed month stays,
+// with the month's message, and one in an open month goes with its history row.
+void AbsenceWritesTest::deleteRefusedInAClosedMonth()
+{
+    TempDatabase db;
+    prepare(db);
+    const QStringList before = stored(db);
+    const int rows = historyCount(db);
+    registers::OTSUSTVA();
+    gridtoolbar::ListWindow* window = gridtoolbar::findListWindow(u"frmOtsustva"_s);
+    QVERIFY(window);
+    window->control<registers::DaysDateBox>(u"txtOtsustvaDatum1"_s)->setValue(day("01.01.2024"));
+    window->control<registers::DaysDateBox>(u"txtOtsustvaDatum2"_s)->setValue(day("31.12.2024"));
+    QCOMPARE(window->state().rowCount(), 2);
+    auto& seam = ScriptedSeam::current();
+
+    window->selectKey(QString::number(kMarch));
+    seam.answers.enqueue(true);
+    window->deleteRows();
+    const QStringList shown = orvtest::textsOf(seam.takeMessages());
+    QCOMPARE(shown.size(), 2);   // the question, then the refusal
+    QCOMPARE(shown.last(), u"Месецот 03.2024 е затворен."_s);
+    QCOMPARE(stored(db), before);
+    QCOMPARE(historyCount(db), rows);
+    QCOMPARE(window->state().rowCount(), 2);
+
+    window->selectKey(QString::number(kApril));
+    seam.answers.enqueue(true);
+    window->deleteRows();
+    QCOMPARE(seam.takeMessages().size(), 1);
+    QCOMPARE(stored(db), QStringList{before.first()});
+    QCOMPARE(history(db, rows), QStringList{u"OTSUSTVOIZBRISANO|null|20240415|11|62|11|51|20240415|20240419|море|"_s});
+    QCOMPARE(window->state().rowCount(), 1);
+}
+
+// One history row per add, change and delete, with the values before and after, and no entry
+// key; "Провери" then finds the chain unbroken and no entry of the book changed outside.
+void AbsenceWritesTest::historyRowPerChange()
+{
+    TempDatabase db;
+    prepare(db);
+    const int rows = historyCount(db);
+
+    registers::Absence absence{true, {}, kAna, kBO, day("06.05.2024"), day("07.05.2024"), u"a|b"_s};
+    const registers::AbsenceOutcome added = registers::saveAbsence(db.db(), absence);
+    QCOMPARE(added.fault, AbsenceFault::None);
+    absence.isNew = false;
+    absence.id = added.key;
+    absence.vidId = kGO;
+    absence.datumDo = day("08.05.2024");
+    QCOMPARE(registers::saveAbsence(db.db(), absence).fault, AbsenceFault::None);
+    QCOMPARE(registers::deleteAbsences(db.db(), {added.key}).fault, AbsenceFault::None);
+
+    const QString key = added.key;
+    QCOMPARE(history(db, rows),
+             (QStringList{u"OTSUSTVODODADENO|null|20240506|11||"_s + key + u"|11|52|20240506|20240507|a\\|b"_s,
+                          u"OTSUSTVOIZMENETO|null|20240506|11|"_s + key + u"|11|52|20240506|20240507|a\\|b|"_s
+                              + key + u"|11|51|20240506|20240508|a\\|b"_s,
+                          u"OTSUSTVOIZBRISANO|null|20240506|11|"_s + key + u"|11|51|20240506|20240508|a\\|b|"_s}));
+    // The user reads what happened to which absence.
+    QCOMPARE(book::actionText(u"OTSUSTVOIZMENETO"_s), T.COPTOTSUSTVOIZMENETO);
+    QCOMPARE(book::readableImage(u"63|11|51|20240506|20240508|море"_s, u"OTSUSTVOIZBRISANO"_s),
+             u"ID 63; 06.05.2024–08.05.2024; Вид на отсуство 51; забелешка море"_s);
+
+    // An absence that stays has a history row and no entry of the book: the check must not
+    // take it for an entry deleted outside.
+    absence.isNew = true;
+    QCOMPARE(registers::saveAbsence(db.db(), absence).fault, AbsenceFault::None);
+    const book::HistoryCheck check = book::checkHistory(db.db());
+    QVERIFY(check.ran);
+    QVERIFY(!check.brokenAt);
+    QVERIFY(check.changes.isEmpty());
+    QCOMPARE(book::checkReport(check), T.CPORISTORIJANEIZMENETA.arg(rows + 4));
+}
+
+// A write the database refuses, after the history row of an earlier absence of the same
+// delete was written, leaves neither the change nor any history row.
+void AbsenceWritesTest::failedWriteLeavesNoHistory()
+{
+    TempDatabase db;
+    prepare(db);
+    db.exec(u"INSERT INTO Otsustva (ID, VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo, Komentar) VALUES "
+            "(63, 11, 51, '20240601', '20240605', '')"_s);
+    db.exec(u"CREATE TRIGGER refuse BEFORE DELETE ON Otsustva WHEN old.ID = 63 BEGIN SELECT RAISE(ABORT, 'no'); END"_s);
+    db.exec(u"CREATE TRIGGER refuseUpdate BEFORE UPDATE ON Otsustva BEGIN SELECT RAISE(ABORT, 'no'); END"_s);
+    const QStringList before = stored(db);
+    const int rows = historyCount(db);
+
+    QCOMPARE(registers::deleteAbsences(db.db(), {QString::number(kApril), u"63"_s}).fault, AbsenceFault::WriteFailed);
+    registers::Absence moved{false, QString::number(kApril), kAna, kGO, day("22.04.2024"), day("26.04.2024"), {}};
+    QCOMPARE(registers::saveAbsence(db.db(), moved).fault, AbsenceFault::WriteFailed);
+    ScriptedSeam::current().takeMessages();   // the database's own messages
+    QCOMPARE(stored(db), before);
+    QCOMPARE(historyCount(db), rows);
+}
+
+ORV_TEST(AbsenceWritesTest)
+#include "tst_absencewrites.moc"
