@@ -106,16 +106,18 @@ bool ListModel::setColumns(const QList<ListColumn>& columns)
 {
     if (columns == columns_)
         return false;
-    const int sorted = state_.sortColumn();
+    const auto [sorted, order] = state_.keptSort();
     const QString sortedHeader = sorted >= 0 ? state_.originalHeaders().value(sorted) : QString();
-    const SortOrder order = sorted >= 0 ? state_.sortOrder(sorted) : SortOrder::None;
+    const bool loading = state_.loading();
     beginResetModel();
     columns_ = columns;
     state_ = ListState(headersOf(columns), kindsOf(columns));
+    if (loading)
+        state_.beginRows();
     // Sorted again on the rows of the load that follows, as a reload keeps its sort.
     const int at = sorted >= 0 ? int(state_.originalHeaders().indexOf(sortedHeader)) : -1;
     if (at >= 0 && order != SortOrder::None)
-        state_.sortByClick(at, order == SortOrder::Ascending ? SortOrder::None : SortOrder::Ascending);
+        state_.keepSort(at, order);
     endResetModel();
     return true;
 }

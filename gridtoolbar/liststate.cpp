@@ -347,6 +347,23 @@ void ListState::beginRows()
     loading_ = true;
 }
 
+std::pair<int, SortOrder> ListState::keptSort() const
+{
+    if (loading_)
+        return sortAfterLoad_;
+    return {sortColumn_, sortColumn_ >= 0 ? columns_[size_t(sortColumn_)].order : SortOrder::None};
+}
+
+void ListState::keepSort(int column, SortOrder order)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    if (loading_)
+        sortAfterLoad_ = {column, order};
+    else
+        applySort(column, order);
+}
+
 void ListState::showAppended()
 {
     const size_t shown = order_.size();

@@ -133,6 +133,11 @@ public:
     void showAppended();
     // Between beginRows and endRows.
     bool loading() const { return loading_; }
+    // The sorted column and its order, or during a load the one endRows sorts by; -1 and none
+    // when there is none.
+    std::pair<int, SortOrder> keptSort() const;
+    // Sorts the rows by column in that order, or during a load has endRows sort them by it.
+    void keepSort(int column, SortOrder order);
 
     // Changes of a few rows in place of a reload, for a list whose loader gives its rows in an
     // order the window can tell: afterwards the list stands as a reload that read the same rows
