@@ -97,7 +97,8 @@ gridtoolbar::ListWindowDef closedMonthsWindow()
     };
     gridtoolbar::declareControls(def, std::move(controls));
     def.statusBar = false;
-    def.gridBottom = 120;
+    // The grid ends above the grid toolbar, which stands at H - 95.
+    def.gridBottom = 140;
     return def;
 }
 
