@@ -5,11 +5,13 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cstdio>
@@ -222,7 +224,17 @@ void PrintDocument::paint(QPainter& painter, const PrintPage& page, double dotsP
         std::optional<QFont> chosen;
     } font;
     LaidOutTexts& texts = laidOutTexts();
-    double penWidth = -2;   // the pen's width in device dots, -1 for the text pen
+    // The glyphs of all the page's texts in one face are painted together, after the lines: a
+    // device such as a PDF writes each painted text with its own state around it, which on a
+    // page of short numbers outweighs the texts themselves. All is black, so the order in which
+    // ink falls on the sheet does not show.
+    struct Glyphs {
+        QRawFont font;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    QList<Glyphs> glyphs;
+    double penWidth = -2;   // the pen's width in device dots
     for (const PrintOp& op : page.ops) {
         if (op.kind == PrintOp::Kind::Line) {
             const double width = op.width * dotsPerMm;   // 0: the device's thinnest line
@@ -238,16 +250,28 @@ void PrintDocument::paint(QPainter& painter, const PrintPage& page, double dotsP
         }
         if (!font.chosen || font.size != op.size || font.bold != op.bold || font.face != op.face)
             font = {op.face, op.size, op.bold, printFont(op.face, op.size, op.bold)};
-        if (penWidth != -1) {
-            painter.setPen(Qt::black);
-            penWidth = -1;
-        }
         const LaidOutText& laid = texts.get(op.text, *font.chosen, painter.device());
         QPointF point = at(op.at);
         if (op.anchor == Anchor::Centre)
             point.rx() -= laid.width / 2;
-        for (const QGlyphRun& run : laid.runs)
-            painter.drawGlyphRun(point, run);
+        for (const QGlyphRun& run : laid.runs) {
+            const QRawFont raw = run.rawFont();
+            auto same = std::find_if(glyphs.begin(), glyphs.end(),
+                                     [&](const Glyphs& g) { return g.font == raw; });
+            if (same == glyphs.end())
+                same = glyphs.insert(glyphs.end(), Glyphs{raw, {}, {}});
+            same->indexes += run.glyphIndexes();
+            for (const QPointF& position : run.positions())
+                same->positions.append(position + point);
+        }
+    }
+    painter.setPen(Qt::black);
+    for (const Glyphs& g : std::as_const(glyphs)) {
+        QGlyphRun run;
+        run.setRawFont(g.font);
+        run.setGlyphIndexes(g.indexes);
+        run.setPositions(g.positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
     }
     painter.restore();
 }

@@ -23,16 +23,10 @@ const QString kWindow = QStringLiteral("frmZatvoreniMeseci");
 
 QList<gridtoolbar::ListColumn> columns()
 {
-    QList<gridtoolbar::ListColumn> list;
-    for (int i = 0; i < T.AHEADERSZATVORENIMESECI.size(); ++i) {
-        gridtoolbar::ListColumn c;
-        c.header = T.AHEADERSZATVORENIMESECI.at(i);
-        c.width = T.AWIDTHSZATVORENIMESECI.value(i);
+    return tableColumns(T.AHEADERSZATVORENIMESECI, T.AWIDTHSZATVORENIMESECI, [](int i, gridtoolbar::ListColumn& c) {
         if (i == 0)
             c.kind = gridtoolbar::ColumnKind::Number;
-        list.append(c);
-    }
-    return list;
+    });
 }
 
 void closeNext(gridtoolbar::ListWindow& window)
@@ -103,7 +97,8 @@ gridtoolbar::ListWindowDef closedMonthsWindow()
     };
     gridtoolbar::declareControls(def, std::move(controls));
     def.statusBar = false;
-    def.gridBottom = 120;
+    // The grid ends above the grid toolbar, which stands at H - 95.
+    def.gridBottom = 140;
     return def;
 }
 

@@ -25,20 +25,14 @@ const QString kWindow = QStringLiteral("frmIstorijaKniga");
 
 QList<gridtoolbar::ListColumn> columns()
 {
-    QList<gridtoolbar::ListColumn> list;
-    for (int i = 0; i < T.AHEADERSISTORIJAKNIGA.size(); ++i) {
-        gridtoolbar::ListColumn c;
-        c.header = T.AHEADERSISTORIJAKNIGA.at(i);
-        c.width = T.AWIDTHSISTORIJAKNIGA.value(i);
+    return tableColumns(T.AHEADERSISTORIJAKNIGA, T.AWIDTHSISTORIJAKNIGA, [](int i, gridtoolbar::ListColumn& c) {
         if (i == 0 || i == 4) {
             c.kind = gridtoolbar::ColumnKind::Number;
             c.alignment = Qt::AlignRight;
         } else if (i == 5) {
             c.kind = gridtoolbar::ColumnKind::Date;
         }
-        list.append(c);
-    }
-    return list;
+    });
 }
 
 HistoryFilter chosenFilter(const ReportControls& controls)
@@ -68,14 +62,13 @@ ReportControls makeControls(gridtoolbar::ListWindow& window)
 {
     // The month under way, whose changes a clerk looks at first; set before the window loads.
     const QDate today = QDate::currentDate();
-    ReportControls c;
-    c.period = addPeriodPickers(window, {QStringLiteral("lblIstorijaKnigaDatum1"), QStringLiteral("txtIstorijaKnigaDatum1"),
-                                         QStringLiteral("lblIstorijaKnigaDatum2"), QStringLiteral("txtIstorijaKnigaDatum2")},
-                                QDate(today.year(), today.month(), 1),
-                                QDate(today.year(), today.month(), today.daysInMonth()));
-    c.employee = addEmployeeCombo(window, {QStringLiteral("lblIstorijaKnigaVraboteni"),
-                                           QStringLiteral("cbIstorijaKnigaVraboteni")});
-    c.count = addRowCount(window, T.CVALUEVKUPNOSTAVKIKNIGA);
+    ReportControls c = addReportFilter(
+        window,
+        {QStringLiteral("lblIstorijaKnigaDatum1"), QStringLiteral("txtIstorijaKnigaDatum1"),
+         QStringLiteral("lblIstorijaKnigaDatum2"), QStringLiteral("txtIstorijaKnigaDatum2")},
+        {QStringLiteral("lblIstorijaKnigaVraboteni"), QStringLiteral("cbIstorijaKnigaVraboteni")},
+        T.CVALUEVKUPNOSTAVKIKNIGA, QDate(today.year(), today.month(), 1),
+        QDate(today.year(), today.month(), today.daysInMonth()));
     QPushButton* check = addReportButton(window, QStringLiteral("btnProveri"), T.CCAPTIONPROVERI,
                                          QStringLiteral("img24OK"), 140, T.CTOOLTIPPROVERI);
     QObject::connect(check, &QPushButton::clicked, &window, [] { PROVERI(); });

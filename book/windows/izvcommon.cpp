@@ -50,6 +50,16 @@ RowCount addRowCount(gridtoolbar::ListWindow& window, const QString& caption)
     return {label, count};
 }
 
+ReportControls addReportFilter(gridtoolbar::ListWindow& window, const PeriodNames& period,
+                               const ComboNames& employee, const QString& countCaption, QDate from, QDate to)
+{
+    ReportControls c;
+    c.period = addPeriodPickers(window, period, from, to);
+    c.employee = addEmployeeCombo(window, employee);
+    c.count = addRowCount(window, countCaption);
+    return c;
+}
+
 QPushButton* addReportButton(gridtoolbar::ListWindow& window, const QString& name,
                              const QString& caption, const QString& image, int width,
                              const QString& toolTip)
@@ -76,6 +86,20 @@ void placeReportControls(const gridtoolbar::ListWindow& window, const ReportCont
     }
     for (const BottomButton& b : controls.buttons)
         b.button->move(b.column, B - 30);
+}
+
+QList<gridtoolbar::ListColumn> tableColumns(const QStringList& headers, const QList<int>& widths,
+                                            const std::function<void(int, gridtoolbar::ListColumn&)>& shape)
+{
+    QList<gridtoolbar::ListColumn> list;
+    for (int i = 0; i < headers.size(); ++i) {
+        gridtoolbar::ListColumn c;
+        c.header = headers.at(i);
+        c.width = widths.value(i);
+        shape(i, c);
+        list.append(c);
+    }
+    return list;
 }
 
 PrintRows gridRows(const gridtoolbar::ListWindow& window)

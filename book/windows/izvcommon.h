@@ -11,6 +11,9 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -57,6 +60,12 @@ QComboBox* addEmployeeCombo(gridtoolbar::ListWindow& window, const ComboNames& n
 
 RowCount addRowCount(gridtoolbar::ListWindow& window, const QString& caption);
 
+// The period pickers on from and to, the employee combo and the count with its caption: the
+// filter most report windows open with, as the start of their controls.
+ReportControls addReportFilter(gridtoolbar::ListWindow& window, const PeriodNames& period,
+                               const ComboNames& employee, const QString& countCaption,
+                               QDate from = QDate::currentDate(), QDate to = QDate::currentDate());
+
 // A button with the 24-pixel image left of its caption.
 QPushButton* addReportButton(gridtoolbar::ListWindow& window, const QString& name,
                              const QString& caption, const QString& image, int width,
@@ -67,6 +76,11 @@ QPushButton* addCancelButton(gridtoolbar::ListWindow& window);
 // Places the count under the grid, showing the number of rows as the mask "999,999" does
 // (groupedCount), and each button at its column over the bottom edge of height H.
 void placeReportControls(const gridtoolbar::ListWindow& window, const ReportControls& controls, int H);
+
+// One column per header of a text table, at the width the table gives it; shape then sets the
+// kind and the alignment of a column by its number.
+QList<gridtoolbar::ListColumn> tableColumns(const QStringList& headers, const QList<int>& widths,
+                                            const std::function<void(int, gridtoolbar::ListColumn&)>& shape);
 
 // The rows of the window's grid, in the order the grid shows them now.
 PrintRows gridRows(const gridtoolbar::ListWindow& window);

@@ -31,12 +31,12 @@ ReportFilter chosenFilter(const ReportControls& controls)
 
 ReportControls makeControls(gridtoolbar::ListWindow& window)
 {
-    ReportControls c;
-    c.period = addPeriodPickers(window, {QStringLiteral("lblIzvPoDenoviKnigaDatum1"), QStringLiteral("txtIzvPoDenoviDatum1"),
-                                         QStringLiteral("lblIzvPoDenoviDatum2"), QStringLiteral("txtIzvPoDenoviDatum2")});
-    c.employee = addEmployeeCombo(window, {QStringLiteral("lblIzvPoDenoviVraboteniOpis"),
-                                           QStringLiteral("cbIzvPoDenoviVraboteniOpis")});
-    c.count = addRowCount(window, T.CVALUEVKUPNOSTAVKIKNIGA);
+    ReportControls c = addReportFilter(
+        window,
+        {QStringLiteral("lblIzvPoDenoviKnigaDatum1"), QStringLiteral("txtIzvPoDenoviDatum1"),
+         QStringLiteral("lblIzvPoDenoviDatum2"), QStringLiteral("txtIzvPoDenoviDatum2")},
+        {QStringLiteral("lblIzvPoDenoviVraboteniOpis"), QStringLiteral("cbIzvPoDenoviVraboteniOpis")},
+        T.CVALUEVKUPNOSTAVKIKNIGA);
     QPushButton* br = addReportButton(window, QStringLiteral("btnPecatiKnigaBR"),
                                       T.CCAPTIONPECATIKNIGABR, QStringLiteral("img24Print"), 180,
                                       T.CTOOLTIPPECATIKNIGABR);

@@ -20,16 +20,10 @@ namespace {
 
 QList<gridtoolbar::ListColumn> columns()
 {
-    QList<gridtoolbar::ListColumn> list;
-    for (int i = 0; i < kRekapColumns; ++i) {
-        gridtoolbar::ListColumn column;
-        column.header = T.AHEADERSREKAP.value(i);
-        column.width = T.AWIDTHSREKAP.value(i);
+    return tableColumns(T.AHEADERSREKAP, T.AWIDTHSREKAP, [](int i, gridtoolbar::ListColumn& c) {
         if (i >= kRekapFirstSum)
-            column.kind = gridtoolbar::ColumnKind::Number;
-        list.append(column);
-    }
-    return list;
+            c.kind = gridtoolbar::ColumnKind::Number;
+    });
 }
 
 ReportControls makeControls(gridtoolbar::ListWindow& window)

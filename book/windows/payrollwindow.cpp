@@ -22,12 +22,12 @@ QList<gridtoolbar::ListColumn> listColumns(const QList<TotalsColumn>& columns)
 
 ReportControls makeControls(gridtoolbar::ListWindow& window)
 {
-    ReportControls c;
-    c.period = addPeriodPickers(window, {QStringLiteral("lblZbirPlataDatum1"), QStringLiteral("txtZbirPlataDatum1"),
-                                         QStringLiteral("lblZbirPlataDatum2"), QStringLiteral("txtZbirPlataDatum2")});
-    c.employee = addEmployeeCombo(window, {QStringLiteral("lblZbirPlataVraboteniOpis"),
-                                           QStringLiteral("cbZbirPlataVraboteniOpis")});
-    c.count = addRowCount(window, T.CVALUEVKUPNOSTAVKIREKAP);
+    ReportControls c = addReportFilter(
+        window,
+        {QStringLiteral("lblZbirPlataDatum1"), QStringLiteral("txtZbirPlataDatum1"),
+         QStringLiteral("lblZbirPlataDatum2"), QStringLiteral("txtZbirPlataDatum2")},
+        {QStringLiteral("lblZbirPlataVraboteniOpis"), QStringLiteral("cbZbirPlataVraboteniOpis")},
+        T.CVALUEVKUPNOSTAVKIREKAP);
     c.buttons = {{addCancelButton(window), 590}};
     return c;
 }

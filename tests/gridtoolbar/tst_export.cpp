@@ -1,5 +1,6 @@
 // The CSV and spreadsheet exports of a list, driven as the toolbar drives them: the file
 // dialog, the questions and the messages are answered by the scripted seam.
+#include "tests/common/filesizelimit.h"
 #include "tests/common/fixture.h"
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
@@ -26,11 +27,9 @@
 #include <QTest>
 #include <QWidget>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <memory>
 
+using orvtest::FileSizeLimit;
 using orvtest::ScriptedSeam;
 using platform::MessageKind;
 
@@ -97,28 +96,6 @@ QStringList workbooksInTemp()
 {
     return QDir::temp().entryList({QStringLiteral("Orvitane-*.xlsx")}, QDir::Files);
 }
-
-// Limits the size of any file this process writes, for as long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-};
 
 // Debian's python3 with its openpyxl, the reader the workbook is checked with.
 QString pythonWithOpenpyxl()

@@ -5,6 +5,7 @@
 #include "shell/backup.h"
 #include "shell/db.h"
 #include "shell/texts.h"
+#include "tests/common/filesizelimit.h"
 #include "tests/common/fixture.h"
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
@@ -20,6 +21,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using orvtest::FileSizeLimit;
 using orvtest::ScriptedSeam;
 using shell::BackupKind;
 using shell::T;
@@ -32,29 +34,6 @@ QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
-
-// Writes past `bytes` fail in this process while it lives, as on a full disk; the signal that
-// would end the process is ignored, so the write gives an error instead.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = old_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-};
 
 // A small tmpfs mounted on a folder for as long as it lives (the super-user only).
 class SmallDisk {
