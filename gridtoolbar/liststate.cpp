@@ -332,9 +332,44 @@ void ListState::beginRows()
         col.upperEnds = {};
         col.upperKnown = false;
     }
+    // The column sorted last is sorted again once the rows are in; until then the rows stand
+    // in load order and no column counts as sorted. A load begun again keeps what the first
+    // beginning kept.
+    if (sortColumn_ >= 0)
+        sortAfterLoad_ = {sortColumn_, columns_[size_t(sortColumn_)].order};
+    for (Column& col : columns_)
+        col.order = SortOrder::None;
+    sortColumn_ = -1;
+    reloadOrder_ = true;
     order_.clear();
     appended_ = 0;
     loaded_ = 0;
+    loading_ = true;
+}
+
+std::pair<int, SortOrder> ListState::keptSort() const
+{
+    if (loading_)
+        return sortAfterLoad_;
+    return {sortColumn_, sortColumn_ >= 0 ? columns_[size_t(sortColumn_)].order : SortOrder::None};
+}
+
+void ListState::keepSort(int column, SortOrder order)
+{
+    if (column < 0 || column >= columnCount())
+        return;
+    if (loading_)
+        sortAfterLoad_ = {column, order};
+    else
+        applySort(column, order);
+}
+
+void ListState::showAppended()
+{
+    const size_t shown = order_.size();
+    order_.resize(size_t(appended_));
+    std::iota(order_.begin() + std::ptrdiff_t(shown), order_.end(), std::uint32_t(shown));
+    loaded_ = order_.size();
 }
 
 void ListState::appendRow(const QStringList& values)
@@ -442,13 +477,9 @@ void ListState::endRows()
     loaded_ = order_.size();
     appended_ = 0;
     reloadOrder_ = true;
-
-    const int sorted = sortColumn_;
-    const SortOrder order = sorted >= 0 ? columns_[size_t(sorted)].order : SortOrder::None;
-    for (Column& col : columns_)
-        col.order = SortOrder::None;
-    sortColumn_ = -1;
-    if (order != SortOrder::None)
+    loading_ = false;
+    const auto [sorted, order] = std::exchange(sortAfterLoad_, {-1, SortOrder::None});
+    if (sorted >= 0 && order != SortOrder::None)
         applySort(sorted, order);
 }
 
@@ -463,7 +494,7 @@ void ListState::setCurrentRow(int row)
 
 void ListState::sortByClick(int column, SortOrder from)
 {
-    if (column < 0 || column >= columnCount())
+    if (column < 0 || column >= columnCount() || loading_)
         return;
     switch (from) {
     case SortOrder::None: applySort(column, SortOrder::Ascending); break;
