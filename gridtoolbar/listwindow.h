@@ -117,10 +117,10 @@ struct ListWindowDef {
     // In place of both, for a list too long to wait for (the book): opens a reader of the rows
     // in load order. The window shows the first screen of them at once and reads the rest from
     // the event loop, a slice at a time, while it is shown; meanwhile the status bar counts the
-    // rows read ("Се вчитува… 250000"), and the header-click sort, the search, the print, the
-    // exports and the buttons that change rows wait until the last row is in, when the column
-    // sorted last sorts them. nullptr: the query did not start (its message shown) and the grid
-    // stays empty; a read that fails on the way empties it, as a failed load does.
+    // rows read ("Се вчитува… 250000"), and the header-click sort, the search and its Last, the
+    // print, the exports and the buttons that change rows wait until the last row is in, when
+    // the column sorted last sorts them. nullptr: the query did not start (its message shown)
+    // and the grid stays empty; a read that fails on the way empties it, as a failed load does.
     std::function<std::unique_ptr<RowReader>(ListWindow&)> readRows;
     // A change of single rows in place of a reload: the rows of one key (column 0) as the
     // loader reads them, and the order the loader gives its rows in. With both, a save puts

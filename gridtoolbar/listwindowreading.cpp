@@ -44,7 +44,8 @@ void ListWindow::prepareReading()
     for (QPushButton* button : buttons_)
         if (button)
             wholeList_.append(button);
-    for (const char* name : {"Csv", "Excel", "Print", "tbSearch"})
+    // The last row is not there yet: the search bar's Last waits too.
+    for (const char* name : {"Csv", "Excel", "Print", "tbSearch", "Last"})
         if (QWidget* control = this->control(QLatin1String(name)))
             wholeList_.append(control);
 }

@@ -236,8 +236,8 @@ void ListReadingTest::sameAsALoad()
     QCOMPARE(read.selected, loaded.selected);
 }
 
-// While the rows come in: the header click, the search, the exports, the print and the three
-// buttons (and the keys and double click behind them) wait; afterwards they all act again.
+// While the rows come in: the header click, the search, the way to the last row, the exports,
+// the print and the three buttons (and the keys and double click behind them) wait; afterwards they all act again.
 void ListReadingTest::wholeListWaits()
 {
     open(readingWindow(longList(kRows)));
@@ -245,7 +245,7 @@ void ListReadingTest::wholeListWaits()
     const QList<QWidget*> waiting{window->control<QPushButton>("btnDodaj"), window->control<QPushButton>("btnIzmeni"),
                                   window->control<QPushButton>("btnIzbrisi"), window->control<QPushButton>("Csv"),
                                   window->control<QPushButton>("Excel"), window->control<QPushButton>("Print"),
-                                  window->control<QLineEdit>("tbSearch")};
+                                  window->control<QLineEdit>("tbSearch"), window->control<QPushButton>("Last")};
     for (QWidget* control : waiting) {
         QVERIFY(control);
         QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
