@@ -69,29 +69,6 @@ private:
     std::shared_ptr<int> open_;
 };
 
-struct Seen {
-    QList<QStringList> rows;
-    QList<int> loadPositions;
-    QStringList headers;
-    QList<int> sortStates;
-    QList<int> selected;
-};
-
-Seen seen(const ListWindow& window)
-{
-    Seen s;
-    const gridtoolbar::ListState& list = window.state();
-    for (int r = 0; r < list.rowCount(); ++r) {
-        s.rows.append(list.row(r));
-        s.loadPositions.append(list.loadPosition(r));
-    }
-    for (int c = 0; c < list.columnCount(); ++c) {
-        s.headers.append(window.grid()->model()->headerData(c, Qt::Horizontal).toString());
-        s.sortStates.append(list.sortState(c));
-    }
-    s.selected = window.selectedRows();
-    return s;
-}
 
 } // namespace
 
@@ -213,7 +190,7 @@ void ListReadingTest::sameAsALoad()
     open(loading);
     prepare();
     window->reload();
-    const Seen loaded = seen(*window);
+    const orvtest::SeenList loaded = orvtest::seenList(*window);
 
     open(readingWindow(rows));
     QTRY_VERIFY(!window->reading());
@@ -226,14 +203,18 @@ void ListReadingTest::sameAsALoad()
     QVERIFY(window->reading());
     QTRY_VERIFY(!window->reading());
     QCOMPARE(*openReaders, 0);
-    const Seen read = seen(*window);
+    const orvtest::SeenList read = orvtest::seenList(*window);
     QCOMPARE(read.rows.size(), loaded.rows.size());
     for (qsizetype r = 0; r < loaded.rows.size(); ++r)
         QCOMPARE(read.rows.at(r), loaded.rows.at(r));
     QCOMPARE(read.loadPositions, loaded.loadPositions);
     QCOMPARE(read.headers, loaded.headers);
     QCOMPARE(read.sortStates, loaded.sortStates);
+    QCOMPARE(read.sortColumn, loaded.sortColumn);
     QCOMPARE(read.selected, loaded.selected);
+    QCOMPARE(read.current, loaded.current);
+    QCOMPARE(read.scroll, loaded.scroll);
+    QCOMPARE(read.search, loaded.search);
 }
 
 // While the rows come in: the header click, the search, the way to the last row, the exports,
