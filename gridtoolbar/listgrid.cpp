@@ -139,13 +139,7 @@ void ListModel::beginLoad()
 {
     // The rows go out and come in as two row ranges rather than a model reset, which would
     // also reset the header: the column widths and hidden columns stay as the window set them.
-    if (state_.rowCount() > 0) {
-        beginRemoveRows({}, 0, state_.rowCount() - 1);
-        state_.beginRows();
-        endRemoveRows();
-    } else {
-        state_.beginRows();
-    }
+    dropLoaded();
     // Until the load ends no column is sorted: the header drops its indicator meanwhile.
     if (state_.columnCount() > 0)
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, state_.columnCount() - 1);
