@@ -308,6 +308,7 @@ struct Texts {
     // Status bars
     QString CSTATUSITEM;
     QString CMAINSTATUSITEM;
+    QString CSTATUSSEVCITUVA;   // the rows read so far, while a long list is still being read
 
     // Grid column tables: headers, widths in pixels (0 hides), alignments (0 left, 1 right).
     QStringList AHEADERSNERABOTNIDENOVI; QList<int> AWIDTHSNERABOTNIDENOVI, AJUSTIFYNERABOTNIDENOVI;

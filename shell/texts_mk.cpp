@@ -269,6 +269,7 @@ void fillMessages(Texts& t, const QString& version)
     // Status bars.
     t.CSTATUSITEM = u"Ins: Додај нов, Dbl-Click: Измени, Del: Избриши"_s;
     t.CMAINSTATUSITEM = u"Најавен корисник: "_s;
+    t.CSTATUSSEVCITUVA = u"Се вчитува… %1"_s;
 }
 
 void fillGridTables(Texts& t)
