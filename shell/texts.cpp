@@ -1,6 +1,7 @@
 #include "shell/texts.h"
 
 #include "platform/dialogkit.h"
+#include "platform/printpreview.h"
 #include "platform/printprogress.h"
 
 namespace shell {
@@ -17,9 +18,26 @@ void fillTexts(const QString& language, const QString& version)
     Q_UNUSED(language);
     current = macedonianTexts(version);
     platform::setDialogTexts({current.CTITDODAJNOVZAPIS, current.CTITEDITIRAJZAPIS, current.CCAPTIONPOTVRDI,
-                              current.CTOOLTIPPOTVRDI, current.CCAPTIONOTKAZI, current.CTOOLTIPOTKAZI});
+                              current.CTOOLTIPPOTVRDI, current.CCAPTIONOTKAZI, current.CTOOLTIPOTKAZI,
+                              current.CCAPTIONDA, current.CCAPTIONNE});
     platform::setPrintTexts({current.CVALUESTRANICAOD, current.CCAPTIONOTKAZI,
                              current.CPORPECATENJEOTKAZANO, current.CPORPDFOTKAZAN});
+    const Texts& t = current;
+    platform::setPreviewTexts({
+        .title = t.CTITPREGLEDPECATENJE, .pages = t.CVALUELBLSTRANIZAPECATENJE,
+        .first = t.CCAPTIONPRVASTRANA, .firstTip = t.CTOOLTIPPRVASTRANA,
+        .previous = t.CCAPTIONPRETHODNASTRANA, .previousTip = t.CTOOLTIPPRETHODNASTRANA,
+        .next = t.CCAPTIONSLEDNASTRANA, .nextTip = t.CTOOLTIPSLEDNASTRANA,
+        .last = t.CCAPTIONPOSLEDNASTRANA, .lastTip = t.CTOOLTIPPOSLEDNASTRANA,
+        .page = t.CTOOLTIPSTRANA, .ofPages = t.CVALUEODSTRANI,
+        .zoomOut = t.CTOOLTIPNAMALI, .zoomIn = t.CTOOLTIPZGOLEMI,
+        .wholePage = t.CCAPTIONCELASTRANA, .wholePageTip = t.CTOOLTIPCELASTRANA,
+        .pageWidth = t.CCAPTIONSIRINA, .pageWidthTip = t.CTOOLTIPSIRINA,
+        .paper = t.CVALUELBLHARTIJA, .portrait = t.COPTPORTRET, .landscape = t.COPTPEJZAZ,
+        .print = t.CCAPTIONPECATI, .printTip = t.CTOOLTIPPECATINAPECATAR,
+        .close = t.CCAPTIONZATVORI, .closeTip = t.CTOOLTIPZATVORIPREGLED,
+        .printing = t.CPORPECATENJE, .printFailed = t.CPORNEMOZEPECATI,
+    });
 }
 
 QList<std::pair<QString, const QString*>> textEntries(const Texts& t)
@@ -123,7 +141,26 @@ QList<std::pair<QString, const QString*>> textEntries(const Texts& t)
         E(COPTZATVOREN), E(COPTOTVOREN), E(COPTOTSUSTVODODADENO), E(COPTOTSUSTVOIZMENETO),
         E(COPTOTSUSTVOIZBRISANO), E(COPTPAUZA), E(COPTZABELESKA),
         // The progress of a long print.
-        E(CVALUESTRANICAOD), E(CPORPECATENJEOTKAZANO), E(CPORPDFOTKAZAN)
+        E(CVALUESTRANICAOD), E(CPORPECATENJEOTKAZANO), E(CPORPDFOTKAZAN),
+        // The print preview and the answers of a question box.
+        E(CTITPREGLEDPECATENJE), E(CVALUELBLSTRANIZAPECATENJE), E(CCAPTIONPRVASTRANA),
+        E(CTOOLTIPPRVASTRANA), E(CCAPTIONPRETHODNASTRANA), E(CTOOLTIPPRETHODNASTRANA),
+        E(CCAPTIONSLEDNASTRANA), E(CTOOLTIPSLEDNASTRANA), E(CCAPTIONPOSLEDNASTRANA),
+        E(CTOOLTIPPOSLEDNASTRANA), E(CTOOLTIPSTRANA), E(CVALUEODSTRANI), E(CTOOLTIPNAMALI),
+        E(CTOOLTIPZGOLEMI), E(CCAPTIONCELASTRANA), E(CTOOLTIPCELASTRANA), E(CCAPTIONSIRINA),
+        E(CTOOLTIPSIRINA), E(CVALUELBLHARTIJA), E(COPTPORTRET), E(COPTPEJZAZ),
+        E(CTOOLTIPPECATINAPECATAR), E(CCAPTIONZATVORI), E(CTOOLTIPZATVORIPREGLED), E(CPORPECATENJE),
+        E(CPORNEMOZEPECATI), E(CCAPTIONDA), E(CCAPTIONNE),
+        // The grid print wizard, its pages and the spreadsheet export.
+        E(CTITPECATENJETABELA), E(CVALUELBLNASLOV), E(CTOOLTIPNASLOV), E(CVALUELBLGOLEMINABUKVI),
+        E(CVALUELBLPOLOZBALIST), E(CVALUELBLKOLONI), E(CTOOLTIPKOLONI), E(CVALUEKOLONAOD),
+        E(CTOOLTIPPRVAKOLONA), E(CTOOLTIPPOKOLONATA), E(CCAPTIONNAGORE), E(CTOOLTIPNAGORE),
+        E(CCAPTIONNADOLU), E(CTOOLTIPNADOLU), E(CCAPTIONPREGLED), E(CPORBAREMEDNAKOLONA),
+        E(CPORNEMOZEZAPISERASPORED), E(CVALUESTRANAOD), E(CPORNEMOZEZAPISETABELA),
+        E(CPORNEMAPROGRAMAZATABELA),
+        // The users' save rules and the employee's photo.
+        E(CPORKORISNIKVEKJEPOSTOI), E(CPORSAMOADMINISTRATOR), E(CPORNIVOEDNACIFRA),
+        E(CPORLOZINKAPRIPROMENA), E(CPORSLIKANEMOZEKOPIRA)
     };
 #undef E
 }
