@@ -5,7 +5,9 @@
 //   kniga-open         the book window opened on a year, every row shown; its reload after one save
 //   kniga-sort         header clicks on the year's book
 //   kniga-search       search keystrokes on the year's book
-//   kniga-open-5y      the book window opened on five years
+//   kniga-open-5y      the book window opened on five years, until its last row is read
+//   kniga-first-5y     the first screen of the five-year book shown, beside SQLite stepping the
+//                      same first rows alone; then the rest read while the window is shown
 //   kniga-save-5y      a confirmed entry shown in the five-year book: the saved row alone read
 //                      and put in its place, beside SQLite reading that one row
 #include "bench/benchdata.h"
@@ -59,13 +61,24 @@ void printFloor(const char* what, const Floor& floor)
     std::printf("  floor, %s: STRKNIGA stepped by SQLite alone: %lld rows in %.0f ms\n", what, floor.rows, floor.ms);
 }
 
+// The book window shows its first rows at once and reads the rest from the event loop: the
+// figures of the whole book wait for its last row.
+void waitForRead(gridtoolbar::ListWindow* window)
+{
+    while (window && window->reading())
+        QApplication::processEvents();
+    QApplication::processEvents();
+}
+
 gridtoolbar::ListWindow* openBook(double& ms)
 {
-    ms = orvbench::timeMs([] {
+    gridtoolbar::ListWindow* window = nullptr;
+    ms = orvbench::timeMs([&] {
         book::KNIGA();
-        QApplication::processEvents();
+        window = gridtoolbar::findListWindow(QStringLiteral("frmKniga"));
+        waitForRead(window);
     });
-    return gridtoolbar::findListWindow(QStringLiteral("frmKniga"));
+    return window;
 }
 
 void benchFloor()
@@ -101,7 +114,7 @@ void benchOpen()
     });
     const double reload = orvbench::timeMs([&] {
         window->reload();
-        QApplication::processEvents();
+        waitForRead(window);
     });
     std::printf("  one save: %.1f ms; the reload after it: %d rows in %.0f ms (goal < 1000), %.2f x the floor "
                 "(goal < 2)\n", save, window->state().rowCount(), reload, reload / floor.ms);
@@ -184,6 +197,57 @@ void benchOpenFiveYears()
     shell::app().db.reset();
 }
 
+// The first rows of STRKNIGA stepped by SQLite alone over the file, from its opening on.
+double firstRowsFloorMs(const QString& file, int rows)
+{
+    const QByteArray sql = shell::macedonianTexts(QString()).STRKNIGA.toUtf8();
+    return orvbench::timeMs([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);
+        const int columns = sqlite3_column_count(stmt);
+        for (int r = 0; r < rows && sqlite3_step(stmt) == SQLITE_ROW; ++r)
+            for (int c = 0; c < columns; ++c)
+                sqlite3_column_text(stmt, c);
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+    });
+}
+
+void benchFirstScreenFiveYears()
+{
+    orvbench::PrintingSeam seam;
+    const QString file = orvbench::bookDatabase(5);
+    const Floor whole = floorOf(file);
+    printFloor("five years", whole);
+    orvbench::openAsProgram(file);
+    gridtoolbar::ListWindow* window = nullptr;
+    // From the menu's click to the window painted with its first rows.
+    const double shown = orvbench::timeMs([&] {
+        book::KNIGA();
+        window = gridtoolbar::findListWindow(QStringLiteral("frmKniga"));
+        if (window)
+            window->repaint();
+    });
+    if (!window) {
+        std::printf("  the book window did not open\n");
+        return;
+    }
+    const int first = window->state().rowCount();
+    const double floor = firstRowsFloorMs(file, first);
+    std::printf("  floor: the first %d rows of STRKNIGA stepped by SQLite alone, from the file's opening: %.1f ms\n",
+                first, floor);
+    std::printf("  the five-year book's window shown with its first %d rows: %.0f ms (goal < 300)%s\n", first, shown,
+                window->reading() ? ", the rest still to come" : "");
+    const double rest = orvbench::timeMs([&] { waitForRead(window); });
+    std::printf("  the rest read while the window is shown: %d rows in all after %.0f ms, %.2f x the floor of the "
+                "whole book\n", window->state().rowCount(), shown + rest, (shown + rest) / whole.ms);
+    std::printf("  peak memory of the process: %.0f MB (goal < 300)\n", orvbench::peakMemoryMb());
+    delete window;
+    shell::app().db.reset();
+}
+
 // The book's SELECT of one key stepped by SQLite alone, on the program's connection.
 double oneRowFloorMs(const QString& key)
 {
@@ -261,3 +325,4 @@ ORV_BENCH("kniga-sort", benchSort)
 ORV_BENCH("kniga-search", benchSearch)
 ORV_BENCH("kniga-open-5y", benchOpenFiveYears)
 ORV_BENCH("kniga-save-5y", benchSaveFiveYears)
+ORV_BENCH("kniga-first-5y", benchFirstScreenFiveYears)

@@ -2,7 +2,7 @@
 
 #include "book/bookcolumns.h"
 #include "book/bookgrid.h"
-#include "gridtoolbar/liststate.h"
+#include "gridtoolbar/rowreader.h"
 #include "registers/timefunc.h"
 #include "shell/db.h"
 
@@ -40,37 +40,82 @@ private:
     std::array<int, kSmall> sizes_{};
 };
 
+// Turns a row of STRKNIGA's bytes into the cells the grids show and hands them on; its buffers
+// serve every row.
+class BookCells {
+public:
+    explicit BookCells(RemarkCell remark) : remark_(remark) {}
+    void hand(std::span<const QByteArrayView> row, const gridtoolbar::RowSink& sink)
+    {
+        static const Digits digits;
+        static constexpr char line[] = "____________________";   // twenty
+        for (size_t c = 0; c < cells_.size(); ++c)
+            cells_[c] = c < row.size() ? row[c] : QByteArrayView();
+        const QByteArrayView datum = cells_[kColDatum];
+        if (datum.size() == 8) {
+            dotted_ = {datum[6], datum[7], '.', datum[4], datum[5], '.', datum[0], datum[1], datum[2], datum[3]};
+            cells_[kColDatum] = QByteArrayView(dotted_.data(), dotted_.size());
+        }
+        long long hours = 0, minutes = 0;
+        for (int c = kColFirstCategory; c < kColFirstCategory + 2 * kCategoryCount; ++c) {
+            const long long value = storedNumber(cells_[size_t(c)]);
+            cells_[size_t(c)] = digits.of(value, buffers_[size_t(c)]);
+            ((c - kColFirstCategory) % 2 == 0 ? hours : minutes) += value;
+        }
+        const registers::HoursMinutes total = registers::KONVERTHHMM(int(hours), int(minutes));
+        cells_[kColVkCasovi] = digits.of(total.hours, buffers_[kColVkCasovi]);
+        cells_[kColVkMinuti] = digits.of(total.minutes, buffers_[kColVkMinuti]);
+        if (remark_ == RemarkCell::Line)
+            cells_[kColKomentar] = QByteArrayView(line, 20);
+        sink.utf8(cells_);
+    }
+
+private:
+    RemarkCell remark_;
+    std::array<QByteArrayView, kBookColumns> cells_{};
+    std::array<char, 10> dotted_{};
+    std::array<Digits::Buffer, kBookColumns> buffers_{};
+};
+
+class BookRowReader final : public gridtoolbar::RowReader {
+public:
+    BookRowReader(shell::Db* db, const QString& statement, const QVariantList& values, RemarkCell remark)
+        : cursor_(db, statement, values), cells_(remark)
+    {
+    }
+    bool opened() const { return cursor_.opened(); }
+    Read read(int count, const gridtoolbar::RowSink& sink) override
+    {
+        switch (cursor_.read(count, [&](std::span<const QByteArrayView> row) { cells_.hand(row, sink); })) {
+        case shell::RowCursor::Read::More: return Read::More;
+        case shell::RowCursor::Read::Done: return Read::Done;
+        case shell::RowCursor::Read::Failed: break;
+        }
+        return Read::Failed;
+    }
+
+private:
+    shell::RowCursor cursor_;
+    BookCells cells_;
+};
+
 } // namespace
 
 bool readBookRows(shell::Db* db, const QString& statement, const QVariantList& values, RemarkCell remark,
                   const gridtoolbar::RowSink& sink)
 {
-    static const Digits digits;
-    static constexpr char line[] = "____________________";   // twenty
-    std::array<QByteArrayView, kBookColumns> cells{};
-    std::array<char, 10> dotted{};
-    std::array<Digits::Buffer, kBookColumns> buffers{};
-    return shell::forEachRowUtf8(db, statement, values, [&](std::span<const QByteArrayView> row) {
-        for (size_t c = 0; c < cells.size(); ++c)
-            cells[c] = c < row.size() ? row[c] : QByteArrayView();
-        const QByteArrayView datum = cells[kColDatum];
-        if (datum.size() == 8) {
-            dotted = {datum[6], datum[7], '.', datum[4], datum[5], '.', datum[0], datum[1], datum[2], datum[3]};
-            cells[kColDatum] = QByteArrayView(dotted.data(), dotted.size());
-        }
-        long long hours = 0, minutes = 0;
-        for (int c = kColFirstCategory; c < kColFirstCategory + 2 * kCategoryCount; ++c) {
-            const long long value = storedNumber(cells[size_t(c)]);
-            cells[size_t(c)] = digits.of(value, buffers[size_t(c)]);
-            ((c - kColFirstCategory) % 2 == 0 ? hours : minutes) += value;
-        }
-        const registers::HoursMinutes total = registers::KONVERTHHMM(int(hours), int(minutes));
-        cells[kColVkCasovi] = digits.of(total.hours, buffers[kColVkCasovi]);
-        cells[kColVkMinuti] = digits.of(total.minutes, buffers[kColVkMinuti]);
-        if (remark == RemarkCell::Line)
-            cells[kColKomentar] = QByteArrayView(line, 20);
-        sink.utf8(cells);
-    });
+    BookCells cells(remark);
+    return shell::forEachRowUtf8(db, statement, values,
+                                 [&](std::span<const QByteArrayView> row) { cells.hand(row, sink); });
+}
+
+std::unique_ptr<gridtoolbar::RowReader> bookRowReader(shell::Db* db, const QString& statement,
+                                                      const QVariantList& values, RemarkCell remark)
+{
+    auto reader = std::make_unique<BookRowReader>(db, statement, values, remark);
+    if (!reader->opened())
+        return nullptr;
+    return reader;
 }
 
 } // namespace book

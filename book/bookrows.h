@@ -5,8 +5,10 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
+
 namespace shell { class Db; }
-namespace gridtoolbar { class RowSink; }
+namespace gridtoolbar { class RowReader; class RowSink; }
 
 namespace book {
 
@@ -20,5 +22,10 @@ enum class RemarkCell { Stored, Line };
 // (its message shown).
 bool readBookRows(shell::Db* db, const QString& statement, const QVariantList& values, RemarkCell remark,
                   const gridtoolbar::RowSink& sink);
+
+// The same rows a slice at a time, for a window that shows the first of them while it reads the
+// rest; nullptr when the query could not start (its message shown).
+std::unique_ptr<gridtoolbar::RowReader> bookRowReader(shell::Db* db, const QString& statement,
+                                                      const QVariantList& values, RemarkCell remark);
 
 } // namespace book

@@ -8,6 +8,7 @@
 
 #include "platform/messages.h"
 #include "platform/seam.h"
+#include "shell/texts.h"
 
 #include <QDir>
 #include <QTableView>
@@ -53,14 +54,13 @@ void GRID2XLS(QWidget* window, QTableView* grid)
                                 reader.rows(), path, kinds);
     }
     if (!written) {
-        platform::MsgStop({QStringLiteral("Не можам да ја запишам табелата во "),
+        platform::MsgStop({shell::T.CPORNEMOZEZAPISETABELA,
                            QDir::toNativeSeparators(path.isEmpty() ? QDir::tempPath() : path),
                            QStringLiteral("!")});
         return;
     }
     if (!platform::seam().openUrl(QUrl::fromLocalFile(path)))
-        platform::MsgInfo({QStringLiteral("Нема програма што може да ја отвори табелата. "
-                                          "Табелата е зачувана во датотеката "),
+        platform::MsgInfo({shell::T.CPORNEMAPROGRAMAZATABELA,
                            QDir::toNativeSeparators(path), QStringLiteral(".")});
 }
 

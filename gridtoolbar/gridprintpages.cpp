@@ -2,6 +2,8 @@
 // into pages, and each page made from its rows only when it is painted.
 #include "gridtoolbar/gridprint.h"
 
+#include "shell/texts.h"
+
 #include <QPageSize>
 #include <QRectF>
 
@@ -241,7 +243,7 @@ void makePage(const Plan& plan, platform::PrintDocument& doc, int page)
     }
     if (last > first)
         doc.line(left, top, right, top, 0.1);
-    doc.text(middle, m.footerTop, QStringLiteral("Страна %1 од %2").arg(page + 1).arg(pages), face,
+    doc.text(middle, m.footerTop, shell::T.CVALUESTRANAOD.arg(page + 1).arg(pages), face,
              size, false, platform::Anchor::Centre);
 }
 

@@ -106,16 +106,18 @@ bool ListModel::setColumns(const QList<ListColumn>& columns)
 {
     if (columns == columns_)
         return false;
-    const int sorted = state_.sortColumn();
+    const auto [sorted, order] = state_.keptSort();
     const QString sortedHeader = sorted >= 0 ? state_.originalHeaders().value(sorted) : QString();
-    const SortOrder order = sorted >= 0 ? state_.sortOrder(sorted) : SortOrder::None;
+    const bool loading = state_.loading();
     beginResetModel();
     columns_ = columns;
     state_ = ListState(headersOf(columns), kindsOf(columns));
+    if (loading)
+        state_.beginRows();
     // Sorted again on the rows of the load that follows, as a reload keeps its sort.
     const int at = sorted >= 0 ? int(state_.originalHeaders().indexOf(sortedHeader)) : -1;
     if (at >= 0 && order != SortOrder::None)
-        state_.sortByClick(at, order == SortOrder::Ascending ? SortOrder::None : SortOrder::Ascending);
+        state_.keepSort(at, order);
     endResetModel();
     return true;
 }
@@ -137,6 +139,24 @@ void ListModel::beginLoad()
 {
     // The rows go out and come in as two row ranges rather than a model reset, which would
     // also reset the header: the column widths and hidden columns stay as the window set them.
+    dropLoaded();
+    // Until the load ends no column is sorted: the header drops its indicator meanwhile.
+    if (state_.columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, state_.columnCount() - 1);
+}
+
+void ListModel::showRead()
+{
+    const int shown = state_.rowCount(), read = state_.appendedRows();
+    if (read <= shown)
+        return;
+    beginInsertRows({}, shown, read - 1);
+    state_.showAppended();
+    endInsertRows();
+}
+
+void ListModel::dropLoaded()
+{
     if (state_.rowCount() > 0) {
         beginRemoveRows({}, 0, state_.rowCount() - 1);
         state_.beginRows();
@@ -148,6 +168,13 @@ void ListModel::beginLoad()
 
 void ListModel::endLoad()
 {
+    if (state_.rowCount() > 0) {
+        // Rows shown while they were read: the last of them come in, then the sort of the
+        // column sorted last re-orders them as a header click would.
+        showRead();
+        reorder([&] { state_.endRows(); });
+        return;
+    }
     if (const int count = state_.appendedRows(); count > 0) {
         beginInsertRows({}, 0, count - 1);
         state_.endRows();
@@ -168,7 +195,7 @@ void ListModel::sortByClick(int column, std::optional<int> state)
 
 void ListModel::sortByClick(int column, SortOrder from)
 {
-    if (column < 0 || column >= state_.columnCount())
+    if (column < 0 || column >= state_.columnCount() || state_.loading())
         return;
     reorder([&] { state_.sortByClick(column, from); });
 }
@@ -354,7 +381,8 @@ void MA_SORTCOLUMN(QTableView* grid, int column, std::optional<int> state)
 void MA_SORTCOLUMN(QTableView* grid, int column, SortOrder from)
 {
     ListModel* model = listModel(grid);
-    if (!model || column < 0 || column >= model->columnCount())
+    // A list still being read is not sorted: its rows come on in load order.
+    if (!model || column < 0 || column >= model->columnCount() || model->state().loading())
         return;
     MA_GRD2DATA(grid);
     model->sortByClick(column, from);

@@ -60,8 +60,12 @@ public:
     void appendRow(const QStringList& values) { state_.appendRow(values); }
     void appendUtf8Row(Utf8Cells cells) { state_.appendUtf8Row(cells); }
     RowSink sink();
-    // Drops the rows taken since beginLoad: a load that failed partway ends with none.
-    void dropLoaded() { state_.beginRows(); }
+    // Shows the rows taken so far that are not shown yet, at the end in load order: a long list
+    // read while its window is shown. Until endLoad no column is sorted.
+    void showRead();
+    // Drops the rows taken since beginLoad, shown or not: a load that failed partway ends with
+    // none.
+    void dropLoaded();
     void endLoad();
     // A header click: see ListState::sortByClick.
     void sortByClick(int column, std::optional<int> state = std::nullopt);

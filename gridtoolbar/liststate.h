@@ -25,6 +25,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace gridtoolbar {
@@ -126,6 +127,17 @@ public:
     void appendUtf8Row(Utf8Cells cells);
     void endRows();
     int appendedRows() const { return appended_; }
+    // A list read while it is shown: the rows appended since the last call count as rows, at
+    // the end in load order. Until endRows no column is sorted and a header click does nothing;
+    // endRows sorts them by the column sorted last.
+    void showAppended();
+    // Between beginRows and endRows.
+    bool loading() const { return loading_; }
+    // The sorted column and its order, or during a load the one endRows sorts by; -1 and none
+    // when there is none.
+    std::pair<int, SortOrder> keptSort() const;
+    // Sorts the rows by column in that order, or during a load has endRows sort them by it.
+    void keepSort(int column, SortOrder order);
 
     // Changes of a few rows in place of a reload, for a list whose loader gives its rows in an
     // order the window can tell: afterwards the list stands as a reload that read the same rows
@@ -268,6 +280,9 @@ private:
     int sortColumn_ = -1;
     int currentPosition_ = 0;
     bool reloadOrder_ = true;
+    bool loading_ = false;
+    // The column, and its order, that endRows sorts by.
+    std::pair<int, SortOrder> sortAfterLoad_{-1, SortOrder::None};
 };
 
 } // namespace gridtoolbar

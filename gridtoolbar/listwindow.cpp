@@ -89,6 +89,8 @@ void ListWindow::build()
         ADDSEARCH(grid_, this, add, remove);
     if (def_.statusBar)
         statusBar_ = shell::STATUSBARB(this);
+    if (def_.readRows)
+        prepareReading();
 
     built_ = true;
     layOut();
@@ -104,6 +106,10 @@ const ListState& ListWindow::state() const
 
 void ListWindow::reload()
 {
+    if (def_.readRows) {
+        startReading();
+        return;
+    }
     if (def_.loadRows)
         loadListGrid(grid_, [this](const RowSink& sink) { return def_.loadRows(*this, sink); });
     else
@@ -139,13 +145,16 @@ void ListWindow::selectKey(const QString& key)
 
 void ListWindow::addRow()
 {
+    // A row changed while the list is read could not be put in its place: the keys wait.
+    if (reading())
+        return;
     if (def_.change && PROVERIGRID(true, state().rowCount(), grid_))
         change(std::nullopt);
 }
 
 void ListWindow::editRow()
 {
-    if (!def_.change || !PROVERIGRID(false, state().rowCount(), grid_))
+    if (reading() || !def_.change || !PROVERIGRID(false, state().rowCount(), grid_))
         return;
     // The check refused an empty selection with its message; this holds only should a
     // selection vanish between the check and the dialog.
@@ -171,6 +180,8 @@ void ListWindow::change(std::optional<int> row)
 
 void ListWindow::deleteRows()
 {
+    if (reading())
+        return;
     if (def_.remove) {
         def_.remove(*this);
         return;

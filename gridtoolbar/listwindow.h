@@ -9,6 +9,9 @@
 //   4. the grid toolbar, and the search bar with the same two actions;
 //   5. the status bar; the layout; the window is centred and shown; the loader runs.
 //
+// A window that reads its rows while it is shown (readRows, the book) has its first screen of
+// rows when it opens and the rest from the event loop; what needs the whole list waits for it.
+//
 // A load that fails partway (a damaged file, a statement that stops with an error) shows no
 // rows at all: the database access has said why, and rows read before the failure would look
 // like the whole list. The grid is left empty, and so is every count read from it.
@@ -36,7 +39,9 @@
 //     def.deleteFrom = "Korisnici";
 //     gridtoolbar::openListWindow(def, mainWindow);
 #include "gridtoolbar/listgrid.h"
+#include "gridtoolbar/rowreader.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -46,9 +51,12 @@
 #include <any>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QLabel;
 class QPushButton;
+class QTimer;
 class QStatusBar;
 class QTableView;
 
@@ -106,6 +114,14 @@ struct ListWindowDef {
     // sink in load order, as it is read, and gives whether the whole list was read. After
     // false the component drops what the sink took, so the grid stays empty.
     std::function<bool(ListWindow&, const RowSink& sink)> loadRows;
+    // In place of both, for a list too long to wait for (the book): opens a reader of the rows
+    // in load order. The window shows the first screen of them at once and reads the rest from
+    // the event loop, a slice at a time, while it is shown; meanwhile the status bar counts the
+    // rows read ("Се вчитува… 250000"), and the header-click sort, the search and its Last, the
+    // print, the exports and the buttons that change rows wait until the last row is in, when
+    // the column sorted last sorts them. nullptr: the query did not start (its message shown)
+    // and the grid stays empty; a read that fails on the way empties it, as a failed load does.
+    std::function<std::unique_ptr<RowReader>(ListWindow&)> readRows;
     // A change of single rows in place of a reload: the rows of one key (column 0) as the
     // loader reads them, and the order the loader gives its rows in. With both, a save puts
     // only the saved row into the grid and a delete takes out only the rows that went, each
@@ -176,8 +192,11 @@ public:
     void keepControls(std::any controls) { controls_ = std::move(controls); }
 
     // Runs the loader and puts its rows into the list state and the grid (see above), then
-    // lays the window out.
+    // lays the window out. With readRows the first screen of rows is shown when it returns and
+    // the rest follow from the event loop (a read still running gives way to the new one).
     void reload();
+    // Whether rows are still being read (readRows): the list is not whole yet.
+    bool reading() const { return bool(reader_); }
     // Other columns, for a loader whose columns follow what it reads (a column per kind of
     // something the period holds): called before it hands its first row. The same columns
     // again change nothing; the sort goes on by the column of the same header.
@@ -225,6 +244,15 @@ private:
     bool fitsAtLoadIndex(int at, const QStringList& values) const;
     // False when the key's rows could not be read (nothing changed then).
     bool refreshKey(const QString& key);
+    // The read of readRows: begun by reload, a slice at a time, ended once all rows are in or
+    // the read failed.
+    void prepareReading();
+    void startReading();
+    void readSlice(bool firstScreen);
+    void endReading();
+    // Enables or disables what needs the whole list while it is read.
+    void enableWholeList(bool enabled);
+    void showReadCount();
 
     ListWindowDef def_;
     QTableView* grid_ = nullptr;
@@ -232,6 +260,13 @@ private:
     std::array<QPushButton*, 3> buttons_{};
     std::any controls_;
     bool built_ = false;
+
+    std::unique_ptr<RowReader> reader_;
+    QTimer* readTimer_ = nullptr;        // the next slice, once the events before it ran
+    QLabel* readCount_ = nullptr;        // in the status bar while rows are read
+    QElapsedTimer shownSince_;           // since the rows read last came into the grid
+    QList<QWidget*> wholeList_;          // the controls that wait for the whole list
+    std::optional<QString> selectAfterRead_;   // the key selected before the read
 };
 
 } // namespace gridtoolbar

@@ -105,7 +105,7 @@ QString listedName(const VisibleColumn& c)
 {
     if (c.sameHeader < 2)
         return c.header;
-    return QStringLiteral("%1 (%2 од %3)").arg(c.header).arg(c.place).arg(c.sameHeader);
+    return T.CVALUEKOLONAOD.arg(c.header).arg(c.place).arg(c.sameHeader);
 }
 
 class PrintWizard {
@@ -135,53 +135,52 @@ private:
     {
         using platform::Box;
         dialog_.setObjectName(QStringLiteral("frmPrintGrid"));
-        dialog_.setWindowTitle(QStringLiteral("Печатење на табелата"));
+        dialog_.setWindowTitle(T.CTITPECATENJETABELA);
         dialog_.setWindowIcon(platform::icon(QStringLiteral("myIcon")));
         dialog_.setFixedSize(470, 420);
 
-        platform::addLabel(&dialog_, QStringLiteral("lblPrintNaslov"), QStringLiteral("Наслов:"),
+        platform::addLabel(&dialog_, QStringLiteral("lblPrintNaslov"), T.CVALUELBLNASLOV,
                            Box{10, 12, 150, 20});
         title_ = platform::addTextBox(&dialog_, QStringLiteral("txtPrintNaslov"),
                                       Box{160, 10, 300, 22},
-                                      QStringLiteral("Наслов над табелата на секоја страна"),
-                                      QStringLiteral("Наслов:"));
+                                      T.CTOOLTIPNASLOV, T.CVALUELBLNASLOV);
 
         platform::addLabel(&dialog_, QStringLiteral("lblPrintGolemina"),
-                           QStringLiteral("Големина на буквите:"), Box{10, 44, 150, 20});
+                           T.CVALUELBLGOLEMINABUKVI, Box{10, 44, 150, 20});
         fontSize_ = new QSpinBox(&dialog_);
         fontSize_->setObjectName(QStringLiteral("spnPrintGolemina"));
         fontSize_->setGeometry(160, 42, 60, 22);
         fontSize_->setRange(minFontSize, maxFontSize);
-        fontSize_->setAccessibleName(QStringLiteral("Големина на буквите"));
+        fontSize_->setAccessibleName(platform::accessibleFromLabel(T.CVALUELBLGOLEMINABUKVI));
 
         platform::addLabel(&dialog_, QStringLiteral("lblPrintPolozba"),
-                           QStringLiteral("Положба на листот:"), Box{10, 76, 150, 20});
-        landscape_ = new QRadioButton(QStringLiteral("Пејзаж"), &dialog_);
+                           T.CVALUELBLPOLOZBALIST, Box{10, 76, 150, 20});
+        landscape_ = new QRadioButton(T.COPTPEJZAZ, &dialog_);
         landscape_->setObjectName(QStringLiteral("optPrintPejzaz"));
         landscape_->setGeometry(160, 74, 100, 22);
-        portrait_ = new QRadioButton(QStringLiteral("Портрет"), &dialog_);
+        portrait_ = new QRadioButton(T.COPTPORTRET, &dialog_);
         portrait_->setObjectName(QStringLiteral("optPrintPortret"));
         portrait_->setGeometry(270, 74, 100, 22);
         auto* orientation = new QButtonGroup(&dialog_);
         orientation->addButton(landscape_);
         orientation->addButton(portrait_);
 
-        platform::addLabel(&dialog_, QStringLiteral("lblPrintKoloni"), QStringLiteral("Колони:"),
+        platform::addLabel(&dialog_, QStringLiteral("lblPrintKoloni"), T.CVALUELBLKOLONI,
                            Box{10, 108, 150, 20});
         columns_ = new QListWidget(&dialog_);
         columns_->setObjectName(QStringLiteral("lstPrintKoloni"));
         columns_->setGeometry(10, 130, 340, 220);
-        columns_->setToolTip(QStringLiteral("Означените колони се печатат, по овој редослед"));
-        columns_->setAccessibleName(QStringLiteral("Колони"));
+        columns_->setToolTip(T.CTOOLTIPKOLONI);
+        columns_->setAccessibleName(platform::accessibleFromLabel(T.CVALUELBLKOLONI));
 
         auto* up = platform::addButton(&dialog_, QStringLiteral("btnPrintNagore"),
-                                       QStringLiteral("Нагоре"), QString(), Box{360, 130, 100, 30},
-                                       QStringLiteral("Колоната се печати полево"));
+                                       T.CCAPTIONNAGORE, QString(), Box{360, 130, 100, 30},
+                                       T.CTOOLTIPNAGORE);
         auto* down = platform::addButton(&dialog_, QStringLiteral("btnPrintNadolu"),
-                                         QStringLiteral("Надолу"), QString(), Box{360, 166, 100, 30},
-                                         QStringLiteral("Колоната се печати подесно"));
+                                         T.CCAPTIONNADOLU, QString(), Box{360, 166, 100, 30},
+                                         T.CTOOLTIPNADOLU);
         auto* preview = platform::addButton(&dialog_, QStringLiteral("btnPrintPregled"),
-                                            QStringLiteral("&Преглед"),
+                                            T.CCAPTIONPREGLED,
                                             QStringLiteral("img24Print"), Box{220, 370, 120, 35},
                                             T.CTOOLTIPPECATITABELA);
         auto* cancel = platform::addButton(&dialog_, QStringLiteral("btnCancel"),
@@ -209,8 +208,8 @@ private:
             item->setData(placeRole, column.place);
             if (column.sameHeader > 1)
                 item->setToolTip(column.before.isEmpty()
-                                     ? QStringLiteral("Прва колона во табелата")
-                                     : QStringLiteral("Во табелата по колоната „%1“").arg(column.before));
+                                     ? T.CTOOLTIPPRVAKOLONA
+                                     : T.CTOOLTIPPOKOLONATA.arg(column.before));
         }
         if (columns_->count() > 0)
             columns_->setCurrentRow(0);
@@ -278,12 +277,12 @@ private:
         const bool anyColumn = std::any_of(l.columns.cbegin(), l.columns.cend(),
                                            [](const GridPrintColumn& c) { return c.printed; });
         if (!anyColumn) {
-            platform::MsgInfo(QStringLiteral("Означете барем една колона за печатење."),
+            platform::MsgInfo(T.CPORBAREMEDNAKOLONA,
                               T.CPORGRESKA);
             return;
         }
         if (!saveLayout(layoutFileName(), section_, l))
-            platform::MsgStop(QStringLiteral("Не можам да го запишам распоредот во ")
+            platform::MsgStop(T.CPORNEMOZEZAPISERASPORED
                               + layoutFileName());
 
         QPrinter printer(QPrinter::HighResolution);

@@ -1,6 +1,7 @@
 // The seam as the desktop answers it: real modal windows.
 #include "platform/seam.h"
 
+#include "platform/dialogkit.h"
 #include "platform/printpreview.h"
 #include "platform/printprogress.h"
 
@@ -11,7 +12,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 
 namespace platform {
 
@@ -34,9 +34,7 @@ public:
         case MessageKind::Question:
             box.setIcon(QMessageBox::Question);
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            // Macedonian whether or not the translation of Qt's texts could be loaded.
-            box.button(QMessageBox::Yes)->setText(QStringLiteral("&Да"));
-            box.button(QMessageBox::No)->setText(QStringLiteral("&Не"));
+            captionAnswers(box);
             box.setDefaultButton(QMessageBox::Yes);
             return box.exec() == QMessageBox::Yes;
         }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace platform {
@@ -23,6 +24,14 @@ void setDialogTexts(const DialogTexts& replacement)
 const DialogTexts& dialogTexts()
 {
     return texts;
+}
+
+void captionAnswers(QMessageBox& box)
+{
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->setText(texts.yes);
+    if (QAbstractButton* no = box.button(QMessageBox::No))
+        no->setText(texts.no);
 }
 
 void frameEditDialog(QDialog& dialog, const QString& name, bool adding, QSize size, Sizing sizing)

@@ -38,6 +38,7 @@
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class QWidget;
 
@@ -49,9 +50,14 @@ struct DialogTexts {
     QString addTitle, editTitle;      // the edit dialog's title for a new row and for a change
     QString confirm, confirmTip;      // cmdConfirm's caption and tool-tip
     QString cancel, cancelTip;        // cmdCancel's
+    QString yes, no;                  // the two answers of a question box
 };
 void setDialogTexts(const DialogTexts& texts);
 const DialogTexts& dialogTexts();
+
+// Gives a question box's Yes and No buttons the kit's captions, whether or not a translation of
+// Qt's own texts could be loaded.
+void captionAnswers(QMessageBox& box);
 
 // The frame of a modal edit dialog: its object name, the add (adding) or edit title, its size
 // (fixed, unless the dialog is sizable; its controls keep their places either way), and no

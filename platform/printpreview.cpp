@@ -1,5 +1,6 @@
 #include "platform/printpreview.h"
 
+#include "platform/controls.h"
 #include "platform/images.h"
 #include "platform/messages.h"
 #include "platform/printprogress.h"
@@ -30,6 +31,8 @@
 namespace platform {
 
 namespace {
+
+PreviewTexts shown;
 
 constexpr double mmPerInch = 25.4;
 constexpr int gap = 16;              // pixels around and between the pages
@@ -62,10 +65,20 @@ QToolButton* toolButton(QWidget* parent, const QString& name, const QString& tex
 
 } // namespace
 
+void setPreviewTexts(const PreviewTexts& texts)
+{
+    shown = texts;
+}
+
+const PreviewTexts& previewTexts()
+{
+    return shown;
+}
+
 PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setObjectName(QStringLiteral("pgvPreview"));
-    setAccessibleName(QStringLiteral("Страни за печатење"));
+    setAccessibleName(previewTexts().pages);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     verticalScrollBar()->setSingleStep(24);
@@ -250,50 +263,47 @@ PrintPreview::PrintPreview(const PrintDocument& document, QPrinter& printer, QWi
 
 void PrintPreview::build()
 {
+    const PreviewTexts& texts = previewTexts();
     setObjectName(QStringLiteral("frmPrintPreview"));
-    setWindowTitle(document_.title().isEmpty()
-                       ? QStringLiteral("Преглед пред печатење")
-                       : QStringLiteral("Преглед пред печатење - ") + document_.title());
+    setWindowTitle(document_.title().isEmpty() ? texts.title
+                                               : texts.title + QStringLiteral(" - ") + document_.title());
     setWindowIcon(icon(QStringLiteral("myIcon")));
     setSizeGripEnabled(true);
 
     auto* bar = new QHBoxLayout;
     bar->setSpacing(4);
-    auto* first = toolButton(this, QStringLiteral("btnPreviewFirst"), QStringLiteral("Прва"),
-                             QStringLiteral("img16First"), QStringLiteral("Прва страна"));
+    auto* first = toolButton(this, QStringLiteral("btnPreviewFirst"), texts.first,
+                             QStringLiteral("img16First"), texts.firstTip);
     auto* previous = toolButton(this, QStringLiteral("btnPreviewPrevious"),
-                                QStringLiteral("Претходна"), QStringLiteral("img16Previous"),
-                                QStringLiteral("Претходна страна"));
+                                texts.previous, QStringLiteral("img16Previous"), texts.previousTip);
     page_ = new QSpinBox(this);
     page_->setObjectName(QStringLiteral("spnPreviewStrana"));
-    page_->setAccessibleName(QStringLiteral("Страна"));
-    page_->setToolTip(QStringLiteral("Страна"));
+    page_->setAccessibleName(texts.page);
+    page_->setToolTip(texts.page);
     page_->setKeyboardTracking(false);
     pages_ = new QLabel(this);
     pages_->setObjectName(QStringLiteral("lblPreviewStrani"));
-    auto* next = toolButton(this, QStringLiteral("btnPreviewNext"), QStringLiteral("Следна"),
-                            QStringLiteral("img16Next"), QStringLiteral("Следна страна"));
-    auto* last = toolButton(this, QStringLiteral("btnPreviewLast"), QStringLiteral("Последна"),
-                            QStringLiteral("img16Last"), QStringLiteral("Последна страна"));
+    auto* next = toolButton(this, QStringLiteral("btnPreviewNext"), texts.next,
+                            QStringLiteral("img16Next"), texts.nextTip);
+    auto* last = toolButton(this, QStringLiteral("btnPreviewLast"), texts.last,
+                            QStringLiteral("img16Last"), texts.lastTip);
     auto* zoomOut = toolButton(this, QStringLiteral("btnPreviewNamali"), QStringLiteral("−"),
-                               QString(), QStringLiteral("Намали"));
+                               QString(), texts.zoomOut);
     zoom_ = new QLabel(this);
     zoom_->setObjectName(QStringLiteral("lblPreviewGolemina"));
     zoom_->setMinimumWidth(48);
     zoom_->setAlignment(Qt::AlignCenter);
     auto* zoomIn = toolButton(this, QStringLiteral("btnPreviewZgolemi"), QStringLiteral("+"),
-                              QString(), QStringLiteral("Зголеми"));
+                              QString(), texts.zoomIn);
     auto* wholePage = toolButton(this, QStringLiteral("btnPreviewCelaStrana"),
-                                 QStringLiteral("Цела страна"), QString(),
-                                 QStringLiteral("Цела страна во прозорецот"));
+                                 texts.wholePage, QString(), texts.wholePageTip);
     auto* pageWidth = toolButton(this, QStringLiteral("btnPreviewSirina"),
-                                 QStringLiteral("Ширина"), QString(),
-                                 QStringLiteral("Страната преку целата ширина на прозорецот"));
+                                 texts.pageWidth, QString(), texts.pageWidthTip);
 
-    auto* paperLabel = new QLabel(QStringLiteral("&Хартија:"), this);
+    auto* paperLabel = new QLabel(texts.paper, this);
     paper_ = new QComboBox(this);
     paper_->setObjectName(QStringLiteral("cmbPreviewHartija"));
-    paper_->setAccessibleName(QStringLiteral("Хартија"));
+    paper_->setAccessibleName(accessibleFromLabel(texts.paper));
     paperLabel->setBuddy(paper_);
     const QPageSize::PageSizeId sizes[] = {QPageSize::A4, QPageSize::A3, QPageSize::A5,
                                            QPageSize::B5, QPageSize::Letter, QPageSize::Legal};
@@ -302,20 +312,20 @@ void PrintPreview::build()
     const QPageSize::PageSizeId chosen = printer_.pageLayout().pageSize().id();
     if (paper_->findData(int(chosen)) < 0)
         paper_->addItem(printer_.pageLayout().pageSize().name(), int(chosen));
-    portrait_ = new QRadioButton(QStringLiteral("Портрет"), this);
+    portrait_ = new QRadioButton(texts.portrait, this);
     portrait_->setObjectName(QStringLiteral("optPreviewPortret"));
-    landscape_ = new QRadioButton(QStringLiteral("Пејзаж"), this);
+    landscape_ = new QRadioButton(texts.landscape, this);
     landscape_->setObjectName(QStringLiteral("optPreviewPejzaz"));
     auto* orientation = new QButtonGroup(this);
     orientation->addButton(portrait_);
     orientation->addButton(landscape_);
 
-    auto* print = new QPushButton(icon(QStringLiteral("img24Print")), QStringLiteral("&Печати"), this);
+    auto* print = new QPushButton(icon(QStringLiteral("img24Print")), texts.print, this);
     print->setObjectName(QStringLiteral("btnPreviewPecati"));
-    print->setToolTip(QStringLiteral("Печати на избраниот печатач"));
-    auto* close = new QPushButton(icon(QStringLiteral("img24Cancel")), QStringLiteral("&Затвори"), this);
+    print->setToolTip(texts.printTip);
+    auto* close = new QPushButton(icon(QStringLiteral("img24Cancel")), texts.close, this);
     close->setObjectName(QStringLiteral("btnPreviewZatvori"));
-    close->setToolTip(QStringLiteral("Затвори го прегледот"));
+    close->setToolTip(texts.closeTip);
 
     for (QWidget* w : std::initializer_list<QWidget*>{first, previous, page_, pages_, next, last})
         bar->addWidget(w);
@@ -371,7 +381,7 @@ void PrintPreview::refresh()
     const int count = view_->pageCount();
     page_->setRange(count > 0 ? 1 : 0, std::max(count, 0));
     page_->setValue(count > 0 ? view_->currentPage() + 1 : 0);
-    pages_->setText(QStringLiteral("од %1").arg(count));
+    pages_->setText(previewTexts().ofPages.arg(count));
     zoom_->setText(QStringLiteral("%1 %").arg(std::lround(view_->zoom() * 100)));
     const QPageLayout sheet = printer_.pageLayout();
     paper_->setCurrentIndex(std::max(0, paper_->findData(int(sheet.pageSize().id()))));
@@ -412,7 +422,7 @@ bool PrintPreview::printPages()
         // A long print shows its own progress; a short one only says that it is printing.
         std::optional<WaitWindow> wait;
         if (document_.pageCount() <= kPagesWithoutProgress)
-            wait.emplace(QStringLiteral("Печатење..."));
+            wait.emplace(previewTexts().printing);
         outcome = document_.print(printer_, this);
     }
     if (outcome.kind == PrintOutcome::Cancelled) {
@@ -424,7 +434,7 @@ bool PrintPreview::printPages()
         return false;
     }
     if (!outcome) {
-        MsgStop(QStringLiteral("Страните не можат да се испратат на печатачот."));
+        MsgStop(previewTexts().printFailed);
         return false;
     }
     accept();

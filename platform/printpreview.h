@@ -23,6 +23,30 @@ class QToolButton;
 
 namespace platform {
 
+// The texts the preview shows. The shell sets them from its language text table when it fills
+// it, before any preview exists.
+struct PreviewTexts {
+    QString title;                         // the window's title; " - " and the print's title follow
+    QString pages;                         // the view's accessible name
+    QString first, firstTip;               // captions and tool-tips of the page-turning buttons
+    QString previous, previousTip;
+    QString next, nextTip;
+    QString last, lastTip;
+    QString page;                          // the page box's tool-tip and accessible name
+    QString ofPages;                       // beside the page box: "%1" the pages
+    QString zoomOut, zoomIn;               // the zoom buttons' tool-tips
+    QString wholePage, wholePageTip;
+    QString pageWidth, pageWidthTip;
+    QString paper;                         // the paper combo's label, with its access key
+    QString portrait, landscape;
+    QString print, printTip;
+    QString close, closeTip;
+    QString printing;                      // the wait window of a short print
+    QString printFailed;                   // the pages could not be sent to the printer
+};
+void setPreviewTexts(const PreviewTexts& texts);
+const PreviewTexts& previewTexts();
+
 // The pages one under the other on a grey ground, each painted when it comes into view.
 class PageView final : public QAbstractScrollArea {
 public:

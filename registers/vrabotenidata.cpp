@@ -90,7 +90,7 @@ QString readableName(const QString& chosenPath)
 
 void copyFailed()
 {
-    platform::MsgInfo(QStringLiteral("Сликата не може да се копира во папката „Photos“!"), T.CPORGRESKA);
+    platform::MsgInfo(T.CPORSLIKANEMOZEKOPIRA, T.CPORGRESKA);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -200,43 +201,66 @@ std::unique_ptr<Db> openDatabase(const QString& fileName, bool create)
     return std::make_unique<Db>(handle);
 }
 
-bool forEachRowUtf8(Db* db, const QString& statement, const QVariantList& values,
-                    const std::function<void(std::span<const QByteArrayView> row)>& sink)
+RowCursor::RowCursor(Db* db, const QString& statement, const QVariantList& values) : statement_(statement)
 {
     if (!db) {
         platform::MsgStop(kNoConnection);
-        return false;
+        return;
     }
     Finalizer f;
     if (!prepare(db, statement, values, f))
-        return false;
-    const int columns = sqlite3_column_count(f.stmt);
-    std::vector<bool> dates(static_cast<size_t>(columns));
-    for (int c = 0; c < columns; ++c)
-        dates[size_t(c)] = isDateType(sqlite3_column_decltype(f.stmt, c));
-    std::vector<QByteArray> dateBytes(static_cast<size_t>(columns));
+        return;
+    stmt_ = std::exchange(f.stmt, nullptr);
+    const auto columns = size_t(sqlite3_column_count(stmt_));
+    dates_.resize(columns);
+    for (size_t c = 0; c < columns; ++c)
+        dates_[c] = isDateType(sqlite3_column_decltype(stmt_, int(c)));
+    dateBytes_.resize(columns);
+    row_.resize(columns);
+}
 
-    std::vector<QByteArrayView> row(static_cast<size_t>(columns));
-    for (;;) {
-        const int rc = sqlite3_step(f.stmt);
-        if (rc == SQLITE_DONE)
-            return true;
-        if (rc != SQLITE_ROW) {
-            showFailure(QString::fromUtf8(sqlite3_errmsg(db->handle())), statement);
-            return false;
+RowCursor::~RowCursor()
+{
+    sqlite3_finalize(stmt_);
+}
+
+RowCursor::Read RowCursor::read(int count, const Sink& sink)
+{
+    if (!stmt_)
+        return Read::Failed;
+    if (done_)
+        return Read::Done;
+    for (int n = 0; n < count; ++n) {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_DONE) {
+            done_ = true;
+            return Read::Done;
         }
-        for (int c = 0; c < columns; ++c) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(f.stmt, c));
-            const QByteArrayView bytes(text, text ? sqlite3_column_bytes(f.stmt, c) : 0);
-            if (dates[size_t(c)]) {
-                dateBytes[size_t(c)] = dateValue(QString::fromUtf8(bytes)).toUtf8();
-                row[size_t(c)] = dateBytes[size_t(c)];
+        if (rc != SQLITE_ROW) {
+            showFailure(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt_))), statement_);
+            sqlite3_finalize(std::exchange(stmt_, nullptr));
+            return Read::Failed;
+        }
+        for (size_t c = 0; c < row_.size(); ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, int(c)));
+            const QByteArrayView bytes(text, text ? sqlite3_column_bytes(stmt_, int(c)) : 0);
+            if (dates_[c]) {
+                dateBytes_[c] = dateValue(QString::fromUtf8(bytes)).toUtf8();
+                row_[c] = dateBytes_[c];
             } else {
-                row[size_t(c)] = bytes;
+                row_[c] = bytes;
             }
         }
-        sink(row);
+        sink(row_);
     }
+    return Read::More;
+}
+
+bool forEachRowUtf8(Db* db, const QString& statement, const QVariantList& values,
+                    const std::function<void(std::span<const QByteArrayView> row)>& sink)
+{
+    RowCursor cursor(db, statement, values);
+    return cursor.opened() && cursor.read(std::numeric_limits<int>::max(), sink) == RowCursor::Read::Done;
 }
 
 bool forEachRow(Db* db, const QString& statement, const QVariantList& values,

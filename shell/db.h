@@ -62,6 +62,34 @@ bool forEachRow(Db* db, const QString& statement, const QVariantList& values,
 bool forEachRowUtf8(Db* db, const QString& statement, const QVariantList& values,
                     const std::function<void(std::span<const QByteArrayView> row)>& sink);
 
+// A query read a few rows at a time: its statement stays open between the calls, so that a long
+// list is read while the program goes on (the book window shows its first rows at once). Rows
+// come as forEachRowUtf8 hands them. A failure shows its box as SQL does. The cursor holds no
+// pointer to the Db: a connection closed under it stays open in SQLite until the cursor goes.
+class RowCursor {
+public:
+    using Sink = std::function<void(std::span<const QByteArrayView> row)>;
+    enum class Read { More, Done, Failed };
+
+    RowCursor(Db* db, const QString& statement, const QVariantList& values);
+    ~RowCursor();
+    RowCursor(const RowCursor&) = delete;
+    RowCursor& operator=(const RowCursor&) = delete;
+    // False when the query could not start (its box shown); every read then fails.
+    bool opened() const { return stmt_ != nullptr; }
+    // Hands at most count rows to the sink: More while rows may be left, Done after the last,
+    // Failed (the box shown) when the statement stopped with an error or never started.
+    Read read(int count, const Sink& sink);
+
+private:
+    QString statement_;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool done_ = false;
+    std::vector<bool> dates_;              // by column: a DATE column, given as a dotted date
+    std::vector<QByteArray> dateBytes_;
+    std::vector<QByteArrayView> row_;
+};
+
 // Executes any other statement to its end; false (after the stop box) when it failed.
 bool MISCSQL1(Db* db, const QString& statement, const QVariantList& values = {});
 

@@ -308,6 +308,7 @@ struct Texts {
     // Status bars
     QString CSTATUSITEM;
     QString CMAINSTATUSITEM;
+    QString CSTATUSSEVCITUVA;   // the rows read so far, while a long list is still being read
 
     // Grid column tables: headers, widths in pixels (0 hides), alignments (0 left, 1 right).
     QStringList AHEADERSNERABOTNIDENOVI; QList<int> AWIDTHSNERABOTNIDENOVI, AJUSTIFYNERABOTNIDENOVI;
@@ -370,6 +371,37 @@ struct Texts {
     QString CVALUESTRANICAOD;          // "%1": the page being printed, "%2": the pages
     QString CPORPECATENJEOTKAZANO;     // "%1": the pages sent to the printer, "%2": the pages
     QString CPORPDFOTKAZAN;            // the file's name follows it
+    // The print preview.
+    QString CTITPREGLEDPECATENJE;      // " - " and the print's title follow it
+    QString CVALUELBLSTRANIZAPECATENJE;
+    QString CCAPTIONPRVASTRANA, CTOOLTIPPRVASTRANA, CCAPTIONPRETHODNASTRANA, CTOOLTIPPRETHODNASTRANA,
+        CCAPTIONSLEDNASTRANA, CTOOLTIPSLEDNASTRANA, CCAPTIONPOSLEDNASTRANA, CTOOLTIPPOSLEDNASTRANA;
+    QString CTOOLTIPSTRANA;
+    QString CVALUEODSTRANI;            // "%1": the pages
+    QString CTOOLTIPNAMALI, CTOOLTIPZGOLEMI;
+    QString CCAPTIONCELASTRANA, CTOOLTIPCELASTRANA, CCAPTIONSIRINA, CTOOLTIPSIRINA;
+    QString CVALUELBLHARTIJA, COPTPORTRET, COPTPEJZAZ;
+    QString CTOOLTIPPECATINAPECATAR, CCAPTIONZATVORI, CTOOLTIPZATVORIPREGLED;
+    QString CPORPECATENJE, CPORNEMOZEPECATI;
+    // The answers of a question box.
+    QString CCAPTIONDA, CCAPTIONNE;
+    // The grid print wizard, its pages and the spreadsheet export.
+    QString CTITPECATENJETABELA;
+    QString CVALUELBLNASLOV, CTOOLTIPNASLOV, CVALUELBLGOLEMINABUKVI, CVALUELBLPOLOZBALIST;
+    QString CVALUELBLKOLONI, CTOOLTIPKOLONI;
+    QString CVALUEKOLONAOD;            // a repeated header: "%1" it, "%2" its place, "%3" how many
+    QString CTOOLTIPPRVAKOLONA;
+    QString CTOOLTIPPOKOLONATA;        // "%1": the header of the column to its left
+    QString CCAPTIONNAGORE, CTOOLTIPNAGORE, CCAPTIONNADOLU, CTOOLTIPNADOLU, CCAPTIONPREGLED;
+    QString CPORBAREMEDNAKOLONA;
+    QString CPORNEMOZEZAPISERASPORED;  // the layout file's name follows it
+    QString CVALUESTRANAOD;            // a page's foot: "%1" the page, "%2" the pages
+    QString CPORNEMOZEZAPISETABELA;    // the file's name and "!" follow it
+    QString CPORNEMAPROGRAMAZATABELA;  // the file's name and "." follow it
+    // The users' save rules.
+    QString CPORKORISNIKVEKJEPOSTOI, CPORSAMOADMINISTRATOR, CPORNIVOEDNACIFRA, CPORLOZINKAPRIPROMENA;
+    // The employee's photo.
+    QString CPORSLIKANEMOZEKOPIRA;
 };
 
 // The set in force. Filled by fillTexts before any window exists; nothing changes it afterwards.

@@ -269,6 +269,7 @@ void fillMessages(Texts& t, const QString& version)
     // Status bars.
     t.CSTATUSITEM = u"Ins: Додај нов, Dbl-Click: Измени, Del: Избриши"_s;
     t.CMAINSTATUSITEM = u"Најавен корисник: "_s;
+    t.CSTATUSSEVCITUVA = u"Се вчитува… %1"_s;
 }
 
 void fillGridTables(Texts& t)
@@ -510,6 +511,75 @@ void fillPrintTexts(Texts& t)
     t.CPORPDFOTKAZAN = u"Печатењето е откажано: PDF-датотеката не е запишана, а недовршениот дел е избришан.\r\n"_s;
 }
 
+// The print preview and the answers of a question box.
+void fillPreviewTexts(Texts& t)
+{
+    t.CTITPREGLEDPECATENJE = u"Преглед пред печатење"_s;
+    t.CVALUELBLSTRANIZAPECATENJE = u"Страни за печатење"_s;
+    t.CCAPTIONPRVASTRANA = u"Прва"_s;
+    t.CTOOLTIPPRVASTRANA = u"Прва страна"_s;
+    t.CCAPTIONPRETHODNASTRANA = u"Претходна"_s;
+    t.CTOOLTIPPRETHODNASTRANA = u"Претходна страна"_s;
+    t.CCAPTIONSLEDNASTRANA = u"Следна"_s;
+    t.CTOOLTIPSLEDNASTRANA = u"Следна страна"_s;
+    t.CCAPTIONPOSLEDNASTRANA = u"Последна"_s;
+    t.CTOOLTIPPOSLEDNASTRANA = u"Последна страна"_s;
+    t.CTOOLTIPSTRANA = u"Страна"_s;
+    t.CVALUEODSTRANI = u"од %1"_s;
+    t.CTOOLTIPNAMALI = u"Намали"_s;
+    t.CTOOLTIPZGOLEMI = u"Зголеми"_s;
+    t.CCAPTIONCELASTRANA = u"Цела страна"_s;
+    t.CTOOLTIPCELASTRANA = u"Цела страна во прозорецот"_s;
+    t.CCAPTIONSIRINA = u"Ширина"_s;
+    t.CTOOLTIPSIRINA = u"Страната преку целата ширина на прозорецот"_s;
+    t.CVALUELBLHARTIJA = u"&Хартија:"_s;
+    t.COPTPORTRET = u"Портрет"_s;
+    t.COPTPEJZAZ = u"Пејзаж"_s;
+    t.CTOOLTIPPECATINAPECATAR = u"Печати на избраниот печатач"_s;
+    t.CCAPTIONZATVORI = u"&Затвори"_s;
+    t.CTOOLTIPZATVORIPREGLED = u"Затвори го прегледот"_s;
+    t.CPORPECATENJE = u"Печатење..."_s;
+    t.CPORNEMOZEPECATI = u"Страните не можат да се испратат на печатачот."_s;
+    t.CCAPTIONDA = u"&Да"_s;
+    t.CCAPTIONNE = u"&Не"_s;
+}
+
+// The grid print wizard, its pages and the spreadsheet export.
+void fillGridPrintTexts(Texts& t)
+{
+    t.CTITPECATENJETABELA = u"Печатење на табелата"_s;
+    t.CVALUELBLNASLOV = u"Наслов:"_s;
+    t.CTOOLTIPNASLOV = u"Наслов над табелата на секоја страна"_s;
+    t.CVALUELBLGOLEMINABUKVI = u"Големина на буквите:"_s;
+    t.CVALUELBLPOLOZBALIST = u"Положба на листот:"_s;
+    t.CVALUELBLKOLONI = u"Колони:"_s;
+    t.CTOOLTIPKOLONI = u"Означените колони се печатат, по овој редослед"_s;
+    t.CVALUEKOLONAOD = u"%1 (%2 од %3)"_s;
+    t.CTOOLTIPPRVAKOLONA = u"Прва колона во табелата"_s;
+    t.CTOOLTIPPOKOLONATA = u"Во табелата по колоната „%1“"_s;
+    t.CCAPTIONNAGORE = u"Нагоре"_s;
+    t.CTOOLTIPNAGORE = u"Колоната се печати полево"_s;
+    t.CCAPTIONNADOLU = u"Надолу"_s;
+    t.CTOOLTIPNADOLU = u"Колоната се печати подесно"_s;
+    t.CCAPTIONPREGLED = u"&Преглед"_s;
+    t.CPORBAREMEDNAKOLONA = u"Означете барем една колона за печатење."_s;
+    t.CPORNEMOZEZAPISERASPORED = u"Не можам да го запишам распоредот во "_s;
+    t.CVALUESTRANAOD = u"Страна %1 од %2"_s;
+    t.CPORNEMOZEZAPISETABELA = u"Не можам да ја запишам табелата во "_s;
+    t.CPORNEMAPROGRAMAZATABELA =
+        u"Нема програма што може да ја отвори табелата. Табелата е зачувана во датотеката "_s;
+}
+
+// The users' save rules and the employee's photo.
+void fillRuleTexts(Texts& t)
+{
+    t.CPORKORISNIKVEKJEPOSTOI = u"Корисник со исто корисничко име и лозинка веќе постои!"_s;
+    t.CPORSAMOADMINISTRATOR = u"Само администраторот може да ги менува корисниците!"_s;
+    t.CPORNIVOEDNACIFRA = u"Нивото на корисникот е една цифра, од 0 до 9!"_s;
+    t.CPORLOZINKAPRIPROMENA = u"При промена на корисничкото име внесете ја и лозинката!"_s;
+    t.CPORSLIKANEMOZEKOPIRA = u"Сликата не може да се копира во папката „Photos“!"_s;
+}
+
 } // namespace
 
 Texts macedonianTexts(const QString& version)
@@ -523,6 +593,9 @@ Texts macedonianTexts(const QString& version)
     fillPayrollTexts(t);
     fillBookRecordTexts(t);
     fillPrintTexts(t);
+    fillPreviewTexts(t);
+    fillGridPrintTexts(t);
+    fillRuleTexts(t);
     return t;
 }
 

@@ -10,12 +10,6 @@ namespace shell {
 
 namespace {
 
-const QString kPairExists = QStringLiteral("Корисник со исто корисничко име и лозинка веќе постои!");
-const QString kNoRight = QStringLiteral("Само администраторот може да ги менува корисниците!");
-const QString kLevelIsOneDigit = QStringLiteral("Нивото на корисникот е една цифра, од 0 до 9!");
-const QString kRenameNeedsPassword =
-    QStringLiteral("При промена на корисничкото име внесете ја и лозинката!");
-
 bool blank(const QString& text)
 {
     return text.trimmed().isEmpty();
@@ -41,7 +35,7 @@ bool mayKeepUsers()
 {
     if (isAdministratorLevel(app().CUSERNIVO))
         return true;
-    platform::MsgInfo(kNoRight, T.CPORGRESKA);
+    platform::MsgInfo(T.CPORSAMOADMINISTRATOR, T.CPORGRESKA);
     return false;
 }
 
@@ -82,17 +76,17 @@ UserSave KORISNICISAVE(const UserInput& input, UserField* atFault)
         return refuse(UserField::Level);
     }
     if (!oneDigit(input.level)) {
-        platform::MsgBox(kLevelIsOneDigit);
+        platform::MsgBox(T.CPORNIVOEDNACIFRA);
         return refuse(UserField::Level);
     }
     // Renamed without a password, the row could meet another of the new name with the same
     // password, a pair the next login would end the program on: the check needs the password.
     if (!input.isNew && !passwordTyped && storedName(input.id) != input.userName) {
-        platform::MsgBox(kRenameNeedsPassword);
+        platform::MsgBox(T.CPORLOZINKAPRIPROMENA);
         return refuse(UserField::Password);
     }
     if (passwordTyped && userPairExists(input)) {
-        platform::MsgStop(kPairExists);
+        platform::MsgStop(T.CPORKORISNIKVEKJEPOSTOI);
         return refuse(UserField::UserName);
     }
 

@@ -30,6 +30,11 @@ bool KNIGAGETDATA(shell::Db* db, const gridtoolbar::RowSink& sink)
     return readBookRows(db, T.STRKNIGA, {}, RemarkCell::Stored, sink);
 }
 
+std::unique_ptr<gridtoolbar::RowReader> knigaRowReader(shell::Db* db)
+{
+    return bookRowReader(db, T.STRKNIGA, {}, RemarkCell::Stored);
+}
+
 bool knigaRowsOfKey(shell::Db* db, const QString& key, const gridtoolbar::RowSink& sink)
 {
     bool isNumber = false;
@@ -49,9 +54,9 @@ gridtoolbar::ListWindowDef bookWindow()
     // Each statement runs whatever the one before did: a failure has shown its message and the
     // window opens all the same.
     def.prepare = [] { prepareKniga(shell::app().DB()); };
-    def.loadRows = [](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
-        return KNIGAGETDATA(shell::app().DB(), sink);
-    };
+    // KNIGAGETDATA a slice at a time: five years are 1.8 million rows, and the window shows
+    // the first of them at once.
+    def.readRows = [](gridtoolbar::ListWindow&) { return knigaRowReader(shell::app().DB()); };
     // STRKNIGA asks for no order: SQLite walks the book, the outer table of its join, in the
     // order of its key, so a save or a delete changes only the rows of its keys.
     def.loadKey = [](gridtoolbar::ListWindow&, const QString& key, const gridtoolbar::RowSink& sink) {

@@ -7,12 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class QWidget;
 
 namespace shell { class Db; }
-namespace gridtoolbar { class ListWindow; class RowSink; struct ListWindowDef; }
+namespace gridtoolbar { class ListWindow; class RowReader; class RowSink; struct ListWindowDef; }
 
 namespace book {
 
@@ -28,6 +29,9 @@ gridtoolbar::ListWindowDef bookWindow();
 // shows it: the dotted date, "0" for an empty number, the effective hours in the two total
 // cells. False when the query failed (its message shown).
 bool KNIGAGETDATA(shell::Db* db, const gridtoolbar::RowSink& sink);
+// The same rows a slice at a time, as the window reads them while it is shown; nullptr when the
+// query could not start (its message shown).
+std::unique_ptr<gridtoolbar::RowReader> knigaRowReader(shell::Db* db);
 // The same for the entry of one key alone (none when it is gone).
 bool knigaRowsOfKey(shell::Db* db, const QString& key, const gridtoolbar::RowSink& sink);
 

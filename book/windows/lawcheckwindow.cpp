@@ -12,17 +12,13 @@
 #include <QHash>
 #include <QLabel>
 
+#include <memory>
+
 namespace book {
 
 using shell::T;
 
 namespace {
-
-// The limits a load checked against, kept with the window so its header and its print name
-// the limits of the rows it shows.
-const char* const kLimitsProperty = "checkedLimits";
-// Whether the last load read its period whole: only then does an empty grid mean no finding.
-const char* const kReadProperty = "checkRead";
 
 QList<gridtoolbar::ListColumn> columns()
 {
@@ -43,11 +39,20 @@ QList<gridtoolbar::ListColumn> columns()
     return list;
 }
 
+// What the last load found, kept with the window: the limits it checked against, so that the
+// header and the print name the limits of the rows shown, and whether it read its period
+// whole: only then does an empty grid mean no finding.
+struct LastCheck {
+    QString limits;
+    bool whole = false;
+};
+
 // The report's controls, the limits over the grid and the word that the period has no finding.
 struct CheckControls {
     ReportControls report;
     QLabel* limits = nullptr;
     QLabel* none = nullptr;
+    std::shared_ptr<LastCheck> last = std::make_shared<LastCheck>();
 };
 
 CheckControls makeControls(gridtoolbar::ListWindow& window)
@@ -78,7 +83,7 @@ void PROVERKAKNIGAFORMRESIZE(gridtoolbar::ListWindow& window, const CheckControl
     c.limits->resize(W - 60, c.limits->height());
     // Over the empty grid, below its header, for as long as the period has no finding.
     c.none->move(30, window.def().gridTop + 40);
-    c.none->setVisible(window.state().rowCount() == 0 && window.property(kReadProperty).toBool());
+    c.none->setVisible(window.state().rowCount() == 0 && c.last->whole);
     c.none->raise();
 }
 
@@ -102,15 +107,14 @@ gridtoolbar::ListWindowDef proverkaKnigaWindow()
     def.columns = columns();
     gridtoolbar::WindowControls<CheckControls> controls;
     controls.make = makeControls;
-    controls.loadRows = [](gridtoolbar::ListWindow& window, const CheckControls& c,
-                           const gridtoolbar::RowSink& sink) {
+    controls.loadRows = [](gridtoolbar::ListWindow&, const CheckControls& c, const gridtoolbar::RowSink& sink) {
         const WorkLimits limits = limitsInUse();
-        window.setProperty(kLimitsProperty, limitsText(limits));
-        c.limits->setText(limitsText(limits));
+        c.last->limits = limitsText(limits);
+        c.limits->setText(c.last->limits);
         const ReportControls& r = c.report;
         const std::optional<CheckInput> input =
             readCheckInput(shell::app().DB(), {r.period.first(), r.period.last(), r.employeeId()}, limits);
-        window.setProperty(kReadProperty, bool(input));
+        c.last->whole = bool(input);
         if (!input)
             return false;
         QHash<qint64, QString> names;
@@ -126,7 +130,8 @@ gridtoolbar::ListWindowDef proverkaKnigaWindow()
     def.gridTop = 80;
     def.gridBottom = 180;
     def.printNote = [](const gridtoolbar::ListWindow& window) {
-        return window.property(kLimitsProperty).toString();
+        const CheckControls* c = window.controls<CheckControls>();
+        return c ? c->last->limits : QString();
     };
     return def;
 }

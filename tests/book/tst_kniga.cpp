@@ -113,6 +113,7 @@ private Q_SLOTS:
     void emptyBookRefusesEdit();
     void deleteReloads();
     void damagedBookShowsNoRows();
+    void longBookReadWhileShown();
     void singleRowChangesAsReload_data();
     void singleRowChangesAsReload();
 };
@@ -801,6 +802,27 @@ ORV_TEST(KnigaTest)
 
 // A read that stops partway shows no row rather than the rows read before it, as if they were
 // the whole book.
+// A long book opens with its first rows shown and the rest still to come; once read, the grid
+// holds what the loader reads at once, row for row.
+void KnigaTest::longBookReadWhileShown()
+{
+    TempDatabase db;
+    orvtest::addBookPeople(db);
+    orvtest::addBookEntries(db);
+    orvtest::addLongBook(db, orvtest::kAna, 700);
+    QList<QStringList> loaded;
+    QVERIFY(book::KNIGAGETDATA(db.db(), [&](const QStringList& row) { loaded.append(row); }));
+    book::KNIGA();
+    auto* window = bookWindow();
+    QVERIFY(window);
+    QVERIFY(window->reading());
+    QVERIFY(window->state().rowCount() > 0 && window->state().rowCount() < loaded.size());
+    QTRY_VERIFY(!window->reading());
+    QCOMPARE(window->state().rowCount(), loaded.size());
+    for (int r = 0; r < window->state().rowCount(); ++r)
+        QCOMPARE(window->row(r), loaded.at(r));
+}
+
 void KnigaTest::damagedBookShowsNoRows()
 {
     TempDatabase db;
@@ -809,9 +831,14 @@ void KnigaTest::damagedBookShowsNoRows()
     book::KNIGA();
     auto* window = bookWindow();
     QVERIFY(window);
+    QTRY_VERIFY(!window->reading());
     QCOMPARE(window->state().rowCount(), 600);
     db.damageTable(u"Kniga"_s);
+    // The damaged page lies in the middle: the first screen shows, the read fails on the way.
     window->reload();
+    QVERIFY(window->reading());
+    QVERIFY(window->state().rowCount() > 0);
+    QTRY_VERIFY(!window->reading());
     const QStringList texts = ScriptedSeam::current().takeTexts();
     QCOMPARE(texts.size(), 1);
     QVERIFY2(texts.first().startsWith(u"database disk image is malformed"_s), qPrintable(texts.first()));

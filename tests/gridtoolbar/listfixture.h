@@ -6,6 +6,7 @@
 #include "shell/texts.h"
 #include "tests/common/fixture.h"
 
+#include <QScrollBar>
 #include <QTableView>
 
 namespace orvtest {
@@ -64,6 +65,41 @@ inline QStringList gridKeys(const QTableView* grid)
     for (int r = 0; r < grid->model()->rowCount(); ++r)
         keys.append(grid->model()->index(r, 0).data().toString());
     return keys;
+}
+
+// What a list window shows, as far as a user can tell two of them apart: its rows in order
+// with their load positions, headers and sort marks, the selection, the current row, the
+// scroll position, the sort column and where a search for "ан" lands.
+struct SeenList {
+    QList<QStringList> rows;
+    QStringList headers;
+    QList<int> selected;
+    int current = 0;
+    int scroll = 0;
+    int sortColumn = -1;
+    QList<int> sortStates;
+    int search = -1;
+    QList<int> loadPositions;
+};
+
+inline SeenList seenList(const gridtoolbar::ListWindow& window)
+{
+    SeenList s;
+    const gridtoolbar::ListState& list = window.state();
+    for (int r = 0; r < list.rowCount(); ++r) {
+        s.rows.append(list.row(r));
+        s.loadPositions.append(list.loadPosition(r));
+    }
+    for (int c = 0; c < list.columnCount(); ++c) {
+        s.headers.append(window.grid()->model()->headerData(c, Qt::Horizontal).toString());
+        s.sortStates.append(list.sortState(c));
+    }
+    s.selected = window.selectedRows();
+    s.current = list.currentLoadPosition();
+    s.scroll = window.grid()->verticalScrollBar()->value();
+    s.sortColumn = list.sortColumn();
+    s.search = list.search(QStringLiteral("ан"));
+    return s;
 }
 
 } // namespace orvtest

@@ -26,38 +26,6 @@ enum class Change { Add, EditInPlace, EditMoves, EditSameValues, DeleteOne, Dele
                     DeleteAnsweredNo, AddThenDelete };
 
 // What a grid shows and what a reload decides, all of it.
-struct Seen {
-    QList<QStringList> rows;
-    QStringList headers;
-    QList<int> selected;
-    int current = 0;
-    int scroll = 0;
-    int sortColumn = -1;
-    QList<int> sortStates;
-    int search = -1;
-    QList<int> loadPositions;
-};
-
-Seen seen(const ListWindow& window)
-{
-    Seen s;
-    const gridtoolbar::ListState& list = window.state();
-    for (int r = 0; r < list.rowCount(); ++r) {
-        s.rows.append(list.row(r));
-        s.loadPositions.append(list.loadPosition(r));
-    }
-    for (int c = 0; c < list.columnCount(); ++c) {
-        s.headers.append(window.grid()->model()->headerData(c, Qt::Horizontal).toString());
-        s.sortStates.append(list.sortState(c));
-    }
-    s.selected = window.selectedRows();
-    s.current = list.currentLoadPosition();
-    s.scroll = window.grid()->verticalScrollBar()->value();
-    s.sortColumn = list.sortColumn();
-    s.search = list.search(QStringLiteral("ан"));
-    return s;
-}
-
 // Eighty rows of few distinct names, dates and numbers, so that every sort has ties.
 void makeRows(const orvtest::TempDatabase& db)
 {
@@ -87,7 +55,7 @@ private Q_SLOTS:
     void heldRowsFollow();
 
 private:
-    Seen run(bool singleRows, bool byName, const QList<int>& clicks, Change change, int selectedRow);
+    orvtest::SeenList run(bool singleRows, bool byName, const QList<int>& clicks, Change change, int selectedRow);
 
     std::unique_ptr<orvtest::TempDatabase> db;
     std::unique_ptr<QAbstractItemModelTester> tester;
@@ -112,7 +80,7 @@ void ListRowsTest::cleanup()
     delete window.data();
 }
 
-Seen ListRowsTest::run(bool singleRows, bool byName, const QList<int>& clicks, Change change, int selectedRow)
+orvtest::SeenList ListRowsTest::run(bool singleRows, bool byName, const QList<int>& clicks, Change change, int selectedRow)
 {
     tester.reset();
     delete window.data();
@@ -201,7 +169,7 @@ Seen ListRowsTest::run(bool singleRows, bool byName, const QList<int>& clicks, C
     }
     }
     QApplication::processEvents();
-    const Seen s = seen(*window);
+    const orvtest::SeenList s = orvtest::seenList(*window);
     tester.reset();
     delete window.data();
     db->exec("ROLLBACK");
@@ -252,9 +220,9 @@ void ListRowsTest::sameAsReload()
     QFETCH(QList<int>, clicks);
     QFETCH(int, change);
     QFETCH(int, selectedRow);
-    const Seen reloaded = run(false, byName, clicks, Change(change), selectedRow);
+    const orvtest::SeenList reloaded = run(false, byName, clicks, Change(change), selectedRow);
     QCOMPARE(loads, Change(change) == Change::AddThenDelete ? 3 : 2);
-    const Seen changed = run(true, byName, clicks, Change(change), selectedRow);
+    const orvtest::SeenList changed = run(true, byName, clicks, Change(change), selectedRow);
     QCOMPARE(loads, 1);   // the window loaded once, when it opened
     QCOMPARE(changed.rows.size(), reloaded.rows.size());
     for (qsizetype r = 0; r < reloaded.rows.size(); ++r)

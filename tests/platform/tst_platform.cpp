@@ -1,4 +1,5 @@
 // The platform seams: message pieces, Enter moving the focus, the fault log, windows by name.
+#include "platform/dialogkit.h"
 #include "platform/faulthandler.h"
 #include "platform/messages.h"
 #include "platform/titleonlyframe.h"
@@ -10,9 +11,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -39,6 +42,34 @@ private Q_SLOTS:
         QCOMPARE(shown[0].title, QString("Грешка!!!"));
         QCOMPARE(shown[0].kind, platform::MessageKind::Information);
         QCOMPARE(shown[1].kind, platform::MessageKind::Question);
+    }
+
+    // The dialog kit's texts are the ones handed to it: the question box's answers among them.
+    void kitShowsTheTextsItIsGiven()
+    {
+        const platform::DialogTexts kept = platform::dialogTexts();
+        platform::DialogTexts given = kept;
+        given.addTitle = QStringLiteral("New row");
+        given.editTitle = QStringLiteral("Change row");
+        given.confirm = QStringLiteral("&Confirm");
+        given.cancel = QStringLiteral("C&ancel");
+        given.yes = QStringLiteral("&Yes, sure");
+        given.no = QStringLiteral("N&o, thanks");
+        platform::setDialogTexts(given);
+
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        platform::captionAnswers(box);
+        QDialog dialog;
+        platform::frameEditDialog(dialog, QStringLiteral("frmProba"), false, {300, 200});
+        const platform::ConfirmCancel buttons = platform::addConfirmCancel(dialog, {10, 10, 80, 25}, {100, 10, 80, 25});
+        platform::setDialogTexts(kept);
+
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), given.yes);
+        QCOMPARE(box.button(QMessageBox::No)->text(), given.no);
+        QCOMPARE(dialog.windowTitle(), given.editTitle);
+        QCOMPARE(buttons.confirm->text(), given.confirm);
+        QCOMPARE(buttons.cancel->text(), given.cancel);
     }
 
     // A window manager that honours the Motif hints (GNOME's, KDE's) draws a button for each

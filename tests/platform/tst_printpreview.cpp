@@ -63,6 +63,7 @@ class PrintPreviewTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() { orvtest::ScriptedSeam::current().clear(); }
+    void showsTheTextsItIsGiven();
     void paintsOnlyThePagesInView();
     void turnsThePages();
     void zooms();
@@ -76,6 +77,76 @@ private Q_SLOTS:
     void progressWindowCountsThePagesAndStops_data();
     void progressWindowCountsThePagesAndStops();
 };
+
+// Every text of the preview is the one handed to it: none is written into the window itself.
+void PrintPreviewTest::showsTheTextsItIsGiven()
+{
+    const platform::PreviewTexts kept = platform::previewTexts();
+    struct Restore {
+        platform::PreviewTexts texts;
+        ~Restore() { platform::setPreviewTexts(texts); }
+    } restore{kept};
+    platform::PreviewTexts given;
+    given.title = QStringLiteral("Preview");
+    given.pages = QStringLiteral("Pages to print");
+    given.first = QStringLiteral("First");
+    given.firstTip = QStringLiteral("First page");
+    given.previous = QStringLiteral("Previous");
+    given.previousTip = QStringLiteral("Previous page");
+    given.next = QStringLiteral("Next");
+    given.nextTip = QStringLiteral("Next page");
+    given.last = QStringLiteral("Last");
+    given.lastTip = QStringLiteral("Last page");
+    given.page = QStringLiteral("Page");
+    given.ofPages = QStringLiteral("of %1");
+    given.zoomOut = QStringLiteral("Smaller");
+    given.zoomIn = QStringLiteral("Larger");
+    given.wholePage = QStringLiteral("Whole page");
+    given.wholePageTip = QStringLiteral("The whole page in the window");
+    given.pageWidth = QStringLiteral("Width");
+    given.pageWidthTip = QStringLiteral("The page across the window");
+    given.paper = QStringLiteral("P&aper:");
+    given.portrait = QStringLiteral("Portrait");
+    given.landscape = QStringLiteral("Landscape");
+    given.print = QStringLiteral("&Print");
+    given.printTip = QStringLiteral("Print on the chosen printer");
+    given.close = QStringLiteral("&Close");
+    given.closeTip = QStringLiteral("Close the preview");
+    platform::setPreviewTexts(given);
+
+    RowsPrint rows{100};   // titled "Редови"
+    QPrinter printer;
+    platform::presetA4(printer);
+    PrintPreview preview(rows.forSheet(PrintDocument().pageLayout()), printer);
+    QCOMPARE(preview.windowTitle(), QStringLiteral("Preview - Редови"));
+    QCOMPARE(preview.view()->accessibleName(), given.pages);
+    QCOMPARE(pagesLabel(preview), QStringLiteral("of %1").arg(preview.view()->pageCount()));
+    const auto tool = [&](const char* name) {
+        const auto* button = preview.findChild<QToolButton*>(QString::fromLatin1(name));
+        return button ? QStringList{button->text(), button->toolTip()} : QStringList();
+    };
+    QCOMPARE(tool("btnPreviewFirst"), (QStringList{given.first, given.firstTip}));
+    QCOMPARE(tool("btnPreviewPrevious"), (QStringList{given.previous, given.previousTip}));
+    QCOMPARE(tool("btnPreviewNext"), (QStringList{given.next, given.nextTip}));
+    QCOMPARE(tool("btnPreviewLast"), (QStringList{given.last, given.lastTip}));
+    QCOMPARE(tool("btnPreviewNamali").value(1), given.zoomOut);
+    QCOMPARE(tool("btnPreviewZgolemi").value(1), given.zoomIn);
+    QCOMPARE(tool("btnPreviewCelaStrana"), (QStringList{given.wholePage, given.wholePageTip}));
+    QCOMPARE(tool("btnPreviewSirina"), (QStringList{given.pageWidth, given.pageWidthTip}));
+    QCOMPARE(preview.findChild<QSpinBox*>(QStringLiteral("spnPreviewStrana"))->toolTip(), given.page);
+    const auto* paper = preview.findChild<QWidget*>(QStringLiteral("cmbPreviewHartija"));
+    QCOMPARE(paper->accessibleName(), QStringLiteral("Paper"));
+    bool paperLabelled = false;
+    for (const QLabel* label : preview.findChildren<QLabel*>())
+        paperLabelled |= label->buddy() == paper && label->text() == given.paper;
+    QVERIFY(paperLabelled);
+    QCOMPARE(preview.findChild<QRadioButton*>(QStringLiteral("optPreviewPortret"))->text(), given.portrait);
+    QCOMPARE(preview.findChild<QRadioButton*>(QStringLiteral("optPreviewPejzaz"))->text(), given.landscape);
+    const auto* print = preview.findChild<QPushButton*>(QStringLiteral("btnPreviewPecati"));
+    QCOMPARE((QStringList{print->text(), print->toolTip()}), (QStringList{given.print, given.printTip}));
+    const auto* close = preview.findChild<QPushButton*>(QStringLiteral("btnPreviewZatvori"));
+    QCOMPARE((QStringList{close->text(), close->toolTip()}), (QStringList{given.close, given.closeTip}));
+}
 
 void PrintPreviewTest::paintsOnlyThePagesInView()
 {

@@ -5,6 +5,9 @@
 #include "shell/db.h"
 #include "shell/texts.h"
 
+#include "platform/dialogkit.h"
+#include "platform/printpreview.h"
+
 #include <QSet>
 #include <QTest>
 
@@ -20,6 +23,8 @@ private Q_SLOTS:
     void texts();
     void tables_data();
     void tables();
+    void handedDown_data();
+    void handedDown();
 };
 
 void TextsTest::initTestCase()
@@ -31,10 +36,12 @@ void TextsTest::everyTextFilled()
 {
     const auto entries = shell::textEntries(T);
     // 43 messages, 17 menu, 16 titles, 45 labels, 2 counts, 14 captions, 64 tool-tips,
-    // 12 options, 2 status bars; 19 of the absences, 22 of the backups, 15 of the payroll
+    // 12 options, 3 status bars; 19 of the absences, 22 of the backups, 15 of the payroll
     // totals and the book's check, 41 of the closed months and the history, 3 of the progress
-    // of a long print. Distinct members, so no key is listed twice and none is left out.
-    QCOMPARE(entries.size(), 215 + 19 + 22 + 15 + 41 + 3);
+    // of a long print, 28 of the print preview and the answers of a question box, 20 of the
+    // grid print wizard and the spreadsheet export, 5 of the users' rules and the photo.
+    // Distinct members, so no key is listed twice and none is left out.
+    QCOMPARE(entries.size(), 216 + 19 + 22 + 15 + 41 + 3 + 28 + 20 + 5);
     QSet<QString> names;
     QSet<const QString*> members;
     QStringList empty;
@@ -137,6 +144,48 @@ void TextsTest::tables()
     QVERIFY(result.ran);
     QCOMPARE(result.rows.size(), 1);
     QCOMPARE(result.rows.first().size(), columns);
+}
+
+// The layers below the shell show the table's texts, each under its own key.
+void TextsTest::handedDown_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("text");
+    const platform::PreviewTexts& p = platform::previewTexts();
+    const platform::DialogTexts& d = platform::dialogTexts();
+    const std::pair<const char*, std::pair<QString, QString>> rows[] = {
+        {"preview title", {p.title, T.CTITPREGLEDPECATENJE}},
+        {"preview pages", {p.pages, T.CVALUELBLSTRANIZAPECATENJE}},
+        {"first", {p.first, T.CCAPTIONPRVASTRANA}}, {"first tip", {p.firstTip, T.CTOOLTIPPRVASTRANA}},
+        {"previous", {p.previous, T.CCAPTIONPRETHODNASTRANA}},
+        {"previous tip", {p.previousTip, T.CTOOLTIPPRETHODNASTRANA}},
+        {"next", {p.next, T.CCAPTIONSLEDNASTRANA}}, {"next tip", {p.nextTip, T.CTOOLTIPSLEDNASTRANA}},
+        {"last", {p.last, T.CCAPTIONPOSLEDNASTRANA}}, {"last tip", {p.lastTip, T.CTOOLTIPPOSLEDNASTRANA}},
+        {"page", {p.page, T.CTOOLTIPSTRANA}}, {"of pages", {p.ofPages, T.CVALUEODSTRANI}},
+        {"zoom out", {p.zoomOut, T.CTOOLTIPNAMALI}}, {"zoom in", {p.zoomIn, T.CTOOLTIPZGOLEMI}},
+        {"whole page", {p.wholePage, T.CCAPTIONCELASTRANA}},
+        {"whole page tip", {p.wholePageTip, T.CTOOLTIPCELASTRANA}},
+        {"width", {p.pageWidth, T.CCAPTIONSIRINA}}, {"width tip", {p.pageWidthTip, T.CTOOLTIPSIRINA}},
+        {"paper", {p.paper, T.CVALUELBLHARTIJA}}, {"portrait", {p.portrait, T.COPTPORTRET}},
+        {"landscape", {p.landscape, T.COPTPEJZAZ}}, {"print", {p.print, T.CCAPTIONPECATI}},
+        {"print tip", {p.printTip, T.CTOOLTIPPECATINAPECATAR}}, {"close", {p.close, T.CCAPTIONZATVORI}},
+        {"close tip", {p.closeTip, T.CTOOLTIPZATVORIPREGLED}}, {"printing", {p.printing, T.CPORPECATENJE}},
+        {"print failed", {p.printFailed, T.CPORNEMOZEPECATI}},
+        {"yes", {d.yes, T.CCAPTIONDA}}, {"no", {d.no, T.CCAPTIONNE}},
+        {"add title", {d.addTitle, T.CTITDODAJNOVZAPIS}}, {"cancel tip", {d.cancelTip, T.CTOOLTIPOTKAZI}},
+    };
+    for (const auto& [name, pair] : rows)
+        QTest::newRow(name) << pair.first << pair.second;
+    QTest::newRow("yes as shown today") << d.yes << u"&Да"_s;
+    QTest::newRow("preview title as shown today") << p.title << u"Преглед пред печатење"_s;
+}
+
+void TextsTest::handedDown()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, text);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(shown, text);
 }
 
 ORV_TEST(TextsTest)
