@@ -80,7 +80,7 @@ struct HistoryRowView {
 QByteArray entryImage(const BookEntry& entry);
 // The same into image (its room kept), from the entry's texts already in UTF-8.
 void entryImageInto(QByteArray& image, const BookEntry& entry, const EntryTexts& texts);
-// Whether an image is the one of these 17 columns as a row holds them (RowCursor): the same
+// Whether an image is the one of these 17 columns as a row holds them (ValueCursor): the same
 // answer as comparing it with storedImage of their texts, without making that text. An integer
 // is compared as the digits SQLite would give for it.
 bool imageMatches(QByteArrayView image, std::span<const shell::SqlValue> columns);

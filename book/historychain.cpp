@@ -88,6 +88,10 @@ void rowHashInto(char* out, QByteArrayView previousHash, const std::array<QByteA
     unsigned char* at = appendPiece(message, previousHash);
     for (const QByteArrayView f : fields)
         at = appendPiece(at, f);
+    // Until libsodium is initialised it hashes with its plain reference code; initialised, with
+    // the fastest its processor allows. The digest is the same.
+    static const bool initialised = sodium_init() >= 0;
+    Q_UNUSED(initialised);
     unsigned char digest[kDigest];
     crypto_generichash(digest, kDigest, message, size, nullptr, 0);
     hexInto(out, digest, kDigest);
@@ -139,7 +143,7 @@ HistoryCheck checkHistory(shell::Db* db)
         return numberOf(v.text, numeric);
     };
     {
-        shell::RowCursor walk(db, QStringLiteral("SELECT ID, Vreme, Korisnik, Dejstvie, KnigaID, Datum, VraboteniID, "
+        shell::ValueCursor walk(db, QStringLiteral("SELECT ID, Vreme, Korisnik, Dejstvie, KnigaID, Datum, VraboteniID, "
                                                  "Pred, Potoa, Hash FROM IstorijaKniga ORDER BY ID"));
         char idDigits[24], knigaDigits[24], vraboteniDigits[24];
         while (walk.next()) {
@@ -185,7 +189,7 @@ HistoryCheck checkHistory(shell::Db* db)
     // Every entry of the book against its last history row.
     QList<OutsideChange> changes;
     {
-        shell::RowCursor book(db, QStringLiteral("SELECT ID, ") + writtenColumns() + QStringLiteral(" FROM Kniga"));
+        shell::ValueCursor book(db, QStringLiteral("SELECT ID, ") + writtenColumns() + QStringLiteral(" FROM Kniga"));
         std::array<SqlValue, 17> columns;
         char datumDigits[24], vraboteniDigits[24];
         while (book.next()) {

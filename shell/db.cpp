@@ -473,7 +473,7 @@ bool PreparedStatement::step()
     return done;
 }
 
-RowCursor::RowCursor(Db* db, const QString& statement, const QVariantList& values)
+ValueCursor::ValueCursor(Db* db, const QString& statement, const QVariantList& values)
     : db_(db), statement_(statement)
 {
     if (!db_) {
@@ -490,12 +490,12 @@ RowCursor::RowCursor(Db* db, const QString& statement, const QVariantList& value
     columns_ = sqlite3_column_count(stmt_);
 }
 
-RowCursor::~RowCursor()
+ValueCursor::~ValueCursor()
 {
     sqlite3_finalize(stmt_);
 }
 
-bool RowCursor::next()
+bool ValueCursor::next()
 {
     if (!stmt_ || failed_)
         return false;
@@ -512,7 +512,7 @@ bool RowCursor::next()
     return false;
 }
 
-SqlValue RowCursor::value(int column) const
+SqlValue ValueCursor::value(int column) const
 {
     // One look-up of the column, then its value read directly: each sqlite3_column_* call pays
     // the statement's checks again, and a walk over a million rows makes tens of millions of

@@ -134,7 +134,7 @@ private:
 };
 
 // A value bound without a QVariant, for the statements a long run executes again and again, or
-// a value as a row holds it (RowCursor): NULL, an integer, or UTF-8 text. The text is viewed,
+// a value as a row holds it (ValueCursor): NULL, an integer, or UTF-8 text. The text is viewed,
 // not copied: it must outlive the run, or, read from a row, it holds until the next step.
 struct SqlValue {
     enum class Kind : unsigned char { Null, Integer, Text };
@@ -176,14 +176,14 @@ private:
 
 // A query stepped row by row for a walk over many rows, its values read as SQLite holds them:
 // an integer as an integer, without the text SQLite would make of it, anything else as its text
-// (NULL as no bytes). Unlike forEachRowUtf8 no date column is rewritten. A failure shows its box
-// as SQL does.
-class RowCursor {
+// (NULL as no bytes). Unlike RowCursor and forEachRowUtf8 it rewrites no date column. A failure
+// shows its box as SQL does.
+class ValueCursor {
 public:
-    RowCursor(Db* db, const QString& statement, const QVariantList& values = {});
-    ~RowCursor();
-    RowCursor(const RowCursor&) = delete;
-    RowCursor& operator=(const RowCursor&) = delete;
+    ValueCursor(Db* db, const QString& statement, const QVariantList& values = {});
+    ~ValueCursor();
+    ValueCursor(const ValueCursor&) = delete;
+    ValueCursor& operator=(const ValueCursor&) = delete;
     // Steps to the next row; false at the end, or after a failure (its box shown; failed()).
     bool next();
     bool failed() const { return failed_; }
