@@ -13,7 +13,11 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 using shell::T;
@@ -47,6 +51,155 @@ unsigned char* appendPiece(unsigned char* out, QByteArrayView piece)
         std::memcpy(out, piece.data(), size);
     return out + size;
 }
+
+void appendPieceTo(QByteArray& message, QByteArrayView piece)
+{
+    const qsizetype at = message.size();
+    message.resize(at + 4 + piece.size());
+    appendPiece(reinterpret_cast<unsigned char*>(message.data() + at), piece);
+}
+
+void hashMessageInto(char* out, QByteArrayView message)
+{
+    // Until libsodium is initialised it hashes with its plain reference code; initialised, with
+    // the fastest its processor allows. The digest is the same.
+    static const bool initialised = sodium_init() >= 0;
+    Q_UNUSED(initialised);
+    unsigned char digest[kDigest];
+    crypto_generichash(digest, kDigest, reinterpret_cast<const unsigned char*>(message.data()), size_t(message.size()),
+                       nullptr, 0);
+    hexInto(out, digest, kDigest);
+}
+
+// The hashes of the chain made again on a thread of their own while the walk reads on. Each
+// row's hash depends only on its own fields and the stored hash of the row before it, so the
+// walk hands the rows over in batches, as the messages to hash, and the thread hashes them in
+// their order: the first row whose hash does not hold is the one the walk alone would find.
+class ChainHasher {
+public:
+    static constexpr size_t kBatchRows = 4096;
+
+    ChainHasher() : worker_([this] { work(); }) {}
+    ~ChainHasher() { finish(); }
+    ChainHasher(const ChainHasher&) = delete;
+    ChainHasher& operator=(const ChainHasher&) = delete;
+
+    void add(QByteArrayView previous, const std::array<QByteArrayView, kHashedFields>& fields, QByteArrayView stored,
+             qint64 id, QByteArrayView vreme)
+    {
+        if (!filling_)
+            filling_ = takeEmpty();
+        Batch& b = *filling_;
+        Row row{id, b.bytes.size(), 0, 0, 0, 0, 0};
+        // The bytes rowHashInto hashes, made here so that the thread only hashes.
+        appendPieceTo(b.bytes, previous);
+        for (const QByteArrayView f : fields)
+            appendPieceTo(b.bytes, f);
+        row.storedAt = b.bytes.size();
+        b.bytes.append(stored.data(), stored.size());
+        row.vremeAt = b.bytes.size();
+        b.bytes.append(vreme.data(), vreme.size());
+        row.messageSize = row.storedAt - row.messageAt;
+        row.storedSize = row.vremeAt - row.storedAt;
+        row.vremeSize = b.bytes.size() - row.vremeAt;
+        b.rows.push_back(row);
+        if (b.rows.size() == kBatchRows)
+            hand();
+    }
+
+    // Waits until every row handed over is hashed; the first row whose hash does not hold.
+    std::optional<std::pair<qint64, QString>> finish()
+    {
+        if (worker_.joinable()) {
+            hand();
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                closing_ = true;
+            }
+            changed_.notify_all();
+            worker_.join();
+        }
+        return broken_;
+    }
+
+private:
+    struct Row {
+        qint64 id;
+        qsizetype messageAt, messageSize, storedAt, storedSize, vremeAt, vremeSize;
+    };
+    struct Batch {
+        QByteArray bytes;
+        std::vector<Row> rows;
+    };
+
+    std::unique_ptr<Batch> takeEmpty()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        // Three batches at most: one filling, one hashing, one waiting.
+        if (empty_.empty() && made_ < 3) {
+            ++made_;
+            auto b = std::make_unique<Batch>();
+            b->rows.reserve(kBatchRows);
+            return b;
+        }
+        changed_.wait(lock, [&] { return !empty_.empty(); });
+        std::unique_ptr<Batch> b = std::move(empty_.back());
+        empty_.pop_back();
+        return b;
+    }
+
+    void hand()
+    {
+        if (!filling_)
+            return;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            full_.push_back(std::move(filling_));
+        }
+        changed_.notify_all();
+    }
+
+    void work()
+    {
+        for (;;) {
+            std::unique_ptr<Batch> b;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                changed_.wait(lock, [&] { return !full_.empty() || closing_; });
+                if (full_.empty())
+                    return;
+                b = std::move(full_.front());
+                full_.pop_front();
+            }
+            for (const Row& r : b->rows) {
+                if (broken_)
+                    break;   // only the first is reported
+                char computed[kHashText];
+                hashMessageInto(computed, QByteArrayView(b->bytes.constData() + r.messageAt, r.messageSize));
+                if (r.storedSize != qsizetype(sizeof computed)
+                    || std::memcmp(b->bytes.constData() + r.storedAt, computed, sizeof computed) != 0)
+                    broken_ = {r.id, QString::fromUtf8(b->bytes.constData() + r.vremeAt, r.vremeSize)};
+            }
+            b->bytes.resize(0);
+            b->rows.clear();
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                empty_.push_back(std::move(b));
+            }
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::unique_ptr<Batch>> full_;
+    std::vector<std::unique_ptr<Batch>> empty_;
+    int made_ = 0;
+    bool closing_ = false;
+    std::unique_ptr<Batch> filling_;
+    std::optional<std::pair<qint64, QString>> broken_;   // the thread's until it is joined
+    std::thread worker_;                                 // last: starts once the rest is made
+};
 
 // The last history row of an entry, as the walk leaves it. Its after-values stand in one
 // buffer of the walk's (the values of every row that was an entry's last at some point, one
@@ -88,13 +241,7 @@ void rowHashInto(char* out, QByteArrayView previousHash, const std::array<QByteA
     unsigned char* at = appendPiece(message, previousHash);
     for (const QByteArrayView f : fields)
         at = appendPiece(at, f);
-    // Until libsodium is initialised it hashes with its plain reference code; initialised, with
-    // the fastest its processor allows. The digest is the same.
-    static const bool initialised = sodium_init() >= 0;
-    Q_UNUSED(initialised);
-    unsigned char digest[kDigest];
-    crypto_generichash(digest, kDigest, message, size, nullptr, 0);
-    hexInto(out, digest, kDigest);
+    hashMessageInto(out, QByteArrayView(reinterpret_cast<const char*>(message), qsizetype(size)));
 }
 
 QByteArray rowHash(QByteArrayView previousHash, const std::array<QByteArrayView, kHashedFields>& fields)
@@ -124,8 +271,9 @@ HistoryCheck checkHistory(shell::Db* db)
         return key >= 0 && key < tableSize ? byKey[size_t(key)] : beyond[key];
     };
     QByteArray potoas;
+    // Room for an image of about every entry at once, so a long walk seldom moves the bytes.
+    potoas.reserve(qMin<qint64>(tableSize, 4 * 1024 * 1024) * 64);
     QByteArray previous;
-    char computed[kHashText];
     // The walk reads integers as integers: their text, where the hash needs it, is made here
     // with the digits SQLite would give, and a value stored as text is hashed as its text.
     using shell::SqlValue;
@@ -146,22 +294,19 @@ HistoryCheck checkHistory(shell::Db* db)
         shell::ValueCursor walk(db, QStringLiteral("SELECT ID, Vreme, Korisnik, Dejstvie, KnigaID, Datum, VraboteniID, "
                                                  "Pred, Potoa, Hash FROM IstorijaKniga ORDER BY ID"));
         char idDigits[24], knigaDigits[24], vraboteniDigits[24];
+        ChainHasher hasher;
         while (walk.next()) {
             ++check.rows;
             const SqlValue id = walk.value(0), knigaId = walk.value(4), potoa = walk.value(8);
             const QByteArrayView action = walk.value(3).text;
             const QByteArrayView knigaText = textOf(knigaId, knigaDigits);
-            rowHashInto(computed, previous,
-                        {textOf(id, idDigits), walk.value(1).text, walk.value(2).text, action, knigaText,
-                         walk.value(5).text, textOf(walk.value(6), vraboteniDigits), walk.value(7).text,
-                         potoa.text});
-            const QByteArrayView stored = walk.value(9).text;
-            if (!check.brokenAt
-                && (stored.size() != qsizetype(sizeof computed) || std::memcmp(stored.data(), computed, sizeof computed) != 0)) {
-                bool numeric = false;
-                check.brokenAt = keyOf(id, &numeric);
-                check.brokenVreme = QString::fromUtf8(walk.value(1).text);
-            }
+            const QByteArrayView vreme = walk.value(1).text, stored = walk.value(9).text;
+            bool idNumeric = false;
+            const qint64 historyId = keyOf(id, &idNumeric);
+            hasher.add(previous,
+                       {textOf(id, idDigits), vreme, walk.value(2).text, action, knigaText, walk.value(5).text,
+                        textOf(walk.value(6), vraboteniDigits), walk.value(7).text, potoa.text},
+                       stored, historyId, vreme);
             // The chain goes on from the stored hash, so one changed row is reported once.
             previous.resize(stored.size());
             if (!stored.isEmpty())
@@ -175,8 +320,7 @@ HistoryCheck checkHistory(shell::Db* db)
             if (!numeric)
                 continue;
             LastRow& l = lastRowOf(key);
-            bool idNumeric = false;
-            l.historyId = keyOf(id, &idNumeric);
+            l.historyId = historyId;
             l.present = keeps;
             l.potoaAt = potoas.size();
             l.potoaSize = potoa.text.size();
@@ -184,6 +328,10 @@ HistoryCheck checkHistory(shell::Db* db)
         }
         if (walk.failed())
             return check;
+        if (const auto broken = hasher.finish()) {
+            check.brokenAt = broken->first;
+            check.brokenVreme = broken->second;
+        }
     }
 
     // Every entry of the book against its last history row.

@@ -7,6 +7,7 @@
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
+#include "book/bookupgrade.h"
 #include "book/history.h"
 #include "book/historychain.h"
 #include "shell/appcontext.h"
@@ -143,6 +144,35 @@ private Q_SLOTS:
         QCOMPARE(db.count(u"IstorijaKniga"_s), 1);
         const book::HistoryCheck check = book::checkHistory(db.db());
         QVERIFY(check.ran && !check.brokenAt && check.changes.isEmpty());
+    }
+
+    // The check hashes the chain a few thousand rows at a time beside its reading: the first
+    // row whose hash does not hold is found wherever it lies, at a seam of those batches too,
+    // and a second changed row after it is not the one reported.
+    void chainBrokenBeyondTheFirstRows()
+    {
+        shell::app().CUSER.clear();   // the rows' user NULL, as every changed row is put back
+        TempDatabase db;
+        orvtest::addBookPeople(db);
+        orvtest::addLongBook(db, int(orvtest::kAna), 10000);
+        db.exec(u"DROP TABLE ZatvoreniMeseci"_s);
+        db.exec(u"DROP TABLE IstorijaKniga"_s);
+        QVERIFY(book::upgradeDatabase(db.db()));
+        QCOMPARE(db.count(u"IstorijaKniga"_s), 10000);
+        const struct { QList<qint64> changed; qint64 brokenAt; } cases[] = {
+            {{1}, 1}, {{4096}, 4096}, {{4097}, 4097}, {{8193}, 8193}, {{10000}, 10000}, {{9000, 6000}, 6000},
+        };
+        for (const auto& c : cases) {
+            for (const qint64 id : c.changed)
+                db.exec(u"UPDATE IstorijaKniga SET Korisnik = 'друг' WHERE ID = ?"_s, {id});
+            const book::HistoryCheck check = book::checkHistory(db.db());
+            QVERIFY(check.ran);
+            QCOMPARE(check.rows, 10000);
+            QCOMPARE(check.brokenAt.value_or(0), c.brokenAt);
+            QVERIFY(check.changes.isEmpty());
+            db.exec(u"UPDATE IstorijaKniga SET Korisnik = NULL"_s);
+        }
+        QVERIFY(!book::checkHistory(db.db()).brokenAt);
     }
 
     // The digest of a row, made independently of the program: the stored chain of every
