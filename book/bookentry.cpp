@@ -5,6 +5,8 @@
 #include "shell/db.h"
 #include "shell/texts.h"
 
+#include <QStringEncoder>
+
 namespace book {
 
 const char* categoryStem(WorkCategory category)
@@ -50,6 +52,25 @@ HoursMinutes effectiveHours(const std::array<HoursMinutes, kCategoryCount>& cate
         minutes += c.minutes;
     }
     return registers::KONVERTHHMM(hours, minutes);
+}
+
+void EntryTexts::encode(const BookEntry& entry)
+{
+    const QString* texts[] = {&entry.datum, &entry.pocetok, &entry.pauza, &entry.kraj, &entry.komentar};
+    qsizetype units = 0;
+    for (const QString* t : texts)
+        units += t->size();
+    // Three bytes of UTF-8 at most for each UTF-16 unit; sized before any view is taken.
+    if (buffer_.size() < 3 * units)
+        buffer_.resize(3 * units);
+    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    char* next = buffer_.data();
+    QByteArrayView* views[] = {&datum, &pocetok, &pauza, &kraj, &komentar};
+    for (int i = 0; i < 5; ++i) {
+        char* start = next;
+        next = toUtf8.appendToBuffer(next, *texts[i]);
+        *views[i] = QByteArrayView(start, next - start);
+    }
 }
 
 QString compactDate(const QDate& date)
@@ -282,14 +303,17 @@ bool updateEntry(shell::Db* db, const BookEntry& entry)
 }
 
 struct EntryInserter::Writers {
-    explicit Writers(shell::Db* db) : insert(db, insertStatement()), history(db) {}
+    Writers(shell::Transaction& tx, shell::Db* db) : insert(db, insertStatement()), history(db, tx) {}
     shell::PreparedStatement insert;
     HistoryWriter history;
     std::optional<QString> latest;
+    // Kept over the run, so a row allocates nothing for its texts or its image.
+    EntryTexts texts;
+    QByteArray image;
 };
 
-EntryInserter::EntryInserter(shell::Db* db, const char* action)
-    : db_(db), action_(action), writers_(std::make_unique<Writers>(db))
+EntryInserter::EntryInserter(shell::Transaction& tx, shell::Db* db, const char* action)
+    : db_(db), action_(action), writers_(std::make_unique<Writers>(tx, db))
 {
     writers_->latest = latestClosedMonth(db_);
 }
@@ -308,10 +332,24 @@ EntryWrite EntryInserter::add(const BookEntry& entry)
     const MonthCheck check = checkAgainst(*writers_->latest, entry.datum);
     if (check.fault != MonthFault::None)
         return closed(check);
-    if (!writers_->insert.run(entryValues(entry)))
+    // The values entryValues gives, bound from the texts the image is made of.
+    EntryTexts& t = writers_->texts;
+    t.encode(entry);
+    using shell::SqlValue;
+    std::array<SqlValue, 17> values{
+        SqlValue::utf8(t.datum), SqlValue::number(entry.vraboteniId),
+        entry.smena ? SqlValue::number(*entry.smena) : SqlValue::utf8(""),
+        SqlValue::utf8(t.pocetok), SqlValue::utf8(t.pauza), SqlValue::utf8(t.kraj)};
+    for (size_t c = 0; c < entry.categories.size(); ++c) {
+        values[6 + 2 * c] = SqlValue::number(entry.categories[c].hours);
+        values[7 + 2 * c] = SqlValue::number(entry.categories[c].minutes);
+    }
+    values[16] = SqlValue::utf8(t.komentar);
+    if (!writers_->insert.run(values))
         return failed();
     const qint64 key = shell::lastInsertRowId(db_);
-    if (!writers_->history.write({action_, key, entry.datum.toUtf8(), entry.vraboteniId, {}, entryImage(entry)}))
+    entryImageInto(writers_->image, entry, t);
+    if (!writers_->history.writeView({action_, key, t.datum, entry.vraboteniId, {}, writers_->image}))
         return failed();
     return {WriteFault::None, key, {}};
 }

@@ -5,6 +5,8 @@
 #include "book/closedmonths.h"
 #include "registers/timefunc.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QVariantList>
@@ -13,7 +15,10 @@
 #include <memory>
 #include <optional>
 
-namespace shell { class Db; }
+namespace shell {
+class Db;
+class Transaction;
+}
 
 namespace book {
 
@@ -48,6 +53,17 @@ struct BookEntry {
 
     HoursMinutes& category(WorkCategory c) { return categories[size_t(c)]; }
     const HoursMinutes& category(WorkCategory c) const { return categories[size_t(c)]; }
+};
+
+// An entry's five texts in UTF-8, encoded once for its statement and its history image alike.
+// The views hold until the next encode; one kept over a long run encodes without allocating.
+class EntryTexts {
+public:
+    void encode(const BookEntry& entry);
+    QByteArrayView datum, pocetok, pauza, kraj, komentar;
+
+private:
+    QByteArray buffer_;
 };
 
 // The summed hours and the summed minutes of the five categories, normalised.
@@ -106,8 +122,9 @@ bool updateEntry(shell::Db* db, const BookEntry& entry);
 // of a generation or an import. Reads the latest closed month once.
 class EntryInserter {
 public:
-    // action: the history's word for these rows (kActionGenerated, kActionAdded).
-    EntryInserter(shell::Db* db, const char* action);
+    // action: the history's word for these rows (kActionGenerated, kActionAdded). The history
+    // rows are gathered and written many at a time; tx.commit() writes the last of them.
+    EntryInserter(shell::Transaction& tx, shell::Db* db, const char* action);
     ~EntryInserter();
     EntryInserter(const EntryInserter&) = delete;
     EntryInserter& operator=(const EntryInserter&) = delete;

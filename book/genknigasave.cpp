@@ -76,7 +76,7 @@ EntryWrite writeRows(shell::Db* db, const gridtoolbar::ListState& rows)
     // A BEGIN that failed started nothing of ours, so nothing is rolled back either.
     if (!tx.began())
         return {WriteFault::Failed, 0, {}};
-    EntryInserter insert(db, kActionGenerated);
+    EntryInserter insert(tx, db, kActionGenerated);
     if (!insert.ok())
         return {WriteFault::Failed, 0, {}};
     for (int r = 0; r < rows.rowCount(); ++r)

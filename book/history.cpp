@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <charconv>
-
 #include <cstring>
+#include <vector>
 
 using shell::T;
 
@@ -70,24 +70,63 @@ void appendNumber(QByteArray& image, qint64 value)
 
 QByteArray entryImage(const BookEntry& entry)
 {
+    EntryTexts texts;
+    texts.encode(entry);
     QByteArray image;
+    entryImageInto(image, entry, texts);
+    return image;
+}
+
+void entryImageInto(QByteArray& image, const BookEntry& entry, const EntryTexts& texts)
+{
+    image.resize(0);
     image.reserve(96);
-    appendField(image, entry.datum.toUtf8(), true);
+    appendField(image, texts.datum, true);
     appendNumber(image, entry.vraboteniId);
     // A zero row's shift is stored as an empty text and comes back as one.
     if (entry.smena)
         appendNumber(image, *entry.smena);
     else
         image += '|';
-    appendField(image, entry.pocetok.toUtf8(), false);
-    appendField(image, entry.pauza.toUtf8(), false);
-    appendField(image, entry.kraj.toUtf8(), false);
+    appendField(image, texts.pocetok, false);
+    appendField(image, texts.pauza, false);
+    appendField(image, texts.kraj, false);
     for (const HoursMinutes& c : entry.categories) {
         appendNumber(image, c.hours);
         appendNumber(image, c.minutes);
     }
-    appendField(image, entry.komentar.toUtf8(), false);
-    return image;
+    appendField(image, texts.komentar, false);
+}
+
+bool imageMatches(QByteArrayView image, std::span<const shell::SqlValue> columns)
+{
+    const char* at = image.data();
+    const char* const end = at + image.size();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0 && (at == end || *at++ != '|'))
+            return false;
+        const shell::SqlValue& v = columns[i];
+        if (v.kind == shell::SqlValue::Kind::Integer) {
+            // Digits hold no "|" or "\", so the field is them as they are.
+            char digits[24];
+            const std::to_chars_result made = std::to_chars(digits, digits + sizeof digits, v.integer);
+            const size_t size = size_t(made.ptr - digits);
+            if (size_t(end - at) < size || std::memcmp(at, digits, size) != 0)
+                return false;
+            at += size;
+            continue;
+        }
+        for (const char c : v.text) {
+            if (c == '|' || c == '\\') {
+                if (at == end || *at++ != '\\')
+                    return false;
+            }
+            if (at == end || *at++ != c)
+                return false;
+        }
+    }
+    // The next field's separator, or more than 17 fields, is no match either.
+    return at == end;
 }
 
 QByteArray storedImage(std::span<const QByteArrayView> columns)
@@ -172,66 +211,176 @@ QByteArray historyTime()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
 }
 
-struct HistoryWriter::Insert {
-    explicit Insert(shell::Db* db)
-        : statement(db, QStringLiteral("INSERT INTO IstorijaKniga (ID, Vreme, Korisnik, Dejstvie, KnigaID, Datum, "
-                                       "VraboteniID, Pred, Potoa, Hash) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+namespace {
+
+QString insertStatement(int rows)
+{
+    QString statement = QStringLiteral("INSERT INTO IstorijaKniga (ID, Vreme, Korisnik, Dejstvie, KnigaID, Datum, "
+                                       "VraboteniID, Pred, Potoa, Hash) VALUES ");
+    for (int r = 0; r < rows; ++r)
+        statement += r ? QLatin1String(", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") : QLatin1String("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    return statement;
+}
+
+QByteArrayView numberText(char (&digits)[24], const std::optional<qint64>& value)
+{
+    if (!value)
+        return {};
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, *value);
+    return QByteArrayView(digits, end.ptr - digits);
+}
+
+} // namespace
+
+struct HistoryWriter::State {
+    // A row gathered and not yet written: its texts stand in bytes, one after the other.
+    struct Gathered {
+        qint64 id;
+        const char* action;
+        std::optional<qint64> knigaId, vraboteniId;
+        qsizetype datumAt, datumSize, predAt, predSize, potoaAt, potoaSize, hashAt;
+    };
+
+    shell::Db* db = nullptr;
+    bool keeps = false;
+    bool ok = true;
+    qint64 lastId = 0;
+    QByteArray lastHash;
+    QByteArray vreme, korisnik;
+    std::unique_ptr<shell::PreparedStatement> one, many;
+    std::vector<Gathered> gathered;
+    QByteArray bytes;
+    std::vector<shell::SqlValue> values;
+
+    bool gathering() const { return many != nullptr; }
+
+    void bind(const Gathered& g)
     {
+        using shell::SqlValue;
+        const auto text = [&](qsizetype at, qsizetype size) {
+            return SqlValue::utf8(QByteArrayView(bytes.constData() + at, size));
+        };
+        values.insert(values.end(),
+                      {SqlValue::number(g.id), SqlValue::utf8(vreme), SqlValue::bytes(korisnik),
+                       SqlValue::utf8(QByteArrayView(g.action, qsizetype(std::strlen(g.action)))),
+                       g.knigaId ? SqlValue::number(*g.knigaId) : SqlValue::null(), text(g.datumAt, g.datumSize),
+                       g.vraboteniId ? SqlValue::number(*g.vraboteniId) : SqlValue::null(),
+                       text(g.predAt, g.predSize), text(g.potoaAt, g.potoaSize), text(g.hashAt, kHashText)});
     }
-    shell::PreparedStatement statement;
-    QVariantList values;
+
+    // Writes the gathered rows: a full batch through the statement of many rows, fewer one by
+    // one. False (the message shown) when the database refused.
+    bool flush()
+    {
+        bool written = true;
+        if (gathered.size() == size_t(kBatchRows)) {
+            values.clear();
+            for (const Gathered& g : gathered)
+                bind(g);
+            written = many->run(values);
+        } else {
+            for (const Gathered& g : gathered) {
+                values.clear();
+                bind(g);
+                if (!(written = one->run(values)))
+                    break;
+            }
+        }
+        gathered.clear();
+        bytes.resize(0);
+        return written;
+    }
 };
 
-HistoryWriter::HistoryWriter(shell::Db* db) : db_(db)
+HistoryWriter::HistoryWriter(shell::Db* db) : state_(std::make_shared<State>())
 {
-    keeps_ = hasTable(db_, QStringLiteral("IstorijaKniga"));
-    if (!keeps_)
+    State& s = *state_;
+    s.db = db;
+    s.keeps = hasTable(db, QStringLiteral("IstorijaKniga"));
+    if (!s.keeps)
         return;
     const shell::SqlResult last =
-        shell::SQL(db_, QStringLiteral("SELECT ID, Hash FROM IstorijaKniga ORDER BY ID DESC LIMIT 1"));
+        shell::SQL(db, QStringLiteral("SELECT ID, Hash FROM IstorijaKniga ORDER BY ID DESC LIMIT 1"));
     if (!last.ran) {
-        ok_ = false;
+        s.ok = false;
         return;
     }
     if (!last.rows.isEmpty()) {
-        lastId_ = last.rows.first().value(0).toLongLong();
-        lastHash_ = last.rows.first().value(1).toUtf8();
+        s.lastId = last.rows.first().value(0).toLongLong();
+        s.lastHash = last.rows.first().value(1).toUtf8();
     }
-    vreme_ = historyTime();
-    korisnik_ = shell::app().CUSER.toUtf8();
-    insert_ = std::make_unique<Insert>(db_);
-    ok_ = insert_->statement.prepared();
+    s.vreme = historyTime();
+    s.korisnik = shell::app().CUSER.toUtf8();
+    s.one = std::make_unique<shell::PreparedStatement>(db, insertStatement(1));
+    s.ok = s.one->prepared();
+}
+
+HistoryWriter::HistoryWriter(shell::Db* db, shell::Transaction& tx) : HistoryWriter(db)
+{
+    State& s = *state_;
+    if (!s.keeps || !s.ok)
+        return;
+    s.many = std::make_unique<shell::PreparedStatement>(db, insertStatement(kBatchRows));
+    s.ok = s.many->prepared();
+    s.gathered.reserve(size_t(kBatchRows));
+    // The transaction holds the state, so the last rows are written at its commit even when
+    // this writer is gone by then.
+    // A writer whose batch was refused has failed the transaction: it never commits.
+    tx.beforeCommit([state = state_] { return state->ok && state->flush(); });
 }
 
 HistoryWriter::~HistoryWriter() = default;
 
+bool HistoryWriter::ok() const
+{
+    return state_->ok;
+}
+
+bool HistoryWriter::keeps() const
+{
+    return state_->keeps;
+}
+
 bool HistoryWriter::write(const HistoryRow& row)
 {
-    if (!keeps_)
+    return writeView(HistoryRowView{row.action, row.knigaId, row.datum, row.vraboteniId, row.pred, row.potoa});
+}
+
+bool HistoryWriter::writeView(const HistoryRowView& row)
+{
+    State& s = *state_;
+    if (!s.keeps)
         return true;
-    if (!ok_)
+    if (!s.ok)
         return false;
     // The key is given, not left to the table, because the hash covers it: a row moved to
     // another key breaks the chain as a changed row does.
-    const qint64 id = lastId_ + 1;
-    const QByteArray idText = QByteArray::number(id);
-    const QByteArray knigaText = row.knigaId ? QByteArray::number(*row.knigaId) : QByteArray();
-    const QByteArray vraboteniText = row.vraboteniId ? QByteArray::number(*row.vraboteniId) : QByteArray();
+    const qint64 id = s.lastId + 1;
+    char idDigits[24], knigaDigits[24], vraboteniDigits[24];
     const QByteArrayView action(row.action, qsizetype(std::strlen(row.action)));
-    const QByteArray hash = rowHash(lastHash_, {idText, vreme_, korisnik_, action, knigaText, row.datum,
-                                                vraboteniText, row.pred, row.potoa});
-    QVariantList& v = insert_->values;
-    v.clear();
-    v << id << vreme_ << korisnik_ << QByteArray(row.action)
-      << (row.knigaId ? QVariant(*row.knigaId) : QVariant())
-      << (row.datum.isNull() ? QByteArray("") : row.datum)
-      << (row.vraboteniId ? QVariant(*row.vraboteniId) : QVariant())
-      << (row.pred.isNull() ? QByteArray("") : row.pred) << (row.potoa.isNull() ? QByteArray("") : row.potoa)
-      << hash;
-    if (!insert_->statement.run(v))
+    char hash[kHashText];
+    rowHashInto(hash, s.lastHash,
+                {numberText(idDigits, id), s.vreme, s.korisnik, action, numberText(knigaDigits, row.knigaId),
+                 row.datum, numberText(vraboteniDigits, row.vraboteniId), row.pred, row.potoa});
+    // Gathered, the row's texts are kept until its batch is written.
+    const qsizetype datumAt = s.bytes.size();
+    s.bytes.append(row.datum.data(), row.datum.size());
+    const qsizetype predAt = s.bytes.size();
+    s.bytes.append(row.pred.data(), row.pred.size());
+    const qsizetype potoaAt = s.bytes.size();
+    s.bytes.append(row.potoa.data(), row.potoa.size());
+    const qsizetype hashAt = s.bytes.size();
+    s.bytes.append(hash, sizeof hash);
+    s.gathered.push_back({id, row.action, row.knigaId, row.vraboteniId, datumAt, row.datum.size(), predAt,
+                          row.pred.size(), potoaAt, row.potoa.size(), hashAt});
+    // A lone writer writes now; a gathering one when its batch is full.
+    if ((!s.gathering() || s.gathered.size() == size_t(kBatchRows)) && !s.flush()) {
+        s.ok = false;
         return false;
-    lastId_ = id;
-    lastHash_ = hash;
+    }
+    s.lastId = id;
+    s.lastHash.resize(sizeof hash);
+    std::memcpy(s.lastHash.data(), hash, sizeof hash);
     return true;
 }
 

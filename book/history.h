@@ -28,7 +28,11 @@
 #include <optional>
 #include <span>
 
-namespace shell { class Db; }
+namespace shell {
+class Db;
+class Transaction;
+struct SqlValue;
+}
 
 namespace book {
 
@@ -61,10 +65,25 @@ struct HistoryRow {
     QByteArray pred, potoa;             // the values before and after (entryImage), or a reason
 };
 
+// The same row over bytes held elsewhere, for a writer of many rows that builds none of them.
+struct HistoryRowView {
+    const char* action = kActionAdded;
+    std::optional<qint64> knigaId;
+    QByteArrayView datum;
+    std::optional<qint64> vraboteniId;
+    QByteArrayView pred, potoa;
+};
+
 // An entry's values as the history keeps them: the 17 written columns (book/bookentry.h), in
 // their order, as the database gives them back as text, joined by "|" ("\" escapes a "|" or a
 // "\" inside a value), so that two different entries never give the same text.
 QByteArray entryImage(const BookEntry& entry);
+// The same into image (its room kept), from the entry's texts already in UTF-8.
+void entryImageInto(QByteArray& image, const BookEntry& entry, const EntryTexts& texts);
+// Whether an image is the one of these 17 columns as a row holds them (ValueCursor): the same
+// answer as comparing it with storedImage of their texts, without making that text. An integer
+// is compared as the digits SQLite would give for it.
+bool imageMatches(QByteArrayView image, std::span<const shell::SqlValue> columns);
 // The same text from the 17 columns as read from the database (forEachRowUtf8).
 QByteArray storedImage(std::span<const QByteArrayView> columns);
 // The same into image, whose room is kept: for a walk over many rows.
@@ -79,28 +98,32 @@ QString readableImage(const QString& image, const QString& action = {});
 // The history writer of one transaction (see above).
 class HistoryWriter {
 public:
+    // Every row goes to the table as it is written.
     explicit HistoryWriter(shell::Db* db);
+    // For a writer of many rows in tx: the rows are gathered and written many to one INSERT
+    // (the table's AUTOINCREMENT then keeps its sequence once a statement, not once a row); the
+    // rows still gathered are written by tx.commit() before COMMIT, so none is left behind. A
+    // gathered row the database refuses fails the write that filled the batch, or the commit.
+    HistoryWriter(shell::Db* db, shell::Transaction& tx);
     ~HistoryWriter();
     HistoryWriter(const HistoryWriter&) = delete;
     HistoryWriter& operator=(const HistoryWriter&) = delete;
 
     // False when the history exists but its end could not be read (the message shown): the
     // caller writes nothing.
-    bool ok() const { return ok_; }
+    bool ok() const;
     // Whether this database keeps a history at all.
-    bool keeps() const { return keeps_; }
+    bool keeps() const;
     // Writes one row chained to the last; false (the message shown) when the database refused.
     bool write(const HistoryRow& row);
+    bool writeView(const HistoryRowView& row);
+
+    // How many rows one INSERT of a gathering writer holds.
+    static constexpr int kBatchRows = 64;
 
 private:
-    struct Insert;
-    shell::Db* db_;
-    bool keeps_ = false;
-    bool ok_ = true;
-    qint64 lastId_ = 0;
-    QByteArray lastHash_;
-    QByteArray vreme_, korisnik_;
-    std::unique_ptr<Insert> insert_;
+    struct State;
+    std::shared_ptr<State> state_;   // shared with the transaction that writes the last rows
 };
 
 // The moment to the second as the history stores it, "yyyy-MM-dd hh:mm:ss".

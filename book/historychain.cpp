@@ -11,6 +11,8 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstring>
 #include <vector>
 
@@ -19,17 +21,6 @@ using shell::T;
 namespace book {
 
 namespace {
-
-void hashPiece(crypto_generichash_state& state, QByteArrayView piece)
-{
-    // The length first, so that no two splits of the same bytes hash alike.
-    const quint32 size = quint32(piece.size());
-    unsigned char length[4] = {static_cast<unsigned char>(size), static_cast<unsigned char>(size >> 8),
-                               static_cast<unsigned char>(size >> 16), static_cast<unsigned char>(size >> 24)};
-    crypto_generichash_update(&state, length, sizeof length);
-    if (size)
-        crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(piece.data()), size);
-}
 
 void hexInto(char* out, const unsigned char* digest, size_t size)
 {
@@ -41,17 +32,20 @@ void hexInto(char* out, const unsigned char* digest, size_t size)
 }
 
 constexpr size_t kDigest = crypto_generichash_BYTES;   // 32
+static_assert(2 * kDigest == size_t(kHashText));
 
-void rowHashInto(char* out, QByteArrayView previousHash, const std::array<QByteArrayView, kHashedFields>& fields)
+// Puts a piece after its length, four bytes from the lowest, so that no two splits of the same
+// bytes hash alike.
+unsigned char* appendPiece(unsigned char* out, QByteArrayView piece)
 {
-    crypto_generichash_state state;
-    crypto_generichash_init(&state, nullptr, 0, kDigest);
-    hashPiece(state, previousHash);
-    for (const QByteArrayView f : fields)
-        hashPiece(state, f);
-    unsigned char digest[kDigest];
-    crypto_generichash_final(&state, digest, kDigest);
-    hexInto(out, digest, kDigest);
+    const quint32 size = quint32(piece.size());
+    *out++ = static_cast<unsigned char>(size);
+    *out++ = static_cast<unsigned char>(size >> 8);
+    *out++ = static_cast<unsigned char>(size >> 16);
+    *out++ = static_cast<unsigned char>(size >> 24);
+    if (size)
+        std::memcpy(out, piece.data(), size);
+    return out + size;
 }
 
 // The last history row of an entry, as the walk leaves it. Its after-values stand in one
@@ -76,6 +70,32 @@ QString employeeName(shell::Db* db, const QString& id)
 }
 
 } // namespace
+
+void rowHashInto(char* out, QByteArrayView previousHash, const std::array<QByteArrayView, kHashedFields>& fields)
+{
+    // The pieces one after the other, hashed in one call: the same digest as fed piece by piece,
+    // made faster. A row of the book fits the room on the stack; a longer one takes the heap.
+    size_t size = 4 * (1 + kHashedFields) + size_t(previousHash.size());
+    for (const QByteArrayView f : fields)
+        size += size_t(f.size());
+    unsigned char room[1024];
+    std::vector<unsigned char> heap;
+    unsigned char* message = room;
+    if (size > sizeof room) {
+        heap.resize(size);
+        message = heap.data();
+    }
+    unsigned char* at = appendPiece(message, previousHash);
+    for (const QByteArrayView f : fields)
+        at = appendPiece(at, f);
+    // Until libsodium is initialised it hashes with its plain reference code; initialised, with
+    // the fastest its processor allows. The digest is the same.
+    static const bool initialised = sodium_init() >= 0;
+    Q_UNUSED(initialised);
+    unsigned char digest[kDigest];
+    crypto_generichash(digest, kDigest, message, size, nullptr, 0);
+    hexInto(out, digest, kDigest);
+}
 
 QByteArray rowHash(QByteArrayView previousHash, const std::array<QByteArrayView, kHashedFields>& fields)
 {
@@ -105,50 +125,76 @@ HistoryCheck checkHistory(shell::Db* db)
     };
     QByteArray potoas;
     QByteArray previous;
-    char computed[2 * kDigest];
-    const bool walked = shell::forEachRowUtf8(
-        db,
-        QStringLiteral("SELECT ID, Vreme, Korisnik, Dejstvie, KnigaID, Datum, VraboteniID, Pred, Potoa, Hash "
-                       "FROM IstorijaKniga ORDER BY ID"),
-        {}, [&](std::span<const QByteArrayView> row) {
+    char computed[kHashText];
+    // The walk reads integers as integers: their text, where the hash needs it, is made here
+    // with the digits SQLite would give, and a value stored as text is hashed as its text.
+    using shell::SqlValue;
+    const auto textOf = [](const SqlValue& v, char (&digits)[24]) -> QByteArrayView {
+        if (v.kind != SqlValue::Kind::Integer)
+            return v.text;
+        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, v.integer);
+        return QByteArrayView(digits, end.ptr - digits);
+    };
+    const auto keyOf = [](const SqlValue& v, bool* numeric) -> qint64 {
+        if (v.kind == SqlValue::Kind::Integer) {
+            *numeric = true;
+            return v.integer;
+        }
+        return numberOf(v.text, numeric);
+    };
+    {
+        shell::ValueCursor walk(db, QStringLiteral("SELECT ID, Vreme, Korisnik, Dejstvie, KnigaID, Datum, VraboteniID, "
+                                                 "Pred, Potoa, Hash FROM IstorijaKniga ORDER BY ID"));
+        char idDigits[24], knigaDigits[24], vraboteniDigits[24];
+        while (walk.next()) {
             ++check.rows;
-            std::array<QByteArrayView, kHashedFields> fields;
-            std::copy_n(row.begin(), kHashedFields, fields.begin());
-            rowHashInto(computed, previous, fields);
-            const QByteArrayView stored = row[9];
+            const SqlValue id = walk.value(0), knigaId = walk.value(4), potoa = walk.value(8);
+            const QByteArrayView action = walk.value(3).text;
+            const QByteArrayView knigaText = textOf(knigaId, knigaDigits);
+            rowHashInto(computed, previous,
+                        {textOf(id, idDigits), walk.value(1).text, walk.value(2).text, action, knigaText,
+                         walk.value(5).text, textOf(walk.value(6), vraboteniDigits), walk.value(7).text,
+                         potoa.text});
+            const QByteArrayView stored = walk.value(9).text;
             if (!check.brokenAt
                 && (stored.size() != qsizetype(sizeof computed) || std::memcmp(stored.data(), computed, sizeof computed) != 0)) {
-                check.brokenAt = numberOf(row[0]);
-                check.brokenVreme = QString::fromUtf8(row[1]);
+                bool numeric = false;
+                check.brokenAt = keyOf(id, &numeric);
+                check.brokenVreme = QString::fromUtf8(walk.value(1).text);
             }
             // The chain goes on from the stored hash, so one changed row is reported once.
             previous.resize(stored.size());
-            std::memcpy(previous.data(), stored.data(), size_t(stored.size()));
+            if (!stored.isEmpty())
+                std::memcpy(previous.data(), stored.data(), size_t(stored.size()));
             // A month's row, or a row about anything but a book entry, leaves the entries alone.
-            const bool keeps = actionKeepsEntry(row[3]);
-            if (row[4].isEmpty() || (!keeps && !actionRemovesEntry(row[3])))
-                return;
+            const bool keeps = actionKeepsEntry(action);
+            if (knigaText.isEmpty() || (!keeps && !actionRemovesEntry(action)))
+                continue;
             bool numeric = false;
-            const qint64 key = numberOf(row[4], &numeric);
+            const qint64 key = keyOf(knigaId, &numeric);
             if (!numeric)
-                return;
+                continue;
             LastRow& l = lastRowOf(key);
-            l.historyId = numberOf(row[0]);
+            bool idNumeric = false;
+            l.historyId = keyOf(id, &idNumeric);
             l.present = keeps;
             l.potoaAt = potoas.size();
-            l.potoaSize = row[8].size();
-            potoas.append(row[8].data(), row[8].size());
-        });
-    if (!walked)
-        return check;
+            l.potoaSize = potoa.text.size();
+            potoas.append(potoa.text.data(), potoa.text.size());
+        }
+        if (walk.failed())
+            return check;
+    }
 
     // Every entry of the book against its last history row.
     QList<OutsideChange> changes;
-    QByteArray image;
-    const bool compared = shell::forEachRowUtf8(
-        db, QStringLiteral("SELECT ID, ") + writtenColumns() + QStringLiteral(" FROM Kniga"), {},
-        [&](std::span<const QByteArrayView> row) {
-            const qint64 key = numberOf(row[0]);
+    {
+        shell::ValueCursor book(db, QStringLiteral("SELECT ID, ") + writtenColumns() + QStringLiteral(" FROM Kniga"));
+        std::array<SqlValue, 17> columns;
+        char datumDigits[24], vraboteniDigits[24];
+        while (book.next()) {
+            bool numeric = false;
+            const qint64 key = keyOf(book.value(0), &numeric);
             LastRow* found = key >= 0 && key < tableSize ? &byKey[size_t(key)] : nullptr;
             if (!found) {
                 const auto it = beyond.find(key);
@@ -157,15 +203,18 @@ HistoryCheck checkHistory(shell::Db* db)
             OutsideKind kind = OutsideKind::Added;
             if (found && found->present) {
                 found->present = false;   // seen: not deleted
-                storedImageInto(image, row.subspan(1));
-                if (QByteArrayView(image) == QByteArrayView(potoas.constData() + found->potoaAt, found->potoaSize))
-                    return;
+                for (int c = 0; c < 17; ++c)
+                    columns[size_t(c)] = book.value(c + 1);
+                if (imageMatches(QByteArrayView(potoas.constData() + found->potoaAt, found->potoaSize), columns))
+                    continue;
                 kind = OutsideKind::Changed;
             }
-            changes.append({kind, key, QString::fromUtf8(row[1]), QString::fromUtf8(row[2]), {}});
-        });
-    if (!compared)
-        return check;
+            changes.append({kind, key, QString::fromUtf8(textOf(book.value(1), datumDigits)),
+                            QString::fromUtf8(textOf(book.value(2), vraboteniDigits)), {}});
+        }
+        if (book.failed())
+            return check;
+    }
     // An entry gone from the book: its day and employee as its last history row has them.
     const auto addDeleted = [&](qint64 key, const LastRow& l) {
         if (!l.present)

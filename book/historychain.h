@@ -20,8 +20,12 @@ namespace book {
 
 inline constexpr int kHashedFields = 9;
 
+inline constexpr int kHashText = 64;
+
 // The hash of a row, 64 lower-case hex digits.
 QByteArray rowHash(QByteArrayView previousHash, const std::array<QByteArrayView, kHashedFields>& fields);
+// The same into out, kHashText bytes, for a writer or a walk of many rows.
+void rowHashInto(char* out, QByteArrayView previousHash, const std::array<QByteArrayView, kHashedFields>& fields);
 
 // An entry whose book row does not match its history.
 enum class OutsideKind { Added, Changed, Deleted };

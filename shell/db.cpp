@@ -372,10 +372,20 @@ bool Transaction::commit()
     if (!began_ || done_)
         return false;
     done_ = true;
+    for (const std::function<bool()>& work : beforeCommit_)
+        if (!work()) {
+            rollbackIfOpen();
+            return false;
+        }
     if (MISCSQL1(db_, QStringLiteral("COMMIT;")))
         return true;
     rollbackIfOpen();
     return false;
+}
+
+void Transaction::beforeCommit(std::function<bool()> work)
+{
+    beforeCommit_.push_back(std::move(work));
 }
 
 void Transaction::rollbackIfOpen()
@@ -412,6 +422,46 @@ bool PreparedStatement::run(const QVariantList& values)
     // below always ends in a reset, so the run starts from a clean statement.
     if (!bindValues(db_, stmt_, statement_, values, &scratch_))
         return false;
+    return step();
+}
+
+bool PreparedStatement::run(std::span<const SqlValue> values)
+{
+    if (!stmt_)
+        return false;
+    const int parameters = sqlite3_bind_parameter_count(stmt_);
+    if (parameters != int(values.size())) {
+        showFailure(QStringLiteral("%1 values given for %2 parameters").arg(values.size()).arg(parameters),
+                    statement_);
+        return false;
+    }
+    for (int i = 0; i < parameters; ++i) {
+        const SqlValue& v = values[size_t(i)];
+        int rc = SQLITE_OK;
+        switch (v.kind) {
+        case SqlValue::Kind::Null:
+            rc = sqlite3_bind_null(stmt_, i + 1);
+            break;
+        case SqlValue::Kind::Integer:
+            rc = sqlite3_bind_int64(stmt_, i + 1, v.integer);
+            break;
+        case SqlValue::Kind::Text:
+            // SQLite binds a text without bytes as NULL: an empty one points at "".
+            rc = sqlite3_bind_text(stmt_, i + 1, v.text.data() ? v.text.data() : "", int(v.text.size()),
+                                   SQLITE_STATIC);
+            break;
+        }
+        if (rc != SQLITE_OK) {
+            showFailure(QString::fromUtf8(sqlite3_errmsg(db_->handle())), statement_);
+            sqlite3_clear_bindings(stmt_);
+            return false;
+        }
+    }
+    return step();
+}
+
+bool PreparedStatement::step()
+{
     int rc;
     while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
     }
@@ -421,6 +471,64 @@ bool PreparedStatement::run(const QVariantList& values)
     // Resetting now releases what the run holds of the database before the caller goes on.
     sqlite3_reset(stmt_);
     return done;
+}
+
+ValueCursor::ValueCursor(Db* db, const QString& statement, const QVariantList& values)
+    : db_(db), statement_(statement)
+{
+    if (!db_) {
+        platform::MsgStop(kNoConnection);
+        failed_ = true;
+        return;
+    }
+    Finalizer f;
+    if (!prepare(db_, statement_, values, f)) {
+        failed_ = true;
+        return;
+    }
+    std::swap(stmt_, f.stmt);
+    columns_ = sqlite3_column_count(stmt_);
+}
+
+ValueCursor::~ValueCursor()
+{
+    sqlite3_finalize(stmt_);
+}
+
+bool ValueCursor::next()
+{
+    if (!stmt_ || failed_)
+        return false;
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE) {
+        failed_ = true;
+        showFailure(QString::fromUtf8(sqlite3_errmsg(db_->handle())), statement_);
+    }
+    // Finished: what the query holds of the database is let go now.
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    return false;
+}
+
+SqlValue ValueCursor::value(int column) const
+{
+    // One look-up of the column, then its value read directly: each sqlite3_column_* call pays
+    // the statement's checks again, and a walk over a million rows makes tens of millions of
+    // them. The value is unprotected, which is sound on the one thread that uses a connection.
+    sqlite3_value* v = sqlite3_column_value(stmt_, column);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return SqlValue::null();
+    case SQLITE_INTEGER:
+        return SqlValue::number(sqlite3_value_int64(v));
+    default: {
+        // A real as the text SQLite makes of it, a blob as its bytes: what SQL would give.
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return SqlValue::utf8(QByteArrayView(text, text ? sqlite3_value_bytes(v) : 0));
+    }
+    }
 }
 
 SecureDelete::SecureDelete(Db* db) : db_(db)

@@ -117,14 +117,37 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     bool began() const { return began_; }
-    // False, and rolled back, when COMMIT fails.
+    // Runs the work given to beforeCommit, in order, then COMMIT. False, and rolled back, when
+    // a piece of that work or COMMIT fails.
     bool commit();
+    // Work that must reach the database before the transaction commits, such as rows a writer
+    // gathers to write many in one statement. The transaction keeps it (and what it holds) until
+    // it ends, so no writer can be gone, or forgotten, when COMMIT runs; a rollback drops it.
+    void beforeCommit(std::function<bool()> work);
 
 private:
     void rollbackIfOpen();
     Db* db_;
     bool began_ = false;
     bool done_ = false;
+    std::vector<std::function<bool()>> beforeCommit_;
+};
+
+// A value bound without a QVariant, for the statements a long run executes again and again, or
+// a value as a row holds it (ValueCursor): NULL, an integer, or UTF-8 text. The text is viewed,
+// not copied: it must outlive the run, or, read from a row, it holds until the next step.
+struct SqlValue {
+    enum class Kind : unsigned char { Null, Integer, Text };
+    Kind kind = Kind::Null;
+    qint64 integer = 0;
+    QByteArrayView text;
+
+    static SqlValue null() { return {}; }
+    static SqlValue number(qint64 value) { return {Kind::Integer, value, {}}; }
+    // Text, also when empty: an empty text is stored as '' and never as NULL.
+    static SqlValue utf8(QByteArrayView value) { return {Kind::Text, 0, value}; }
+    // A null byte array as NULL, any other as its text, as SQL binds a QByteArray.
+    static SqlValue bytes(const QByteArray& value) { return value.isNull() ? null() : utf8(value); }
 };
 
 // One statement prepared once and run again and again with new values, so that a long run of
@@ -140,12 +163,40 @@ public:
     // Binds the values in order, runs the statement to its end and readies it for the next run;
     // false after the box when it failed.
     bool run(const QVariantList& values);
+    // The same with the values bound as they are given, nothing converted or copied.
+    bool run(std::span<const SqlValue> values);
+
+private:
+    bool step();
+    Db* db_;
+    QString statement_;
+    sqlite3_stmt* stmt_ = nullptr;
+    QByteArray scratch_;   // the texts of the run in UTF-8, bound without a copy
+};
+
+// A query stepped row by row for a walk over many rows, its values read as SQLite holds them:
+// an integer as an integer, without the text SQLite would make of it, anything else as its text
+// (NULL as no bytes). Unlike RowCursor and forEachRowUtf8 it rewrites no date column. A failure
+// shows its box as SQL does.
+class ValueCursor {
+public:
+    ValueCursor(Db* db, const QString& statement, const QVariantList& values = {});
+    ~ValueCursor();
+    ValueCursor(const ValueCursor&) = delete;
+    ValueCursor& operator=(const ValueCursor&) = delete;
+    // Steps to the next row; false at the end, or after a failure (its box shown; failed()).
+    bool next();
+    bool failed() const { return failed_; }
+    int columns() const { return columns_; }
+    // The value of a column of the current row; a text holds until the next step.
+    SqlValue value(int column) const;
 
 private:
     Db* db_;
     QString statement_;
     sqlite3_stmt* stmt_ = nullptr;
-    QByteArray scratch_;   // the texts of the run in UTF-8, bound without a copy
+    int columns_ = 0;
+    bool failed_ = false;
 };
 
 // Turns SQLite's secure_delete on for as long as it lives, so that a rewritten secret leaves

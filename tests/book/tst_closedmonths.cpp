@@ -170,7 +170,8 @@ private Q_SLOTS:
         QCOMPARE(written.fault, book::WriteFault::ClosedMonth);
         QCOMPARE(written.message, u"Месецот 03.2024 е затворен."_s);
         QCOMPARE(snapshot(db), before);
-        book::EntryInserter insert(db.db(), book::kActionAdded);
+        shell::Transaction tx(db.db());
+        book::EntryInserter insert(tx, db.db(), book::kActionAdded);
         QVERIFY(insert.ok());
         QCOMPARE(insert.add(moved).fault, book::WriteFault::ClosedMonth);
     }
