@@ -8,6 +8,7 @@
 
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 
 namespace orvtest {
 
@@ -102,4 +103,28 @@ inline SeenList seenList(const gridtoolbar::ListWindow& window)
     return s;
 }
 
+// Compares two pictures field by field; at the first difference the test fails there and this
+// gives false. Use through ORV_COMPARE_SEEN, which ends the test function then.
+inline bool sameList(const SeenList& got, const SeenList& want, const char* file, int line)
+{
+    const auto same = [&](const auto& a, const auto& b, const char* what) {
+        return QTest::qCompare(a, b, what, what, file, line);
+    };
+    if (!same(got.rows.size(), want.rows.size(), "rows"))
+        return false;
+    for (qsizetype r = 0; r < want.rows.size(); ++r)
+        if (!same(got.rows.at(r), want.rows.at(r), "row"))
+            return false;
+    return same(got.loadPositions, want.loadPositions, "loadPositions") && same(got.headers, want.headers, "headers")
+           && same(got.sortStates, want.sortStates, "sortStates") && same(got.sortColumn, want.sortColumn, "sortColumn")
+           && same(got.selected, want.selected, "selected") && same(got.current, want.current, "current")
+           && same(got.scroll, want.scroll, "scroll") && same(got.search, want.search, "search");
+}
+
 } // namespace orvtest
+
+#define ORV_COMPARE_SEEN(got, want)                                                            \
+    do {                                                                                       \
+        if (!::orvtest::sameList(got, want, __FILE__, __LINE__))                               \
+            return;                                                                            \
+    } while (false)

@@ -204,17 +204,7 @@ void ListReadingTest::sameAsALoad()
     QTRY_VERIFY(!window->reading());
     QCOMPARE(*openReaders, 0);
     const orvtest::SeenList read = orvtest::seenList(*window);
-    QCOMPARE(read.rows.size(), loaded.rows.size());
-    for (qsizetype r = 0; r < loaded.rows.size(); ++r)
-        QCOMPARE(read.rows.at(r), loaded.rows.at(r));
-    QCOMPARE(read.loadPositions, loaded.loadPositions);
-    QCOMPARE(read.headers, loaded.headers);
-    QCOMPARE(read.sortStates, loaded.sortStates);
-    QCOMPARE(read.sortColumn, loaded.sortColumn);
-    QCOMPARE(read.selected, loaded.selected);
-    QCOMPARE(read.current, loaded.current);
-    QCOMPARE(read.scroll, loaded.scroll);
-    QCOMPARE(read.search, loaded.search);
+    ORV_COMPARE_SEEN(read, loaded);
 }
 
 // While the rows come in: the header click, the search, the way to the last row, the exports,

@@ -224,17 +224,7 @@ void ListRowsTest::sameAsReload()
     QCOMPARE(loads, Change(change) == Change::AddThenDelete ? 3 : 2);
     const orvtest::SeenList changed = run(true, byName, clicks, Change(change), selectedRow);
     QCOMPARE(loads, 1);   // the window loaded once, when it opened
-    QCOMPARE(changed.rows.size(), reloaded.rows.size());
-    for (qsizetype r = 0; r < reloaded.rows.size(); ++r)
-        QCOMPARE(changed.rows.at(r), reloaded.rows.at(r));
-    QCOMPARE(changed.loadPositions, reloaded.loadPositions);
-    QCOMPARE(changed.headers, reloaded.headers);
-    QCOMPARE(changed.sortStates, reloaded.sortStates);
-    QCOMPARE(changed.sortColumn, reloaded.sortColumn);
-    QCOMPARE(changed.selected, reloaded.selected);
-    QCOMPARE(changed.current, reloaded.current);
-    QCOMPARE(changed.scroll, reloaded.scroll);
-    QCOMPARE(changed.search, reloaded.search);
+    ORV_COMPARE_SEEN(changed, reloaded);
 }
 
 // A list long enough that its key column keeps its cells' bytes end to end, under the tester:
