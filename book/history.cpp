@@ -51,8 +51,14 @@ void appendField(QByteArray& image, QByteArrayView value, bool first)
 {
     if (!first)
         image += '|';
+    // Most values hold neither character: they go in whole.
+    const auto plain = [](char c) { return c != '|' && c != '\\'; };
+    if (std::all_of(value.begin(), value.end(), plain)) {
+        image.append(value.data(), value.size());
+        return;
+    }
     for (const char c : value) {
-        if (c == '|' || c == '\\')
+        if (!plain(c))
             image += '\\';
         image += c;
     }

@@ -52,13 +52,6 @@ unsigned char* appendPiece(unsigned char* out, QByteArrayView piece)
     return out + size;
 }
 
-void appendPieceTo(QByteArray& message, QByteArrayView piece)
-{
-    const qsizetype at = message.size();
-    message.resize(at + 4 + piece.size());
-    appendPiece(reinterpret_cast<unsigned char*>(message.data() + at), piece);
-}
-
 void hashMessageInto(char* out, QByteArrayView message)
 {
     // Until libsodium is initialised it hashes with its plain reference code; initialised, with
@@ -90,18 +83,22 @@ public:
         if (!filling_)
             filling_ = takeEmpty();
         Batch& b = *filling_;
-        Row row{id, b.bytes.size(), 0, 0, 0, 0, 0};
-        // The bytes rowHashInto hashes, made here so that the thread only hashes.
-        appendPieceTo(b.bytes, previous);
+        // The bytes rowHashInto hashes, made here so that the thread only hashes; then the
+        // stored hash and the moment. The room is made once for the row.
+        qsizetype messageSize = 4 * (1 + kHashedFields) + previous.size();
         for (const QByteArrayView f : fields)
-            appendPieceTo(b.bytes, f);
-        row.storedAt = b.bytes.size();
-        b.bytes.append(stored.data(), stored.size());
-        row.vremeAt = b.bytes.size();
-        b.bytes.append(vreme.data(), vreme.size());
-        row.messageSize = row.storedAt - row.messageAt;
-        row.storedSize = row.vremeAt - row.storedAt;
-        row.vremeSize = b.bytes.size() - row.vremeAt;
+            messageSize += f.size();
+        const qsizetype at = b.bytes.size();
+        b.bytes.resize(at + messageSize + stored.size() + vreme.size());
+        auto* out = reinterpret_cast<unsigned char*>(b.bytes.data() + at);
+        out = appendPiece(out, previous);
+        for (const QByteArrayView f : fields)
+            out = appendPiece(out, f);
+        if (!stored.isEmpty())
+            std::memcpy(out, stored.data(), size_t(stored.size()));
+        if (!vreme.isEmpty())
+            std::memcpy(out + stored.size(), vreme.data(), size_t(vreme.size()));
+        const Row row{id, at, messageSize, at + messageSize, stored.size(), at + messageSize + stored.size(), vreme.size()};
         b.rows.push_back(row);
         if (b.rows.size() == kBatchRows)
             hand();
