@@ -65,20 +65,21 @@ bool addClosedMonthsAndHistory(shell::Db* db)
     QString columns = writtenColumns();
     if (!shell::tableColumns(db, QStringLiteral("Kniga")).contains(QLatin1String("Smena"), Qt::CaseInsensitive))
         columns.replace(QLatin1String(", Smena,"), QLatin1String(", 1,"));
-    HistoryWriter history(db);
+    // A book of years starts its history in rows gathered many to a statement.
+    HistoryWriter history(db, tx);
     if (!history.ok())
         return false;
     bool written = true;
+    QByteArray image;
     const bool read = shell::forEachRowUtf8(
         db, QStringLiteral("SELECT ID, ") + columns + QStringLiteral(" FROM Kniga ORDER BY ID"), {},
         [&](std::span<const QByteArrayView> row) {
             if (!written)
                 return;
             const std::span<const QByteArrayView> values = row.subspan(1);
-            written = history.write({kActionExisting, QByteArray(row[0].data(), row[0].size()).toLongLong(),
-                                     QByteArray(values[0].data(), values[0].size()),
-                                     QByteArray(values[1].data(), values[1].size()).toLongLong(), {},
-                                     storedImage(values)});
+            storedImageInto(image, values);
+            written = history.writeView({kActionExisting, row[0].toLongLong(), values[0], values[1].toLongLong(), {},
+                                         image});
         });
     return read && written && tx.commit();
 }

@@ -251,6 +251,25 @@ private Q_SLOTS:
         QCOMPARE(db.count(u"IstorijaKniga"_s), 2);
     }
 
+    // A book of more entries than one statement of the upgrade writes: every entry one row, in
+    // the order of their keys, the chain whole, the last rows written with the commit.
+    void upgradeOfALongBook()
+    {
+        TempDatabase db;
+        orvtest::addBookPeople(db);
+        orvtest::addLongBook(db, 11, 3 * book::HistoryWriter::kBatchRows + 5);
+        db.exec(u"DROP TABLE ZatvoreniMeseci"_s);
+        db.exec(u"DROP TABLE IstorijaKniga"_s);
+        QVERIFY(book::upgradeDatabase(db.db()));
+        const int entries = 3 * book::HistoryWriter::kBatchRows + 5;
+        QCOMPARE(db.count(u"IstorijaKniga"_s), entries);
+        const shell::SqlResult keys = shell::SQL(
+            db.db(), u"SELECT count(*) FROM IstorijaKniga WHERE ID = KnigaID AND Dejstvie = 'POSTOECKI'"_s);
+        QCOMPARE(keys.rows.value(0).value(0).toInt(), entries);
+        QCOMPARE(book::checkReport(book::checkHistory(db.db())),
+                 u"Историјата е неизменета (%1 записи)."_s.arg(entries));
+    }
+
     // A generated year killed while it is written: the book and its history both whole or both
     // absent, and the chain holds either way.
     void killDuringGeneratedSave()
