@@ -9,6 +9,8 @@
 #include "platform/printprogress.h"
 #include "platform/seam.h"
 
+#include "shell/texts.h"
+
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
@@ -114,6 +116,8 @@ public:
 
 void benchFirstPage()
 {
+    // The wizard, the preview and the page footer read their texts from the program's table.
+    shell::fillTexts(QStringLiteral("MK"), QStringLiteral("1.1"));
     // The wizard keeps its layout in the current folder: a folder of the bench's own.
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
@@ -142,6 +146,7 @@ void benchFirstPage()
 
 void benchPdf()
 {
+    shell::fillTexts(QStringLiteral("MK"), QStringLiteral("1.1"));
     QWidget window;
     QTableView* grid = bookGrid(window);
     const double listMb = orvbench::residentMb();
