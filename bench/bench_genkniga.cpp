@@ -226,7 +226,11 @@ void runSave(bool withHistory)
         shell::MISCSQL1(db.get(), QStringLiteral("DROP TABLE IstorijaKniga"));
     book::GenerationOutcome outcome{};
     const double save = orvbench::timeMs([&] {
-        outcome = book::saveGenerated(db.get(), state, {kFirst, kLast, std::nullopt});
+        // As the window saves: the grid's rows as entries, built again and compared, then
+        // written; the question is answered Yes.
+        outcome = book::saveGenerated(db.get(), book::previewEntries(state), {kFirst, kLast, std::nullopt},
+                                      {[](const QStringList&) { return true; }, {}})
+                      .fault;
     });
     db.reset();
     std::printf("save of %d rows %s (check, one transaction, one prepared insert): %.0f ms (goal < 1500), %s, "

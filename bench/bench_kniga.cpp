@@ -108,7 +108,7 @@ void benchOpen()
     entry.categories[0] = {8, 0};
     std::optional<QString> key;
     const double save = orvbench::timeMs([&] {
-        const book::EntrySaveOutcome outcome = book::KNIGASAVE(shell::app().DB(), entry);
+        const book::EntrySaveOutcome outcome = book::KNIGASAVE(shell::app().DB(), entry, {});
         if (outcome.fault == book::SaveFault::None)
             key = outcome.key;
     });
@@ -279,7 +279,7 @@ void benchSaveFiveYears()
     entry.pocetok = QStringLiteral("08:00");
     entry.kraj = QStringLiteral("16:00");
     entry.categories[0] = {8, 0};
-    const book::EntrySaveOutcome outcome = book::KNIGASAVE(shell::app().DB(), entry);
+    const book::EntrySaveOutcome outcome = book::KNIGASAVE(shell::app().DB(), entry, {});
     if (outcome.fault != book::SaveFault::None) {
         std::printf("  the save was refused\n");
         return;

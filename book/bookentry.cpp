@@ -255,33 +255,61 @@ EntryWrite changeEntry(shell::Db* db, const BookEntry& entry)
     return {WriteFault::None, key.toLongLong(), {}};
 }
 
-EntryWrite removeEntries(shell::Db* db, const QStringList& keys)
+EntryRemoval removeEntries(shell::Db* db, const QStringList& keys)
 {
+    const EntryRemoval failedRemoval{WriteFault::Failed, {}, {}, {}};
     shell::Transaction tx(db);
     if (!tx.began())
-        return failed();
+        return failedRemoval;
     const std::optional<QString> latest = latestClosedMonth(db);
     HistoryWriter history(db);
     if (!latest || !history.ok())
-        return failed();
+        return failedRemoval;
+    EntryRemoval removal;
+    QString earliest;   // the closed month named, "yyyyMM"
     for (const QString& id : keys) {
         const QVariant key = keyValue(id);
         bool unread = false;
         const std::optional<StoredEntry> before = storedEntry(db, key, &unread);
         if (unread)
-            return failed();
+            return failedRemoval;
         if (!before)
             continue;   // gone already: nothing to delete or to record
         const MonthCheck check = checkAgainst(*latest, QString::fromUtf8(before->datum));
-        if (check.fault != MonthFault::None)
-            return closed(check);
+        if (check.fault != MonthFault::None) {
+            // One entry of a closed month keeps its own row, not the others'.
+            if (removal.message.isEmpty() || check.month < earliest) {
+                removal.message = check.message;
+                earliest = check.month;
+            }
+            removal.refused << id;
+            const shell::SqlResult name = shell::SQL(
+                db, QStringLiteral("SELECT Ime || ' ' || Prezime FROM Vraboteni WHERE ID = ?"), {before->vraboteniId});
+            removal.refusedRows << dottedFromCompact(QString::fromUtf8(before->datum)) + QLatin1Char(' ')
+                                       + name.rows.value(0).value(0);
+            continue;
+        }
         if (!shell::MISCSQL1(db, QStringLiteral("DELETE FROM Kniga WHERE ID = ?"), {key})
             || !history.write({kActionDeleted, key.toLongLong(), before->datum, before->vraboteniId, before->image, {}}))
-            return failed();
+            return failedRemoval;
     }
     if (!tx.commit())
-        return failed();
-    return {};
+        return failedRemoval;
+    if (!removal.refused.isEmpty())
+        removal.fault = WriteFault::ClosedMonth;
+    return removal;
+}
+
+QStringList removalMessage(const EntryRemoval& removal)
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    QStringList pieces{removal.message, lineEnd,
+                       shell::T.CPORNEIZBRISANIZATVORENI.arg(removal.refusedRows.size())};
+    for (qsizetype i = 0; i < removal.refusedRows.size() && i < kMostNamed; ++i)
+        pieces << lineEnd << removal.refusedRows.at(i);
+    if (removal.refusedRows.size() > kMostNamed)
+        pieces << lineEnd << QStringLiteral("…");
+    return pieces;
 }
 
 std::optional<qint64> insertEntry(shell::Db* db, const BookEntry& entry)

@@ -9,9 +9,11 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,7 +55,12 @@ struct BookEntry {
 
     HoursMinutes& category(WorkCategory c) { return categories[size_t(c)]; }
     const HoursMinutes& category(WorkCategory c) const { return categories[size_t(c)]; }
+    friend bool operator==(const BookEntry&, const BookEntry&) = default;
 };
+
+// The question a save asks before it writes, as the pieces of its text; true for Yes. The
+// window asks it through the platform's message box, a test answers it itself.
+using SaveQuestion = std::function<bool(const QStringList& pieces)>;
 
 // An entry's five texts in UTF-8, encoded once for its statement and its history image alike.
 // The views hold until the next encode; one kept over a long run encodes without allocating.
@@ -107,8 +114,22 @@ EntryWrite addEntry(shell::Db* db, const BookEntry& entry);
 // Changes the 17 columns of the entry whose key is entry.id: refused when the day it has now or
 // the day it gets lies in a closed month.
 EntryWrite changeEntry(shell::Db* db, const BookEntry& entry);
-// Deletes the entries of these keys together, or none of them when one lies in a closed month.
-EntryWrite removeEntries(shell::Db* db, const QStringList& keys);
+// How a delete of several entries ended. Those in a closed month stay and are named; the
+// others are deleted all the same.
+struct EntryRemoval {
+    WriteFault fault = WriteFault::None;  // ClosedMonth: some stayed, the others were deleted;
+                                          // Failed: nothing was deleted (the message shown)
+    QString message;                      // the refusal of the earliest closed month
+    QStringList refused;                  // the keys that stayed
+    QStringList refusedRows;              // each as "dd.mm.yyyy Ime Prezime", in the keys' order
+};
+// Deletes the entries of these keys in one transaction, each with its history row, but those
+// whose day lies in a closed month.
+EntryRemoval removeEntries(shell::Db* db, const QStringList& keys);
+// The text that tells of the entries a delete left: the month's refusal, then the rows, the
+// first kMostNamed of them, one a line.
+inline constexpr int kMostNamed = 20;
+QStringList removalMessage(const EntryRemoval& removal);
 // The closed-month check of a write before it is made (a dialog asks it first): the day the
 // entry gets and, for a change (editedId not empty), the day it has now.
 MonthCheck checkEntryMonths(shell::Db* db, const QString& editedId, const QString& datum);

@@ -232,6 +232,15 @@ BookEntry previewEntry(const gridtoolbar::ListState& rows, int row)
     return gridRowEntry([&rows, row](int column) { return rows.cell(row, column); });
 }
 
+QList<BookEntry> previewEntries(const gridtoolbar::ListState& rows)
+{
+    QList<BookEntry> entries;
+    entries.reserve(rows.rowCount());
+    for (int r = 0; r < rows.rowCount(); ++r)
+        entries.append(previewEntry(rows, r));
+    return entries;
+}
+
 QString countLine(int count)
 {
     return T.CVALUEVKUPNOSTAVKIKNIGA + QString::number(count).rightJustified(6, QLatin1Char(' '));

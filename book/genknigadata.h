@@ -78,6 +78,8 @@ bool readPreview(shell::Db* db, const GenPeriod& period, const PreviewSink& sink
 
 // The book entry a preview row is written as (see book/bookentry.h for its columns).
 BookEntry previewEntry(const gridtoolbar::ListState& rows, int row);
+// Every row of the grid as the entry it is written as, in the order the grid shows them.
+QList<BookEntry> previewEntries(const gridtoolbar::ListState& rows);
 
 // How the save of a generated period ended.
 enum class GenerationOutcome {
@@ -87,10 +89,38 @@ enum class GenerationOutcome {
     Failed,      // BEGIN, an insert or COMMIT failed; nothing of the run stays
 };
 
-// GENKNIGASAVE without the window: the refusals, the question and the one transaction, each
-// message shown as it comes. rows are the preview as the grid shows it (after any sort);
-// period is what they were built for.
-GenerationOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& rows, const GenPeriod& period);
+// The answer of the save: its outcome, the message the window shows for it (a refusal's in a
+// box titled CPORGRESKA, the end of a write in a plain box; empty when the database access or
+// the copy has shown why already), and the rows it asked about and wrote.
+struct GenerationAnswer {
+    GenerationOutcome fault = GenerationOutcome::Refused;
+    QString message;
+    qsizetype rows = 0;     // the rows counted in the question and, when Saved, written
+    bool renewed = false;   // the preview differed from the database and was shown again
+};
+
+// What the save asks of its window.
+struct GenerationDialogue {
+    // The question before the write.
+    SaveQuestion ask;
+    // Shows the rows built again from the database in place of the preview (the period's rows
+    // as readPreview gives them), and gives back the entries in the order the grid shows them
+    // now. Without it the rows are written in the order they were built.
+    std::function<QList<BookEntry>()> renew;
+};
+
+// GENKNIGASAVE without the window. The rows of the period are built again from the database
+// first: an absence, a schedule, a holiday, a community day or a membership changed since the
+// preview was built is what gets written, and when they differ from shown (the preview as the
+// grid shows it, after any sort) the window shows them before the question, which counts them
+// and says that the preview was renewed. Then the refusals, the question and the one
+// transaction; nothing is shown from here but the database's and the copy's own failures.
+GenerationAnswer saveGenerated(shell::Db* db, const QList<BookEntry>& shown, const GenPeriod& period,
+                               const GenerationDialogue& dialogue);
+
+// The one transaction of a save: every entry with its history row, in their order, or none of
+// them. A row in a closed month stops the run with the message that names it.
+EntryWrite writeGenerated(shell::Db* db, const QList<BookEntry>& entries);
 
 // The second line of the save question: the label and the count right-aligned in 6 places,
 // wider when the count needs it.

@@ -1,16 +1,21 @@
-// GENKNIGASAVE without the window: the refusals, the question, and the rows written in one
-// transaction through one prepared insert.
+// GENKNIGASAVE without the window: the rows built again from the database, the refusals, the
+// question, and the rows written in one transaction through one prepared insert.
 #include "book/genknigadata.h"
 
+#include "book/bookgrid.h"
 #include "book/closedmonths.h"
 #include "book/history.h"
-#include "gridtoolbar/liststate.h"
-#include "platform/messages.h"
 #include "platform/uisettings.h"
 #include "registers/timefunc.h"
 #include "shell/backup.h"
 #include "shell/db.h"
 #include "shell/texts.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 using shell::T;
 
@@ -18,9 +23,56 @@ namespace book {
 
 namespace {
 
+// The period's rows as the database gives them now, and the names their employees are shown
+// under (for the message that names a row).
+struct Rebuilt {
+    QList<BookEntry> entries;
+    QHash<qint64, QString> names;
+};
+
+std::optional<Rebuilt> rebuild(shell::Db* db, const GenPeriod& period)
+{
+    Rebuilt r;
+    const bool read = readPreview(db, period, [&r](const QStringList& row) {
+        BookEntry entry = gridRowEntry(row);
+        if (!r.names.contains(entry.vraboteniId))
+            r.names.insert(entry.vraboteniId, row.value(kColVraboten));
+        r.entries.append(std::move(entry));
+    });
+    if (!read)
+        return std::nullopt;
+    return r;
+}
+
+// Whether two lists hold the same entries, whatever their order. A preview holds one row per
+// employee and day, so the entries are put in that order and compared one by one.
+bool sameEntries(const QList<BookEntry>& a, const QList<BookEntry>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto ordered = [](const QList<BookEntry>& entries) {
+        std::vector<qsizetype> order(size_t(entries.size()));
+        std::iota(order.begin(), order.end(), qsizetype(0));
+        std::sort(order.begin(), order.end(), [&entries](qsizetype x, qsizetype y) {
+            const BookEntry& ex = entries.at(x);
+            const BookEntry& ey = entries.at(y);
+            if (ex.datum != ey.datum)
+                return ex.datum < ey.datum;
+            return ex.vraboteniId < ey.vraboteniId;
+        });
+        return order;
+    };
+    const std::vector<qsizetype> oa = ordered(a), ob = ordered(b);
+    for (size_t i = 0; i < oa.size(); ++i)
+        if (!(a.at(oa[i]) == b.at(ob[i])))
+            return false;
+    return true;
+}
+
 // Whether the period of the preview is still free of book entries: for its one employee, or
-// for anybody when it was built for all. A refusal or a failed check has shown its message.
-bool periodIsFree(shell::Db* db, const GenPeriod& period)
+// for anybody when it was built for all. nullopt when the check could not run (its message
+// was shown): it proves nothing, and writing on regardless could double a day.
+std::optional<bool> periodIsFree(shell::Db* db, const GenPeriod& period)
 {
     QString query = QStringLiteral("SELECT ID, VraboteniID FROM Kniga WHERE Datum >= ? AND Datum <= ?");
     QVariantList values{compactDate(period.first), compactDate(period.last)};
@@ -29,20 +81,15 @@ bool periodIsFree(shell::Db* db, const GenPeriod& period)
         values << *period.employeeId;
     }
     const shell::SqlResult found = shell::SQL(db, query + QStringLiteral(" LIMIT 1"), values);
-    // A check that could not run proves nothing, and writing on regardless could double a day.
     if (!found.ran)
-        return false;
-    if (found.rows.isEmpty())
-        return true;
-    platform::MsgInfo(period.employeeId ? T.CPORRABOTNIKVOPERIODVEKJEPOSTOI : T.CPORNEKOJVOPERIODVEKJEPOSTOI,
-                      T.CPORGRESKA);
-    return false;
+        return std::nullopt;
+    return found.rows.isEmpty();
 }
 
-// Whether every work row holds times of day. A schedule written outside the program can hold
-// one that is none, and its span would be stored as negative hours; the first such row is named
-// by its employee and day of the week.
-bool timesAreValid(const gridtoolbar::ListState& rows)
+// The refusal of the first work row that holds no time of day, named by its employee and day
+// of the week; empty when every one does. A schedule written outside the program can hold one
+// that is none, and its span would be stored as negative hours.
+QString invalidTimes(const Rebuilt& rows)
 {
     // A time never filled in (empty, or the mask's blanks) reads as 0 and gives no span.
     const auto acceptable = [](const QString& time) {
@@ -51,26 +98,28 @@ bool timesAreValid(const gridtoolbar::ListState& rows)
                 return registers::VALIDTIME(time);
         return true;
     };
-    for (int r = 0; r < rows.rowCount(); ++r) {
+    for (const BookEntry& e : rows.entries) {
         // A zero row (no shift) holds midnight, never a time from the schedule.
-        if (rows.cell(r, kColSmena).isEmpty())
+        if (!e.smena)
             continue;
-        if (acceptable(rows.cell(r, kColPocetok)) && acceptable(rows.cell(r, kColKraj)))
+        if (acceptable(e.pocetok) && acceptable(e.kraj))
             continue;
-        const QString dotted = rows.cell(r, kColDatum);
-        const QDate date = platform::textToDate(dotted);
-        platform::MsgInfo(T.CPORNEVALIDENRASPOREDGENKNIGA.arg(rows.cell(r, kColVraboten).trimmed(),
-                                                              T.ADENOVINEDELA.value(date.dayOfWeek() - 1),
-                                                              dotted),
-                          T.CPORGRESKA);
-        return false;
+        const QDate date = fromCompactDate(e.datum);
+        return T.CPORNEVALIDENRASPOREDGENKNIGA.arg(rows.names.value(e.vraboteniId).trimmed(),
+                                                   T.ADENOVINEDELA.value(date.dayOfWeek() - 1),
+                                                   platform::dateToText(date));
     }
-    return true;
+    return {};
 }
 
-// Every row with its history row, in the order the grid shows them, or none of them. A row
-// in a closed month stops the run with the message that names it.
-EntryWrite writeRows(shell::Db* db, const gridtoolbar::ListState& rows)
+GenerationAnswer answer(GenerationOutcome fault, const QString& message, qsizetype rows, bool renewed)
+{
+    return {fault, message, rows, renewed};
+}
+
+} // namespace
+
+EntryWrite writeGenerated(shell::Db* db, const QList<BookEntry>& entries)
 {
     shell::Transaction tx(db);
     // A BEGIN that failed started nothing of ours, so nothing is rolled back either.
@@ -79,51 +128,67 @@ EntryWrite writeRows(shell::Db* db, const gridtoolbar::ListState& rows)
     EntryInserter insert(tx, db, kActionGenerated);
     if (!insert.ok())
         return {WriteFault::Failed, 0, {}};
-    for (int r = 0; r < rows.rowCount(); ++r)
-        if (const EntryWrite written = insert.add(previewEntry(rows, r)); written.fault != WriteFault::None)
+    for (const BookEntry& entry : entries)
+        if (const EntryWrite written = insert.add(entry); written.fault != WriteFault::None)
             return written;
     if (!tx.commit())
         return {WriteFault::Failed, 0, {}};
     return {};
 }
 
-} // namespace
-
-GenerationOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& rows, const GenPeriod& period)
+GenerationAnswer saveGenerated(shell::Db* db, const QList<BookEntry>& shown, const GenPeriod& period,
+                               const GenerationDialogue& dialogue)
 {
-    if (rows.rowCount() == 0) {
-        platform::MsgInfo(T.CPORNEMANITUEDNASTAVKA, T.CPORGRESKA);
-        return GenerationOutcome::Refused;
+    // What is checked, asked about and written is what the data say now, not what they said
+    // when the preview was built: the registers may have changed in another window since.
+    const std::optional<Rebuilt> rebuilt = rebuild(db, period);
+    if (!rebuilt)
+        return answer(GenerationOutcome::Failed, {}, 0, false);
+    const bool renewed = !sameEntries(shown, rebuilt->entries);
+    QList<BookEntry> rows = renewed ? rebuilt->entries : shown;
+    if (renewed && dialogue.renew) {
+        rows = dialogue.renew();
+        // The grid read the data once more; should they have changed yet again, nothing shown
+        // is written.
+        if (!sameEntries(rows, rebuilt->entries))
+            return answer(GenerationOutcome::Refused, T.CPORPREGLEDOBNOVEN, 0, true);
     }
-    if (!timesAreValid(rows) || !periodIsFree(db, period))
-        return GenerationOutcome::Refused;
+    const qsizetype count = rows.size();
+    if (rows.isEmpty())
+        return answer(GenerationOutcome::Refused, T.CPORNEMANITUEDNASTAVKA, 0, renewed);
+    if (const QString refusal = invalidTimes(*rebuilt); !refusal.isEmpty())
+        return answer(GenerationOutcome::Refused, refusal, count, renewed);
+    const std::optional<bool> free = periodIsFree(db, period);
+    if (!free)
+        return answer(GenerationOutcome::Refused, {}, count, renewed);
+    if (!*free)
+        return answer(GenerationOutcome::Refused,
+                      period.employeeId ? T.CPORRABOTNIKVOPERIODVEKJEPOSTOI : T.CPORNEKOJVOPERIODVEKJEPOSTOI,
+                      count, renewed);
     // A period that touches a closed month is refused before the question; the write checks
     // every row again in its transaction.
     const MonthCheck months = checkOpenPeriod(db, compactDate(period.first), compactDate(period.last));
-    if (months.fault != MonthFault::None) {
-        if (months.fault == MonthFault::Closed)
-            platform::MsgInfo(months.message, T.CPORGRESKA);
-        return GenerationOutcome::Refused;
-    }
+    if (months.fault != MonthFault::None)
+        return answer(GenerationOutcome::Refused, months.fault == MonthFault::Closed ? months.message : QString(),
+                      count, renewed);
     const QString lineEnd = QStringLiteral("\r\n");
-    if (!platform::MsgYesNo({T.CPORTRANSFERVOBAZA, lineEnd, countLine(rows.rowCount()), lineEnd, T.CPORSIGURNI}))
-        return GenerationOutcome::Declined;
+    QStringList question;
+    if (renewed)
+        question << T.CPORPREGLEDOBNOVEN << lineEnd;
+    question << T.CPORTRANSFERVOBAZA << lineEnd << countLine(int(count)) << lineEnd << T.CPORSIGURNI;
+    if (!dialogue.ask || !dialogue.ask(question))
+        return answer(GenerationOutcome::Declined, {}, count, renewed);
     // The book as it was stays in a copy; without one the generation writes nothing.
     if (!shell::backupBeforeWrite(db, T.CPORGENBEZKOPIJA))
-        return GenerationOutcome::Failed;
-    // The transaction has ended, rolled back or committed, before either box is shown, so no
-    // lock is held while the user reads it.
-    const EntryWrite written = writeRows(db, rows);
-    if (written.fault == WriteFault::ClosedMonth) {
-        platform::MsgInfo(written.message, T.CPORGRESKA);
-        return GenerationOutcome::Refused;
-    }
-    if (written.fault != WriteFault::None) {
-        platform::MsgBox(T.CPORNEUSPESNOPREFRLANJEVOBAZA);
-        return GenerationOutcome::Failed;
-    }
-    platform::MsgBox(T.CPORUSPESNOPREFRLANJEVOBAZA);
-    return GenerationOutcome::Saved;
+        return answer(GenerationOutcome::Failed, {}, count, renewed);
+    // The transaction has ended, rolled back or committed, before the window shows the answer,
+    // so no lock is held while the user reads it.
+    const EntryWrite written = writeGenerated(db, rows);
+    if (written.fault == WriteFault::ClosedMonth)
+        return answer(GenerationOutcome::Refused, written.message, count, renewed);
+    if (written.fault != WriteFault::None)
+        return answer(GenerationOutcome::Failed, T.CPORNEUSPESNOPREFRLANJEVOBAZA, count, renewed);
+    return answer(GenerationOutcome::Saved, T.CPORUSPESNOPREFRLANJEVOBAZA, count, renewed);
 }
 
 } // namespace book

@@ -1,6 +1,5 @@
 #include "book/knigasave.h"
 
-#include "platform/messages.h"
 #include "shell/db.h"
 #include "shell/texts.h"
 
@@ -25,13 +24,12 @@ namespace {
 
 EntrySaveOutcome refuse(SaveFault fault, const QString& message)
 {
-    platform::MsgInfo(message, T.CPORGRESKA);
-    return {fault, {}};
+    return {fault, {}, message};
 }
 
 } // namespace
 
-EntrySaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form)
+EntrySaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form, const SaveQuestion& ask)
 {
     if (!form.date.isValid())
         return refuse(SaveFault::NoDate, T.CPORPRAZENDATUM);
@@ -55,13 +53,13 @@ EntrySaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form)
     if (months.fault == MonthFault::Closed)
         return refuse(SaveFault::ClosedMonth, months.message);
     if (months.fault == MonthFault::Unread)
-        return {SaveFault::WriteFailed, {}};
+        return {SaveFault::WriteFailed, {}, {}};
 
     const shell::SqlResult same = shell::SQL(
         db, QStringLiteral("SELECT ID, Datum FROM Kniga WHERE Datum = ? AND VraboteniID = ?"),
         {entry.datum, entry.vraboteniId});
     if (!same.ran)
-        return {SaveFault::DuplicateUnread, {}};   // the query's own message was shown
+        return {SaveFault::DuplicateUnread, {}, {}};   // the query's own message was shown
     // The keys are compared as the database gives them and as the list holds them: both text.
     if (!same.rows.isEmpty() && (form.adding || same.rows.first().value(0) != form.editedId))
         return refuse(SaveFault::Duplicate, T.CPORRABOTNIKNADENVEKJEPOSTOI);
@@ -83,15 +81,14 @@ EntrySaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form)
     if (hours.hours != 0 || hours.minutes != 0) {
         const std::optional<AbsenceDay> away = ISOTSUSTVO(db, form.date, entry.vraboteniId);
         if (!away)
-            return {SaveFault::AbsenceUnread, {}};
+            return {SaveFault::AbsenceUnread, {}, {}};
         if (away->holds) {
             const std::optional<DayKindOfDate> day = dayKindWithCommunity(db, form.date, entry.vraboteniId);
             if (!day)
-                return {SaveFault::AbsenceUnread, {}};
+                return {SaveFault::AbsenceUnread, {}, {}};
             if (day->kind == DayKind::Absence
-                && !platform::MsgYesNo({T.CPORRABOTAVOOTSUSTVO, day->absence, QStringLiteral("\r\n"),
-                                        T.CPORSEPAKVNESI}))
-                return {SaveFault::AbsenceDeclined, {}};
+                && !(ask && ask({T.CPORRABOTAVOOTSUSTVO, day->absence, QStringLiteral("\r\n"), T.CPORSEPAKVNESI})))
+                return {SaveFault::AbsenceDeclined, {}, {}};
         }
     }
 
@@ -99,8 +96,8 @@ EntrySaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form)
     if (written.fault == WriteFault::ClosedMonth)
         return refuse(SaveFault::ClosedMonth, written.message);
     if (written.fault != WriteFault::None)
-        return {SaveFault::WriteFailed, {}};
-    return {SaveFault::None, form.adding ? QString::number(written.key) : form.editedId};
+        return {SaveFault::WriteFailed, {}, {}};
+    return {SaveFault::None, form.adding ? QString::number(written.key) : form.editedId, {}};
 }
 
 Proposal proposeEntry(DayKind kind, QDate date, const registers::ShiftWeek& week)

@@ -27,7 +27,7 @@ struct EntryForm {
     QString komentar;
 };
 
-// Why a save did not happen, in the order the checks run. Each refusal has shown its message.
+// Why a save did not happen, in the order the checks run.
 enum class SaveFault {
     None,
     NoDate,             // the picker holds no date
@@ -47,15 +47,18 @@ enum class SaveFault {
 struct EntrySaveOutcome {
     SaveFault fault = SaveFault::None;
     QString key;        // the saved entry's key
+    QString message;    // the refusal, for a box titled CPORGRESKA; empty when the database
+                        // access has shown why already, or the user answered No
 };
 
 // The checks alone, in order, without the duplicate query and without messages.
 SaveFault checkTimes(const EntryForm& form);
 
-// KNIGASAVE: the checks in order, each refusal shown in a box titled CPORGRESKA; then, for work
-// hours on a day of the employee's absence, a question; then the insert or the update. Nothing
-// is written unless every check passed.
-EntrySaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form);
+// KNIGASAVE: the checks in order, the first refusal given back with its message; then, for
+// work hours on a day of the employee's absence, the question ask puts; then the insert or the
+// update. Nothing is written unless every check passed, and nothing is shown from here but the
+// database's own failures.
+EntrySaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form, const SaveQuestion& ask);
 
 // The times and hours the dialog proposes when adding, from the day kind and the chosen
 // shift's week: the Saturday schedule on a Saturday holiday or community day, the weekday one

@@ -402,6 +402,11 @@ struct Texts {
     QString CPORKORISNIKVEKJEPOSTOI, CPORSAMOADMINISTRATOR, CPORNIVOEDNACIFRA, CPORLOZINKAPRIPROMENA;
     // The employee's photo.
     QString CPORSLIKANEMOZEKOPIRA;
+    // The book's writes: a generation's preview shown again, entries on an absence's days,
+    // book rows a delete left in closed months.
+    QString CPORPREGLEDOBNOVEN;
+    QString CPOROTSUSTVOSOCASOVI;      // "%1" the entries with hours, "%2" the kind of absence
+    QString CPORNEIZBRISANIZATVORENI;  // "%1" how many; the refused rows follow it, one a line
 };
 
 // The set in force. Filled by fillTexts before any window exists; nothing changes it afterwards.

@@ -580,6 +580,14 @@ void fillRuleTexts(Texts& t)
     t.CPORSLIKANEMOZEKOPIRA = u"Сликата не може да се копира во папката „Photos“!"_s;
 }
 
+void fillBookWriteTexts(Texts& t)
+{
+    t.CPORPREGLEDOBNOVEN = u"Податоците се променија откако е направен прегледот: прегледот е обновен."_s;
+    t.CPOROTSUSTVOSOCASOVI = u"Во деновите на отсуството има %1 ставки од книгата со часови.\r\n"
+                             "Да станат ставки без часови со забелешка „%2“?"_s;
+    t.CPORNEIZBRISANIZATVORENI = u"Во затворен месец се и не се избришани ставките (%1):"_s;
+}
+
 } // namespace
 
 Texts macedonianTexts(const QString& version)
@@ -596,6 +604,7 @@ Texts macedonianTexts(const QString& version)
     fillPreviewTexts(t);
     fillGridPrintTexts(t);
     fillRuleTexts(t);
+    fillBookWriteTexts(t);
     return t;
 }
 

@@ -131,7 +131,17 @@ void connectControls(gridtoolbar::ListWindow& w, const GenControls& c, const std
         // count asked about and the rows written are of one period.
         from->interpretText();
         to->interpretText();
-        const GenerationOutcome outcome = saveGenerated(shell::app().DB(), window->state(), state->shown);
+        GenerationDialogue dialogue;
+        dialogue.ask = [](const QStringList& question) { return platform::MsgYesNo(question); };
+        // The rows built again stand in the grid before the question, in its sort.
+        dialogue.renew = [window] {
+            window->reload();
+            return previewEntries(window->state());
+        };
+        const GenerationAnswer answer =
+            saveGenerated(shell::app().DB(), previewEntries(window->state()), state->shown, dialogue);
+        const GenerationOutcome outcome = answer.fault;
+        showGenerationAnswer(answer);
         if (outcome == GenerationOutcome::Saved) {
             // An open book shows what was just written.
             if (gridtoolbar::ListWindow* kniga = gridtoolbar::findListWindow(QStringLiteral("frmKniga")))
@@ -181,6 +191,16 @@ gridtoolbar::ListWindowDef genWindow(const std::shared_ptr<GenState>& state)
 }
 
 } // namespace
+
+void showGenerationAnswer(const GenerationAnswer& answer)
+{
+    if (answer.message.isEmpty())
+        return;
+    if (answer.fault == GenerationOutcome::Refused)
+        platform::MsgInfo(answer.message, T.CPORGRESKA);
+    else
+        platform::MsgBox(answer.message);
+}
 
 void GENKNIGA()
 {

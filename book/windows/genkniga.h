@@ -9,4 +9,8 @@ namespace book {
 // "&Автоматско генерирање на книга".
 void GENKNIGA();
 
+// Shows the answer of a save as the window does: a refusal in a box titled CPORGRESKA, the end
+// of a write in a plain box; nothing when the answer carries no message.
+void showGenerationAnswer(const GenerationAnswer& answer);
+
 } // namespace book

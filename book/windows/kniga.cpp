@@ -68,9 +68,9 @@ gridtoolbar::ListWindowDef bookWindow()
     // KNIGADELETE: through the book's own write, so a closed month refuses it and the history
     // records it.
     def.deleteKeys = [](const QStringList& keys) {
-        const EntryWrite removed = removeEntries(shell::app().DB(), keys);
+        const EntryRemoval removed = removeEntries(shell::app().DB(), keys);
         if (removed.fault == WriteFault::ClosedMonth)
-            platform::MsgInfo(removed.message, T.CPORGRESKA);
+            platform::MsgInfo(removalMessage(removed), T.CPORGRESKA);
     };
     // A day may hold several entries: the question names whose entry goes beside its date.
     def.deleteDescription = [](const QStringList& row) -> QString {

@@ -459,7 +459,11 @@ void EntryDialog::KNIGASAVE()
     // The displays show what is compared, whichever box had the focus last.
     IZRVKCASOVIMINUTIPOCKRAJ();
     IZRVKCASOVIMINUTI();
-    const EntrySaveOutcome outcome = book::KNIGASAVE(shell::app().DB(), read());
+    const EntrySaveOutcome outcome = book::KNIGASAVE(shell::app().DB(), read(), [](const QStringList& question) {
+        return platform::MsgYesNo(question);
+    });
+    if (!outcome.message.isEmpty())
+        platform::MsgInfo(outcome.message, T.CPORGRESKA);
     QWidget* fault = nullptr;
     switch (outcome.fault) {
     case SaveFault::None:

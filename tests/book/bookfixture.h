@@ -5,6 +5,11 @@
 // join or a condition on the wrong key finds nothing.
 #include "tests/common/fixture.h"
 
+#include "book/genknigadata.h"
+#include "book/windows/genkniga.h"
+#include "gridtoolbar/liststate.h"
+#include "platform/messages.h"
+
 #include <QString>
 
 namespace orvtest {
@@ -49,6 +54,23 @@ inline void addLongBook(const TempDatabase& db, int employee, int count)
                 "SELECT strftime('%Y%m%d', '2020-01-01', '+' || i || ' days'), '08:00', '', '16:00', 1, 8, "
                 "'забелешка за денот ' || i, ? FROM n"),
             {count, employee});
+}
+
+// A save's question put through the platform's message box, so the scripted seam answers it.
+inline bool seamQuestion(const QStringList& question)
+{
+    return platform::MsgYesNo(question);
+}
+
+// The generation's save as its window makes it: the rows the grid shows, the question through
+// the seam, the answer shown; without a grid to renew, rows built again are written as built.
+inline book::GenerationOutcome saveShown(shell::Db* db, const gridtoolbar::ListState& rows,
+                                         const book::GenPeriod& period)
+{
+    const book::GenerationAnswer answer =
+        book::saveGenerated(db, book::previewEntries(rows), period, {seamQuestion, {}});
+    book::showGenerationAnswer(answer);
+    return answer.fault;
 }
 
 } // namespace orvtest

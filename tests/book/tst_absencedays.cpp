@@ -221,7 +221,7 @@ void AbsenceDaysTest::generatedRemarkIsWritten()
     state.setRows(rows);
     auto& seam = ScriptedSeam::current();
     seam.answers.enqueue(true);
-    QCOMPARE(book::saveGenerated(db.db(), state, {march(11), march(13), kAna}), book::GenerationOutcome::Saved);
+    QCOMPARE(orvtest::saveShown(db.db(), state, {march(11), march(13), kAna}), book::GenerationOutcome::Saved);
     seam.takeMessages();
     QCOMPARE(shell::SQL(db.db(), u"SELECT Datum, Smena, Pocetok, Kraj, RedovnaRabotaCasovi, Komentar FROM Kniga ORDER BY Datum"_s).rows,
              (QList<QStringList>{{u"20240311"_s, u""_s, u"00:00"_s, u"00:00"_s, u"0"_s, u"Годишен одмор"_s},

@@ -71,7 +71,7 @@ private Q_SLOTS:
         const QStringList before = snapshot(db);
         if (refusedMonth.isEmpty())
             ScriptedSeam::current().answers.enqueue(true);
-        const book::GenerationOutcome outcome = book::saveGenerated(db.db(), rows, period);
+        const book::GenerationOutcome outcome = orvtest::saveShown(db.db(), rows, period);
         if (refusedMonth.isEmpty()) {
             QCOMPARE(outcome, book::GenerationOutcome::Saved);
             QCOMPARE(ScriptedSeam::current().takeTexts().last(), T.CPORUSPESNOPREFRLANJEVOBAZA);

@@ -134,16 +134,16 @@ private Q_SLOTS:
         const QStringList before = snapshot(db);
         bool written = false;
         if (path == 2) {
-            const book::EntryWrite removed = book::removeEntries(db.db(), {u"1"_s, id});
+            const book::EntryRemoval removed = book::removeEntries(db.db(), {u"1"_s, id});
             written = removed.fault == book::WriteFault::None;
             if (!written)
                 QCOMPARE(removed.message, T.CPORZATVORENMESEC.arg(refusedMonth));
         } else {
-            const book::EntrySaveOutcome saved = book::KNIGASAVE(db.db(), formFor(path == 0, id, date));
+            const book::EntrySaveOutcome saved = book::KNIGASAVE(db.db(), formFor(path == 0, id, date), orvtest::seamQuestion);
             written = saved.fault == book::SaveFault::None;
             if (!written) {
                 QCOMPARE(saved.fault, book::SaveFault::ClosedMonth);
-                QCOMPARE(ScriptedSeam::current().takeTexts(), QStringList{T.CPORZATVORENMESEC.arg(refusedMonth)});
+                QCOMPARE(saved.message, T.CPORZATVORENMESEC.arg(refusedMonth));
             }
         }
         QCOMPARE(written, refusedMonth.isEmpty());
@@ -176,6 +176,51 @@ private Q_SLOTS:
         QCOMPARE(insert.add(moved).fault, book::WriteFault::ClosedMonth);
     }
 
+    // A delete of several entries leaves those of a closed month and names them; the others
+    // go, each with its history row.
+    void deleteLeavesOnlyClosedEntries_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QStringList>("left");   // the keys still in the book
+        QTest::newRow("closed and open mixed") << QStringList{u"1"_s, u"3"_s, u"2"_s} << QStringList{u"1"_s, u"2"_s}
+                                               << QStringList{u"1"_s, u"2"_s, u"4"_s};
+        QTest::newRow("open only") << QStringList{u"3"_s, u"4"_s} << QStringList{} << QStringList{u"1"_s, u"2"_s};
+        QTest::newRow("closed only") << QStringList{u"2"_s} << QStringList{u"2"_s}
+                                     << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s};
+    }
+    void deleteLeavesOnlyClosedEntries()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, refused);
+        QFETCH(QStringList, left);
+        TempDatabase db;
+        orvtest::addBookPeople(db);
+        orvtest::addBookEntries(db);
+        db.exec(u"INSERT INTO Kniga (ID, Datum, Pocetok, Kraj, VraboteniID) VALUES (3, '20240402', '08:00', '16:00', 11), "
+                "(4, '20240403', '08:00', '16:00', 12)"_s);
+        QCOMPARE(book::closeMonth(db.db(), u"202403"_s, u"плата"_s).fault, CloseFault::None);
+        const qsizetype historyBefore = db.count(u"IstorijaKniga"_s);
+        const book::EntryRemoval removed = book::removeEntries(db.db(), keys);
+        QCOMPARE(removed.fault, refused.isEmpty() ? book::WriteFault::None : book::WriteFault::ClosedMonth);
+        QCOMPARE(removed.refused, refused);
+        QStringList stayed;
+        for (const QStringList& row : shell::SQL(db.db(), u"SELECT ID FROM Kniga ORDER BY ID"_s).rows)
+            stayed << row.value(0);
+        QCOMPARE(stayed, left);
+        QCOMPARE(db.count(u"IstorijaKniga"_s) - historyBefore, keys.size() - refused.size());
+        if (refused.isEmpty())
+            return;
+        QCOMPARE(removed.message, T.CPORZATVORENMESEC.arg(u"03.2024"_s));
+        QStringList named;
+        for (const QString& key : refused)
+            named << (key == u"1"_s ? u"05.03.2024 Ана Петровска"_s : u"06.03.2024 Ана Петровска"_s);
+        QCOMPARE(removed.refusedRows, named);
+        QCOMPARE(book::removalMessage(removed).join(QString()),
+                 removed.message + u"\r\n"_s + T.CPORNEIZBRISANIZATVORENI.arg(refused.size()) + u"\r\n"_s
+                     + named.join(u"\r\n"_s));
+    }
+
     // A database without the new tables has no closed month and writes as before.
     void databaseWithoutTheTables()
     {
@@ -185,7 +230,7 @@ private Q_SLOTS:
         db.exec(u"DROP TABLE IstorijaKniga"_s);
         QCOMPARE(book::latestClosedMonth(db.db()), std::optional<QString>(QString()));
         QCOMPARE(book::checkOpenDate(db.db(), QDate(2024, 3, 5)).fault, book::MonthFault::None);
-        const book::EntrySaveOutcome saved = book::KNIGASAVE(db.db(), formFor(true, {}, QDate(2024, 3, 5)));
+        const book::EntrySaveOutcome saved = book::KNIGASAVE(db.db(), formFor(true, {}, QDate(2024, 3, 5)), orvtest::seamQuestion);
         QCOMPARE(saved.fault, book::SaveFault::None);
         QVERIFY(book::removeEntries(db.db(), QStringList{saved.key}).fault == book::WriteFault::None);
         QCOMPARE(db.count(u"Kniga"_s), 0);

@@ -253,10 +253,8 @@ void GenKnigaTest::everyColumnWritten()
         {u"0"_s, u"16.03.2025"_s, u"Борис Илиев"_s, u""_s, u"00:00"_s, u""_s, u"00:00"_s, u"0"_s, u"0"_s,
          u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u""_s, u"32"_s},
     });
-    auto& seam = orvtest::ScriptedSeam::current();
-    seam.answers.enqueue(true);
-    QCOMPARE(book::saveGenerated(db.db(), rows, {day(10), day(16), std::nullopt}), book::GenerationOutcome::Saved);
-    QCOMPARE(seam.takeTexts().value(1), shell::T.CPORUSPESNOPREFRLANJEVOBAZA);   // after the question
+    // Rows no generation would build: the write takes them as the grid holds them.
+    QCOMPARE(book::writeGenerated(db.db(), book::previewEntries(rows)).fault, book::WriteFault::None);
     QCOMPARE(shell::SQL(db.db(), u"SELECT Datum, VraboteniID, Smena, typeof(Smena), Pocetok, Pauza, Kraj, "
                                  "RedovnaRabotaCasovi, RedovnaRabotaMinuti, PrekuvremenaRabotaCasovi, "
                                  "PrekuvremenaRabotaMinuti, RabotaNaPraznikCasovi, RabotaNaPraznikMinuti, "

@@ -49,7 +49,7 @@ private Q_SLOTS:
         const gridtoolbar::ListState rows = preview(db.db());
         QCOMPARE(rows.rowCount(), 10);
         ScriptedSeam::current().answers.enqueue(true);
-        QCOMPARE(book::saveGenerated(db.db(), rows, kPeriod), book::GenerationOutcome::Saved);
+        QCOMPARE(orvtest::saveShown(db.db(), rows, kPeriod), book::GenerationOutcome::Saved);
         QCOMPARE(ScriptedSeam::current().takeTexts(), (QStringList{ScriptedSeam::current().messages.value(0).text,
                                                                     T.CPORUSPESNOPREFRLANJEVOBAZA}));
         QCOMPARE(bookRows(db.db()), 12);
@@ -69,7 +69,7 @@ private Q_SLOTS:
         blocker.close();
         const gridtoolbar::ListState rows = preview(db.db());
         ScriptedSeam::current().answers.enqueue(true);
-        QCOMPARE(book::saveGenerated(db.db(), rows, kPeriod), book::GenerationOutcome::Failed);
+        QCOMPARE(orvtest::saveShown(db.db(), rows, kPeriod), book::GenerationOutcome::Failed);
         const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
         QCOMPARE(shown.size(), 2);   // the question, then why nothing was written
         QCOMPARE(shown.last().kind, platform::MessageKind::Stop);

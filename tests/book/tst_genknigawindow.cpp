@@ -109,6 +109,13 @@ QString question(int rows)
     return u"question||"_s + T.CPORTRANSFERVOBAZA + u"\r\n"_s + book::countLine(rows) + u"\r\n"_s + T.CPORSIGURNI;
 }
 
+// The question after the rows were built again and differed from the preview.
+QString renewedQuestion(int rows)
+{
+    return u"question||"_s + T.CPORPREGLEDOBNOVEN + u"\r\n"_s + T.CPORTRANSFERVOBAZA + u"\r\n"_s
+           + book::countLine(rows) + u"\r\n"_s + T.CPORSIGURNI;
+}
+
 QString saved() { return u"plain||"_s + T.CPORUSPESNOPREFRLANJEVOBAZA; }
 QString failed() { return u"plain||"_s + T.CPORNEUSPESNOPREFRLANJEVOBAZA; }
 QString refusal(const QString& text) { return u"info|"_s + T.CPORGRESKA + u'|' + text; }
@@ -166,6 +173,9 @@ private Q_SLOTS:
     void failedBeginRollsBackNothingElse();
     void openBookReloads();
     void cancelCloses();
+    void saveRenewsChangedPreview_data();
+    void saveRenewsChangedPreview();
+    void renewedPreviewShownWhenRefused();
 
 private:
     std::unique_ptr<TempDatabase> db_;
@@ -384,8 +394,14 @@ void GenKnigaWindowTest::dayKindFailureGivesNoRows()
     QCOMPARE(rebuilt.size(), 1);
     QCOMPARE(rebuilt.first().kind, MessageKind::Stop);
     QVERIFY2(rebuilt.first().text.contains(u"DrzavniPraznici"_s), qPrintable(rebuilt.first().text));
+    // The save builds the rows again before anything else, and the failed query says why
+    // nothing can be written.
     clickSave();
-    QCOMPARE(shown(*seam_), QStringList{refusal(T.CPORNEMANITUEDNASTAVKA)});
+    const QList<orvtest::Message> saving = seam_->takeMessages();
+    QCOMPARE(saving.size(), 1);
+    QCOMPARE(saving.first().kind, MessageKind::Stop);
+    QVERIFY2(saving.first().text.contains(u"DrzavniPraznici"_s), qPrintable(saving.first().text));
+    QVERIFY(genWindow());
     QCOMPARE(db_->count(u"Kniga"_s), 0);
 }
 
@@ -693,6 +709,84 @@ void GenKnigaWindowTest::cancelCloses()
     setPeriod(day(7), day(9));
     control<QPushButton>("cmdCancel")->click();
     QVERIFY(!genWindow());
+    QCOMPARE(db_->count(u"Kniga"_s), 0);
+}
+
+void GenKnigaWindowTest::saveRenewsChangedPreview_data()
+{
+    QTest::addColumn<QString>("before");    // run before the window opens; empty none
+    QTest::addColumn<QString>("change");    // run while the preview is on screen
+    QTest::addColumn<QStringList>("written");   // "Datum employee shift start remark", by key
+    QTest::newRow("an absence recorded")
+        << QString()
+        << u"INSERT INTO VidoviOtsustva (ID, Sifra, Opis, Status) VALUES (51, 'ГО', 'Годишен одмор', 1); "
+           "INSERT INTO Otsustva (VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo) VALUES (1, 51, '20250307', '20250308')"_s
+        << QStringList{u"20250307 1  00:00 Годишен одмор"_s, u"20250307 2 1 07:00 "_s,
+                       u"20250308 1  00:00 Годишен одмор"_s, u"20250308 2 1  "_s,
+                       u"20250309 1  00:00 "_s, u"20250309 2  00:00 "_s};
+    QTest::newRow("a schedule changed")
+        << QString() << u"UPDATE Vraboteni SET PocetokPonPet = '06:00' WHERE ID = 1"_s
+        << QStringList{u"20250307 1 1 06:00 "_s, u"20250307 2 1 07:00 "_s, u"20250308 1 1 09:00 "_s,
+                       u"20250308 2 1  "_s, u"20250309 1  00:00 "_s, u"20250309 2  00:00 "_s};
+    QTest::newRow("a holiday added")
+        << QString() << u"INSERT INTO DrzavniPraznici (Datum, Opis) VALUES ('07.03.2025', 'празник')"_s
+        << QStringList{u"20250307 1  00:00 "_s, u"20250307 2  00:00 "_s, u"20250308 1 1 09:00 "_s,
+                       u"20250308 2 1  "_s, u"20250309 1  00:00 "_s, u"20250309 2  00:00 "_s};
+    QTest::newRow("a community day added")
+        << QString()
+        << u"INSERT INTO NerabotniDenovi (Datum, ReligiiZaedniciID, Opis) VALUES ('07.03.2025', 21, 'ден')"_s
+        << QStringList{u"20250307 1 1 08:00 "_s, u"20250307 2  00:00 "_s, u"20250308 1 1 09:00 "_s,
+                       u"20250308 2 1  "_s, u"20250309 1  00:00 "_s, u"20250309 2  00:00 "_s};
+    QTest::newRow("a membership added")
+        << u"INSERT INTO NerabotniDenovi (Datum, ReligiiZaedniciID, Opis) VALUES ('07.03.2025', 21, 'ден')"_s
+        << u"INSERT INTO VraboteniReligiiZaednici (VraboteniID, ReligiiZaedniciID) VALUES (1, 21)"_s
+        << QStringList{u"20250307 1  00:00 "_s, u"20250307 2  00:00 "_s, u"20250308 1 1 09:00 "_s,
+                       u"20250308 2 1  "_s, u"20250309 1  00:00 "_s, u"20250309 2  00:00 "_s};
+    QTest::newRow("an employee no longer goes to work")
+        << QString() << u"UPDATE Vraboteni SET OdiNaRabota = 0 WHERE ID = 2"_s
+        << QStringList{u"20250307 1 1 08:00 "_s, u"20250308 1 1 09:00 "_s, u"20250309 1  00:00 "_s};
+}
+
+// What Save writes is what the data say when it is pressed: a register changed in another
+// window after the preview was built renews the preview, and the question counts the renewed
+// rows and says so.
+void GenKnigaWindowTest::saveRenewsChangedPreview()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, change);
+    QFETCH(QStringList, written);
+    if (!before.isEmpty())
+        db_->exec(before);
+    book::GENKNIGA();
+    setPeriod(day(7), day(9));
+    const int shownBefore = genWindow()->state().rowCount();
+    QCOMPARE(shownBefore, 6);
+    for (const QString& statement : change.split(u"; "_s))
+        db_->exec(statement);
+    seam_->answers.enqueue(true);
+    clickSave();
+    QCOMPARE(shown(*seam_), (QStringList{renewedQuestion(int(written.size())), saved()}));
+    QStringList rows;
+    for (const QStringList& r : shell::SQL(db_->db(), u"SELECT Datum, VraboteniID, Smena, Pocetok, Komentar "
+                                                       "FROM Kniga ORDER BY ID"_s).rows)
+        rows << r.join(u' ');
+    QCOMPARE(rows, written);
+}
+
+// The renewed rows stand in the grid before anything is asked: a schedule made invalid since
+// the preview is refused by its renewed row, and the grid shows that row.
+void GenKnigaWindowTest::renewedPreviewShownWhenRefused()
+{
+    book::GENKNIGA();
+    setPeriod(day(7), day(7));
+    QCOMPARE(genWindow()->state().cell(0, book::kColPocetok), u"08:00"_s);
+    db_->exec(u"UPDATE Vraboteni SET PocetokPonPet = '25:00' WHERE ID = 1"_s);
+    clickSave();
+    QCOMPARE(shown(*seam_), QStringList{refusal(T.CPORNEVALIDENRASPOREDGENKNIGA.arg(
+                                u"Ана Петровска"_s, T.ADENOVINEDELA.value(4), u"07.03.2025"_s))});
+    QVERIFY(genWindow());
+    QCOMPARE(genWindow()->state().cell(0, book::kColPocetok), u"25:00"_s);
+    QCOMPARE(count(), u"2"_s);
     QCOMPARE(db_->count(u"Kniga"_s), 0);
 }
 

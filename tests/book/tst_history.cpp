@@ -153,7 +153,7 @@ private Q_SLOTS:
         if (generated) {
             const book::GenPeriod period{QDate(2024, 3, 4), QDate(2024, 3, 8), std::nullopt};
             seam.answers.enqueue(true);
-            QCOMPARE(book::saveGenerated(db.db(), preview(db.db(), period), period), book::GenerationOutcome::Failed);
+            QCOMPARE(orvtest::saveShown(db.db(), preview(db.db(), period), period), book::GenerationOutcome::Failed);
             QCOMPARE(seam.takeTexts().last(), T.CPORNEUSPESNOPREFRLANJEVOBAZA);
         } else {
             QCOMPARE(book::addEntry(db.db(), entry(u"20240306"_s, 8)).fault, book::WriteFault::Failed);
@@ -323,7 +323,7 @@ private Q_SLOTS:
         QVERIFY(shell::app().DB());
         ScriptedSeam::current().answers.enqueue(true);
         const gridtoolbar::ListState rows = preview(shell::app().DB(), kYear);
-        book::saveGenerated(shell::app().DB(), rows, kYear);
+        orvtest::saveShown(shell::app().DB(), rows, kYear);
         ScriptedSeam::current().takeTexts();
         shell::app().db.reset();
         QTest::qWait(60000);

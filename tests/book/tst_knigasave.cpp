@@ -143,14 +143,12 @@ void KnigaSaveTest::checks()
     const QList<QStringList> before = written(db);
     auto& seam = ScriptedSeam::current();
 
-    const book::EntrySaveOutcome outcome = book::KNIGASAVE(db.db(), entry);
+    const book::EntrySaveOutcome outcome = book::KNIGASAVE(db.db(), entry, orvtest::seamQuestion);
     QCOMPARE(outcome.fault, fault);
+    // The rule answers; the dialog shows the answer.
+    QVERIFY(seam.messages.isEmpty());
     if (fault != SaveFault::None) {
-        QCOMPARE(seam.messages.size(), 1);
-        QCOMPARE(seam.messages.first().kind, platform::MessageKind::Information);
-        QCOMPARE(seam.messages.first().title, T.CPORGRESKA);
-        QCOMPARE(seam.messages.first().text, message);
-        seam.takeMessages();
+        QCOMPARE(outcome.message, message);
         QVERIFY(outcome.key.isEmpty());
         QCOMPARE(written(db), before);
         return;
@@ -183,7 +181,7 @@ void KnigaSaveTest::failedDuplicateQueryRefuses()
     db.exec(u"ALTER TABLE Kniga RENAME TO KnigaElsewhere"_s);
     auto& seam = ScriptedSeam::current();
     const auto outcome = book::KNIGASAVE(db.db(), form(true, {}, QDate(2024, 3, 7), orvtest::kAna, 1, u"08:00"_s,
-                                                       u"16:00"_s, {8}));
+                                                       u"16:00"_s, {8}), orvtest::seamQuestion);
     QCOMPARE(outcome.fault, SaveFault::DuplicateUnread);
     // The database access showed why; nothing else is said and nothing is written.
     QCOMPARE(seam.messages.size(), 1);
