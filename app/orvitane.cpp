@@ -12,7 +12,7 @@
 #include "registers/backups.h"
 #include "registers/datedays.h"
 #include "registers/korisnici.h"
-#include "registers/otsustva.h"
+#include "book/windows/otsustva.h"
 #include "registers/simpleforms.h"
 #include "registers/vraboteni.h"
 #include "shell/mainwindow.h"

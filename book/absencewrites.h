@@ -4,7 +4,7 @@
 // delete is one row of the book's history, in the write's own transaction. An absence's row is
 // told apart from an entry's by its action (an absence's own) and by having no entry key, so
 // "Провери" walks it in the chain and never compares it with the book's entries.
-#include "registers/otsustvadata.h"
+#include "book/otsustvadata.h"
 
 #include <QByteArray>
 

@@ -12,8 +12,8 @@
 #include "book/history.h"
 #include "book/historychain.h"
 #include "registers/daysdatebox.h"
-#include "registers/otsustva.h"
-#include "registers/otsustvadata.h"
+#include "book/windows/otsustva.h"
+#include "book/otsustvadata.h"
 #include "shell/appcontext.h"
 #include "shell/texts.h"
 

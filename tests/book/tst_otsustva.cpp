@@ -1,7 +1,7 @@
 // The absences: the rules of their save (the overlap above all), their list window with its
 // period and employee, their dialog, and the code table of their kinds.
-#include "registers/otsustva.h"
-#include "registers/otsustvadata.h"
+#include "book/windows/otsustva.h"
+#include "book/otsustvadata.h"
 #include "registers/daysdatebox.h"
 #include "registers/simpleforms.h"
 #include "shell/appcontext.h"

@@ -1,4 +1,4 @@
-#include "registers/otsustva.h"
+#include "book/windows/otsustva.h"
 
 #include "gridtoolbar/windowcontrols.h"
 #include "platform/controls.h"
@@ -7,7 +7,7 @@
 #include "platform/uisettings.h"
 #include "registers/daysdatebox.h"
 #include "registers/employeefilter.h"
-#include "registers/otsustvadata.h"
+#include "book/otsustvadata.h"
 #include "registers/periodpickers.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"

@@ -1,4 +1,4 @@
-#include "registers/otsustvadata.h"
+#include "book/otsustvadata.h"
 
 #include "shell/db.h"
 #include "shell/texts.h"
