@@ -51,7 +51,7 @@ const Opening kWindows[] = {
     {&registers::NERABOTNIDENOVI, "frmNerabotniDenovi"},
     {&registers::RELIGIIZAEDNICI, "frmSimpleForms"},
     {&registers::VIDOVIOTSUSTVA, "frmSimpleForms"},
-    {&registers::OTSUSTVA, "frmOtsustva"},
+    {&book::OTSUSTVA, "frmOtsustva"},
 };
 
 } // namespace
