@@ -39,9 +39,9 @@ void TextsTest::everyTextFilled()
     // 12 options, 3 status bars; 19 of the absences, 22 of the backups, 15 of the payroll
     // totals and the book's check, 41 of the closed months and the history, 3 of the progress
     // of a long print, 28 of the print preview and the answers of a question box, 20 of the
-    // grid print wizard and the spreadsheet export, 5 of the users' rules and the photo.
-    // Distinct members, so no key is listed twice and none is left out.
-    QCOMPARE(entries.size(), 216 + 19 + 22 + 15 + 41 + 3 + 28 + 20 + 5);
+    // grid print wizard and the spreadsheet export, 5 of the users' rules and the photo, 3 of
+    // the book's writes. Distinct members, so no key is listed twice and none is left out.
+    QCOMPARE(entries.size(), 216 + 19 + 22 + 15 + 41 + 3 + 28 + 20 + 5 + 3);
     QSet<QString> names;
     QSet<const QString*> members;
     QStringList empty;
