@@ -312,6 +312,70 @@ QStringList removalMessage(const EntryRemoval& removal)
     return pieces;
 }
 
+namespace {
+
+// The condition of an entry that holds hours: any category's hours or minutes not zero. A value
+// stored as text reads as its number, an empty one as none.
+QString holdsHours()
+{
+    QStringList any;
+    for (const WorkCategory c : kCategories)
+        any << QLatin1String("CAST(") + hoursColumn(c) + QLatin1String(" AS INTEGER) <> 0")
+            << QLatin1String("CAST(") + minutesColumn(c) + QLatin1String(" AS INTEGER) <> 0");
+    return QLatin1Char('(') + any.join(QLatin1String(" OR ")) + QLatin1Char(')');
+}
+
+QString withHoursWhere()
+{
+    return QLatin1String(" FROM Kniga WHERE VraboteniID = ? AND Datum >= ? AND Datum <= ? AND ") + holdsHours();
+}
+
+} // namespace
+
+std::optional<int> countEntriesWithHours(shell::Db* db, qint64 employeeId, const QString& from, const QString& to)
+{
+    const shell::SqlResult r = shell::SQL(db, QLatin1String("SELECT count(*)") + withHoursWhere(), {employeeId, from, to});
+    if (!r.ran)
+        return std::nullopt;
+    return r.rows.value(0).value(0).toInt();
+}
+
+EntryWrite zeroEntriesWithHours(shell::Db* db, qint64 employeeId, const QString& from, const QString& to,
+                                const QString& remark)
+{
+    const shell::SqlResult found = shell::SQL(db, QLatin1String("SELECT ID") + withHoursWhere() + QLatin1String(" ORDER BY ID"),
+                                              {employeeId, from, to});
+    const std::optional<QString> latest = latestClosedMonth(db);
+    HistoryWriter history(db);
+    if (!found.ran || !latest || !history.ok())
+        return failed();
+    for (const QStringList& row : found.rows) {
+        const QVariant key = keyValue(row.value(0));
+        bool unread = false;
+        const std::optional<StoredEntry> before = storedEntry(db, key, &unread);
+        if (unread || !before)
+            return failed();
+        const QString datum = QString::fromUtf8(before->datum);
+        const MonthCheck check = checkAgainst(*latest, datum);
+        if (check.fault != MonthFault::None)
+            return closed(check);
+        BookEntry zero;
+        zero.id = row.value(0);
+        zero.datum = datum;
+        zero.vraboteniId = before->vraboteniId;
+        zero.smena = std::nullopt;   // a zero row belongs to no shift, as the generation's
+        zero.pocetok = zero.kraj = QStringLiteral("00:00");
+        zero.komentar = remark;
+        QVariantList values = entryValues(zero);
+        values << key;
+        const QByteArray after = entryImage(zero);
+        if (!shell::MISCSQL1(db, updateStatement(), values)
+            || !history.write({kActionChanged, key.toLongLong(), before->datum, before->vraboteniId, before->image, after}))
+            return failed();
+    }
+    return {};
+}
+
 std::optional<qint64> insertEntry(shell::Db* db, const BookEntry& entry)
 {
     const EntryWrite written = addEntry(db, entry);

@@ -134,6 +134,16 @@ QStringList removalMessage(const EntryRemoval& removal);
 // entry gets and, for a change (editedId not empty), the day it has now.
 MonthCheck checkEntryMonths(shell::Db* db, const QString& editedId, const QString& datum);
 
+// The employee's entries from..to (compact days, both included) that hold hours; nullopt when
+// the query failed (its message shown).
+std::optional<int> countEntriesWithHours(shell::Db* db, qint64 employeeId, const QString& from, const QString& to);
+// Inside the caller's transaction: every such entry becomes a zero row (no shift, 00:00 to
+// 00:00, no hours) whose remark is remark, each change a history row. Failed when the database
+// refused (its message shown), ClosedMonth when one lies in a closed month; the caller's
+// transaction then rolls back.
+EntryWrite zeroEntriesWithHours(shell::Db* db, qint64 employeeId, const QString& from, const QString& to,
+                                const QString& remark);
+
 // Inserts a new entry as addEntry does; gives its key, or none when refused (the message shown).
 std::optional<qint64> insertEntry(shell::Db* db, const BookEntry& entry);
 // Updates the entry whose key is entry.id as changeEntry does; false when refused (shown).

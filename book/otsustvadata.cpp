@@ -122,28 +122,13 @@ std::optional<QString> overlappingAbsence(shell::Db* db, qint64 employeeId, cons
     return r.rows.value(0).value(0);
 }
 
-AbsenceOutcome saveAbsence(shell::Db* db, const Absence& a)
+namespace {
+
+// The checks that read the tables and, when write is set, the insert or the update with its
+// history row, and the entries with hours turned into zero rows when zeroRemark is given: one
+// transaction. Without write the transaction rolls back once the checks have passed.
+AbsenceOutcome checkedWrite(shell::Db* db, const Absence& a, bool write, const std::optional<QString>& zeroRemark)
 {
-    if (!a.vraboteniId)
-        return refused(AbsenceFault::NoEmployee, T.CPORNEEIZBRANVRABOTEN);
-    if (!a.vidId)
-        return refused(AbsenceFault::NoKind, T.CPORNEEIZBRANVIDOTSUSTVO);
-    if (!a.datumOd.isValid())
-        return refused(AbsenceFault::NoFrom, T.CPORPRAZENDATUM);
-    if (!a.datumDo.isValid())
-        return refused(AbsenceFault::NoTo, T.CPORPRAZENDATUM);
-    if (a.datumDo < a.datumOd)
-        return refused(AbsenceFault::ToBeforeFrom, T.CPORDATUMDOPREDDATUMOD);
-
-    const shell::SqlResult works = shell::SQL(
-        db, QStringLiteral("SELECT OdiNaRabota FROM Vraboteni WHERE ID = ?"), {*a.vraboteniId});
-    if (!works.ran)
-        return {AbsenceFault::Unread, {}, {}};
-    // An employee who is not there does not go to work either; the foreign key would refuse
-    // him later with a less helpful message.
-    if (works.rows.value(0).value(0).trimmed() != QLatin1String("1"))
-        return refused(AbsenceFault::NotAtWork, T.CPORVRABOTENNEODINARABOTA);
-
     // The checks that read the table run inside the write's transaction, so that nothing
     // changes between them and the write.
     shell::Transaction tx(db);
@@ -173,6 +158,8 @@ AbsenceOutcome saveAbsence(shell::Db* db, const Absence& a)
     const AbsenceOutcome taken = refusalOf(db, after.datumOd, after.datumDo);
     if (taken.fault != AbsenceFault::None)
         return taken;
+    if (!write)
+        return {};
 
     const QVariantList values{after.vraboteniId, after.vidId, after.datumOd, after.datumDo, after.komentar};
     if (a.isNew) {
@@ -188,9 +175,66 @@ AbsenceOutcome saveAbsence(shell::Db* db, const Absence& a)
                                 QVariantList(values) << keyValue(a.id))) {
         return {AbsenceFault::WriteFailed, {}, {}};
     }
-    if (!recorded(db, before, after) || !tx.commit())
+    if (!recorded(db, before, after))
+        return {AbsenceFault::WriteFailed, {}, {}};
+    if (zeroRemark) {
+        const EntryWrite zeroed = zeroEntriesWithHours(db, after.vraboteniId, after.datumOd, after.datumDo, *zeroRemark);
+        if (zeroed.fault == WriteFault::ClosedMonth)
+            return refused(AbsenceFault::Closed, zeroed.message);
+        if (zeroed.fault != WriteFault::None)
+            return {AbsenceFault::WriteFailed, {}, {}};
+    }
+    if (!tx.commit())
         return {AbsenceFault::WriteFailed, {}, {}};
     return {AbsenceFault::None, after.id, {}};
+}
+
+} // namespace
+
+AbsenceOutcome saveAbsence(shell::Db* db, const Absence& a, const SaveQuestion& ask)
+{
+    if (!a.vraboteniId)
+        return refused(AbsenceFault::NoEmployee, T.CPORNEEIZBRANVRABOTEN);
+    if (!a.vidId)
+        return refused(AbsenceFault::NoKind, T.CPORNEEIZBRANVIDOTSUSTVO);
+    if (!a.datumOd.isValid())
+        return refused(AbsenceFault::NoFrom, T.CPORPRAZENDATUM);
+    if (!a.datumDo.isValid())
+        return refused(AbsenceFault::NoTo, T.CPORPRAZENDATUM);
+    if (a.datumDo < a.datumOd)
+        return refused(AbsenceFault::ToBeforeFrom, T.CPORDATUMDOPREDDATUMOD);
+
+    const shell::SqlResult works = shell::SQL(
+        db, QStringLiteral("SELECT OdiNaRabota FROM Vraboteni WHERE ID = ?"), {*a.vraboteniId});
+    if (!works.ran)
+        return {AbsenceFault::Unread, {}, {}};
+    // An employee who is not there does not go to work either; the foreign key would refuse
+    // him later with a less helpful message.
+    if (works.rows.value(0).value(0).trimmed() != QLatin1String("1"))
+        return refused(AbsenceFault::NotAtWork, T.CPORVRABOTENNEODINARABOTA);
+
+    std::optional<QString> zeroRemark;
+    if (ask) {
+        // Work and an absence on one day would both count in the totals. Asked only once the
+        // absence may be saved, and outside any transaction, so no lock is held while the
+        // user reads the question.
+        const std::optional<int> withHours =
+            countEntriesWithHours(db, *a.vraboteniId, absenceDay(a.datumOd), absenceDay(a.datumDo));
+        if (!withHours)
+            return {AbsenceFault::Unread, {}, {}};
+        if (*withHours > 0) {
+            if (const AbsenceOutcome checked = checkedWrite(db, a, false, {}); checked.fault != AbsenceFault::None)
+                return checked;
+            const shell::SqlResult kind =
+                shell::SQL(db, QStringLiteral("SELECT Opis FROM VidoviOtsustva WHERE ID = ?"), {*a.vidId});
+            if (!kind.ran)
+                return {AbsenceFault::Unread, {}, {}};
+            const QString opis = kind.rows.value(0).value(0);
+            if (ask({T.CPOROTSUSTVOSOCASOVI.arg(*withHours).arg(opis)}))
+                zeroRemark = opis;
+        }
+    }
+    return checkedWrite(db, a, true, zeroRemark);
 }
 
 AbsenceOutcome deleteAbsences(shell::Db* db, const QStringList& keys)

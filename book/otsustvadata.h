@@ -5,6 +5,8 @@
 //
 // Both days are stored as compact dates "yyyyMMdd", as the book's Datum, so a span is compared
 // with another, or with a day of the book, as text.
+#include "book/bookentry.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -74,7 +76,12 @@ struct AbsenceOutcome {
 // history; a span that touches a closed month (or a change that leaves one) is refused with the
 // month's message. Nothing is written unless every check passed. Shows nothing but a database
 // error: the dialog shows the refusal.
-AbsenceOutcome saveAbsence(shell::Db* db, const Absence& absence);
+//
+// When ask is given and the employee's book holds entries with hours on the absence's days,
+// it is asked (once every check has passed) whether they become zero rows whose remark is the
+// kind's description; Yes changes them in the same transaction as the absence, each with its
+// history row, No saves the absence alone.
+AbsenceOutcome saveAbsence(shell::Db* db, const Absence& absence, const SaveQuestion& ask = {});
 
 // Deletes the absences of the keys in one transaction with a history row each: all of them, or
 // none when one of them touches a closed month (the outcome's message) or a statement fails.

@@ -145,6 +145,8 @@ private Q_SLOTS:
     void deleteRefusedInAClosedMonth();
     void historyRowPerChange();
     void failedWriteLeavesNoHistory();
+    void entriesWithHoursOffered_data();
+    void entriesWithHoursOffered();
 };
 
 void AbsenceWritesTest::dialogRefusedInAClosedMonth_data()
@@ -288,6 +290,102 @@ void AbsenceWritesTest::failedWriteLeavesNoHistory()
     ScriptedSeam::current().takeMessages();   // the database's own messages
     QCOMPARE(stored(db), before);
     QCOMPARE(historyCount(db), rows);
+}
+
+// Ана's April entries from the 8th, as "Datum|Smena|Pocetok|Kraj|hours|Komentar".
+QStringList aprilEntries(const TempDatabase& db)
+{
+    QStringList lines;
+    for (const QStringList& row : shell::SQL(db.db(), u"SELECT Datum, Smena, Pocetok, Kraj, RedovnaRabotaCasovi, "
+                                                      "Komentar FROM Kniga WHERE VraboteniID = 11 AND Datum >= "
+                                                      "'20240408' ORDER BY Datum"_s).rows)
+        lines << row.join(u'|');
+    return lines;
+}
+
+void AbsenceWritesTest::entriesWithHoursOffered_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<int>("answer");           // -1: no question is due; 0 No; 1 Yes
+    QTest::addColumn<AbsenceFault>("fault");
+    QTest::addColumn<QStringList>("entries");  // Ана's entries from 08.04 afterwards
+    QTest::addColumn<int>("historyRows");      // the rows the save added to the history
+    const QStringList asTheyWere{u"20240408|1|08:00|16:00|8|"_s, u"20240409|1|08:00|16:00|8|"_s,
+                                 u"20240410||00:00|00:00|0|"_s};
+    QTest::newRow("yes: zero rows named by the kind")
+        << day("08.04.2024") << day("10.04.2024") << 1 << AbsenceFault::None
+        << QStringList{u"20240408||00:00|00:00|0|Боледување"_s, u"20240409||00:00|00:00|0|Боледување"_s,
+                       u"20240410||00:00|00:00|0|"_s}
+        << 3;
+    QTest::newRow("no: the absence alone") << day("08.04.2024") << day("10.04.2024") << 0 << AbsenceFault::None
+                                           << asTheyWere << 1;
+    QTest::newRow("no hours in the span, no question")
+        << day("10.04.2024") << day("12.04.2024") << -1 << AbsenceFault::None << asTheyWere << 1;
+    QTest::newRow("a refused absence asks nothing")
+        << day("31.03.2024") << day("09.04.2024") << -1 << AbsenceFault::Closed << asTheyWere << 0;
+}
+
+// An absence over days that hold entries with hours says how many and offers to make them
+// zero rows whose remark names the kind, in the absence's own transaction; Борис's entry on
+// one of the days is his, not hers, and stays.
+void AbsenceWritesTest::entriesWithHoursOffered()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(int, answer);
+    QFETCH(AbsenceFault, fault);
+    QFETCH(QStringList, entries);
+    QFETCH(int, historyRows);
+    TempDatabase db;
+    prepare(db);
+    for (const char* datum : {"20240408", "20240409", "20240410"}) {
+        book::BookEntry e;
+        e.datum = QLatin1String(datum);
+        e.vraboteniId = kAna;
+        e.pocetok = e.kraj = u"00:00"_s;
+        if (e.datum != u"20240410"_s) {
+            e.pocetok = u"08:00"_s;
+            e.kraj = u"16:00"_s;
+            e.categories[0] = {8, 0};
+        } else {
+            e.smena = std::nullopt;
+        }
+        QCOMPARE(book::addEntry(db.db(), e).fault, book::WriteFault::None);
+    }
+    book::BookEntry boris;
+    boris.datum = u"20240409"_s;
+    boris.vraboteniId = orvtest::kBoris;
+    boris.pocetok = u"07:00"_s;
+    boris.kraj = u"15:00"_s;
+    boris.categories[0] = {8, 0};
+    QCOMPARE(book::addEntry(db.db(), boris).fault, book::WriteFault::None);
+    const int historyBefore = db.count(u"IstorijaKniga"_s);
+    auto& seam = ScriptedSeam::current();
+    if (answer >= 0)
+        seam.answers.enqueue(answer == 1);
+
+    book::Absence a;
+    a.vraboteniId = kAna;
+    a.vidId = kBO;
+    a.datumOd = from;
+    a.datumDo = to;
+    const book::AbsenceOutcome outcome = book::saveAbsence(db.db(), a, orvtest::seamQuestion);
+    QCOMPARE(outcome.fault, fault);
+    if (answer >= 0) {
+        QCOMPARE(seam.messages.size(), 1);
+        QCOMPARE(seam.messages.first().text, T.CPOROTSUSTVOSOCASOVI.arg(2).arg(u"Боледување"_s));
+    }
+    QCOMPARE(aprilEntries(db), entries);
+    QCOMPARE(db.count(u"IstorijaKniga"_s) - historyBefore, historyRows);
+    QCOMPARE(shell::SQL(db.db(), u"SELECT RedovnaRabotaCasovi, Komentar FROM Kniga WHERE VraboteniID = 12"_s).rows,
+             (QList<QStringList>{{u"8"_s, u""_s}}));
+    if (answer == 1) {
+        // Each entry's change is a history row with its values before and after.
+        const QStringList changes = history(db, historyBefore).filter(u"IZMENET"_s);
+        QCOMPARE(changes.size(), 2);
+        QVERIFY2(changes.first().endsWith(u"Боледување"_s), qPrintable(changes.first()));
+    }
 }
 
 ORV_TEST(AbsenceWritesTest)
