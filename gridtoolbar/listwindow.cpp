@@ -6,9 +6,12 @@
 #include "platform/controls.h"
 #include "platform/waitwindow.h"
 #include "platform/windows.h"
+#include "shell/appcontext.h"
+#include "shell/db.h"
 #include "shell/texts.h"
 #include "shell/udfs.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -106,6 +109,7 @@ const ListState& ListWindow::state() const
 
 void ListWindow::reload()
 {
+    employeesAt_ = shell::employeesVersion(shell::app().DB());
     if (def_.readRows) {
         startReading();
         return;
@@ -225,6 +229,18 @@ void ListWindow::layOut()
     RESIZEGRIDTOOLBAR(this);
     if (def_.searchBar)
         RESIZESEARCH(this);
+}
+
+bool ListWindow::employeesChanged() const
+{
+    return shell::employeesVersion(shell::app().DB()) != employeesAt_;
+}
+
+bool ListWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && built_ && !reading() && employeesChanged())
+        reload();
+    return QWidget::event(event);
 }
 
 void ListWindow::resizeEvent(QResizeEvent* event)

@@ -226,8 +226,14 @@ public:
     // the search bar, the status bar.
     void layOut();
 
+    // Whether the employees changed since the rows were read (shell::employeesVersion).
+    bool employeesChanged() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A window coming back to the front reads its rows again when the employees changed
+    // while another window had the focus.
+    bool event(QEvent* event) override;
 
 private:
     friend ListWindow* openListWindow(const ListWindowDef&, QWidget*);
@@ -267,6 +273,7 @@ private:
     QElapsedTimer shownSince_;           // since the rows read last came into the grid
     QList<QWidget*> wholeList_;          // the controls that wait for the whole list
     std::optional<QString> selectAfterRead_;   // the key selected before the read
+    quint64 employeesAt_ = 0;            // shell::employeesVersion when the rows were read
 };
 
 } // namespace gridtoolbar

@@ -120,7 +120,8 @@ bool ListWindow::refreshKey(const QString& key)
 
 void ListWindow::reloadKeys(const QStringList& keys)
 {
-    if (!changesSingleRows()) {
+    // Rows of other keys may show an employee's old name: all of them are read again.
+    if (!changesSingleRows() || employeesChanged()) {
         reload();
         return;
     }

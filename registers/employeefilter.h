@@ -4,6 +4,9 @@
 // a change of the choice reloads the list. The reports, the checks and the absences share it.
 #include "gridtoolbar/listwindow.h"
 #include "platform/controls.h"
+#include "shell/db.h"
+
+#include <functional>
 
 #include <QList>
 #include <QString>
@@ -22,6 +25,13 @@ struct EmployeeItem {
     QString item;
 };
 
+// The employees as every combo of them offers them, by surname and then first name: a row
+// holds ID, "Prezime Ime" and MaticenBroj. All of them, or only those who go to work. Not run
+// when the query failed (its message was shown).
+shell::SqlResult readEmployees(shell::Db* db, bool onlyAtWork = false);
+// The rows of readEmployees as the combo's items; none when the query failed.
+QList<EmployeeItem> employeeItems(shell::Db* db, bool onlyAtWork = false);
+
 struct EmployeeFilterPlace {
     QString labelName;
     platform::Box label;
@@ -29,9 +39,11 @@ struct EmployeeFilterPlace {
     platform::Box combo;
 };
 
-// The label and the combo, on item current (-1: none chosen, 0: the empty item).
+// The label and the combo, on item current (-1: none chosen, 0: the empty item), filled from
+// read. When the window comes to the front after the employees changed, the combo is filled
+// again and keeps the employee chosen (one deleted leaves the empty item chosen).
 QComboBox* addEmployeeFilter(gridtoolbar::ListWindow& window, const EmployeeFilterPlace& place,
-                             const QList<EmployeeItem>& items, int current);
+                             const std::function<QList<EmployeeItem>()>& read, int current);
 
 // The key of the chosen employee; empty for the empty item or none.
 QString chosenEmployeeKey(const QComboBox* combo);

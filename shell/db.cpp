@@ -170,6 +170,19 @@ QString dateValue(const QString& text)
 
 } // namespace
 
+Db::Db(sqlite3* handle) : handle_(handle)
+{
+    if (handle_)
+        sqlite3_update_hook(handle_, &Db::rowChanged, this);
+}
+
+void Db::rowChanged(void* self, int, const char*, const char* table, long long)
+{
+    // Called for every row written, a generated year's many thousands among them: one compare.
+    if (std::strcmp(table, "Vraboteni") == 0)
+        ++static_cast<Db*>(self)->employeesVersion_;
+}
+
 Db::~Db()
 {
     sqlite3_close_v2(handle_);

@@ -22,15 +22,31 @@ namespace shell {
 // One SQLite connection, closed when it goes.
 class Db {
 public:
-    explicit Db(sqlite3* handle) : handle_(handle) {}
+    explicit Db(sqlite3* handle);
     ~Db();
     Db(const Db&) = delete;
     Db& operator=(const Db&) = delete;
     sqlite3* handle() const { return handle_; }
 
+    // How many rows of the employees (Vraboteni) this connection has added, changed or
+    // deleted since it opened, whoever wrote them: a window that shows employees' names or
+    // flags remembers the count it read its rows at and reads them again when it moved on, so
+    // no save of an employee has to know which windows are open, and no save of a window has
+    // to reload it whole.
+    quint64 employeesVersion() const { return employeesVersion_; }
+
 private:
+    static void rowChanged(void* self, int operation, const char* database, const char* table, long long rowId);
+
     sqlite3* handle_;
+    quint64 employeesVersion_ = 0;
 };
+
+// The employees' count of the connection; 0 without one.
+inline quint64 employeesVersion(const Db* db)
+{
+    return db ? db->employeesVersion() : 0;
+}
 
 // The connection of an existing database file for reading and writing, or none. Without the
 // create flag a missing file is never created; a file that is not an SQLite database (or a

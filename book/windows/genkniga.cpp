@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/uisettings.h"
 #include "platform/waitwindow.h"
+#include "registers/employeefilter.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
 #include "shell/mainwindow.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <memory>
 
@@ -36,6 +38,7 @@ struct GenState {
     // ID, surname and first name, MaticenBroj: read once, so the combo keeps the employees it
     // was built with.
     QList<QStringList> employees;
+    quint64 employeesAt = 0;    // shell::employeesVersion when they were read
     // What the preview on screen was built for: the period the save checks, asks about and
     // writes, once it has taken any date still being typed into a picker.
     GenPeriod shown;
@@ -82,6 +85,37 @@ GenPeriod chosenPeriod(const GenControls& c, const GenState& state)
     return period;
 }
 
+QString comboText(const QStringList& employee)
+{
+    return employee.value(1).trimmed() + QLatin1Char('-') + employee.value(2).trimmed();
+}
+
+// The combo's employees read again after the employees changed, the one chosen kept (one
+// deleted leaves the empty item, all, chosen); a failed read keeps them as they were.
+void refreshEmployees(const GenControls& c, GenState& state)
+{
+    const quint64 now = shell::employeesVersion(shell::app().DB());
+    if (now == state.employeesAt)
+        return;
+    const shell::SqlResult read = registers::readEmployees(shell::app().DB());
+    if (!read.ran)
+        return;
+    state.employeesAt = now;
+    const int p = c.employee->currentIndex();
+    const QString chosen = p >= 1 && p <= state.employees.size() ? state.employees.at(p - 1).value(0) : QString();
+    state.employees = read.rows;
+    const QSignalBlocker quiet(c.employee);
+    c.employee->clear();
+    c.employee->addItem(QString());
+    int at = p < 0 ? -1 : 0;
+    for (const QStringList& e : state.employees) {
+        c.employee->addItem(comboText(e));
+        if (!chosen.isEmpty() && e.value(0) == chosen)
+            at = c.employee->count() - 1;
+    }
+    c.employee->setCurrentIndex(at);
+}
+
 GenControls addControls(gridtoolbar::ListWindow& w, const GenState& state)
 {
     GenControls c;
@@ -97,7 +131,7 @@ GenControls addControls(gridtoolbar::ListWindow& w, const GenState& state)
                                        T.CTOOLTIPVRABOTENI, T.CVALUELBLVRABOTENI);
     c.employee->addItem(QString());
     for (const QStringList& e : state.employees)
-        c.employee->addItem(e.value(1).trimmed() + QLatin1Char('-') + e.value(2).trimmed());
+        c.employee->addItem(comboText(e));
     c.employee->setCurrentIndex(-1);
 
     c.save = platform::addButton(&w, QStringLiteral("cmdSave"), T.CCAPTIONSAVE,
@@ -183,6 +217,7 @@ gridtoolbar::ListWindowDef genWindow(const std::shared_ptr<GenState>& state)
     controls.resize = placeControls;
     // GENKNIGAGETDATA: the preview of what the controls name now.
     controls.loadRows = [state](gridtoolbar::ListWindow&, const GenControls& c, const gridtoolbar::RowSink& sink) {
+        refreshEmployees(c, *state);
         state->shown = chosenPeriod(c, *state);
         return readPreview(shell::app().DB(), state->shown, sink);
     };
@@ -213,12 +248,12 @@ void GENKNIGA()
         prepareKniga(db);
     }
     auto state = std::make_shared<GenState>();
-    const shell::SqlResult employees = shell::SQL(
-        db, QStringLiteral("select ID, Prezime || ' ' || Ime, MaticenBroj from Vraboteni order by Prezime, Ime"));
+    const shell::SqlResult employees = registers::readEmployees(db);
     // A failed query has shown why; it is not an empty table.
     if (!employees.ran)
         return;
     state->employees = employees.rows;
+    state->employeesAt = shell::employeesVersion(db);
     if (state->employees.isEmpty()) {
         platform::MsgInfo(T.CPORPRAZNAVRABOTENI, T.CPORGRESKA);
         return;

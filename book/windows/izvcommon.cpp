@@ -33,7 +33,7 @@ QString ReportControls::employeeId() const
 QComboBox* addEmployeeCombo(gridtoolbar::ListWindow& window, const ComboNames& names)
 {
     return registers::addEmployeeFilter(window, {names.label, {600, 10, 200, 20}, names.combo, {800, 10, 300, 20}},
-                                        employeeChoices(), -1);
+                                        employeeChoices, -1);
 }
 
 RowCount addRowCount(gridtoolbar::ListWindow& window, const QString& caption)

@@ -83,16 +83,7 @@ QStringList reportRow(const QStringList& stored)
 
 QList<registers::EmployeeItem> employeeChoices()
 {
-    QList<registers::EmployeeItem> choices;
-    const shell::SqlResult result = shell::SQL(
-        shell::app().DB(),
-        QStringLiteral("select ID, Prezime || ' ' || Ime, MaticenBroj from Vraboteni order by Prezime, Ime"));
-    for (const QStringList& row : result.rows) {
-        const QString name = row.value(1);
-        choices.append({row.value(0), name,
-                        name.trimmed() + QLatin1Char('-') + row.value(2).trimmed()});
-    }
-    return choices;
+    return registers::employeeItems(shell::app().DB());
 }
 
 gridtoolbar::ListWindowDef izvPoDenoviWindow()

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/uisettings.h"
 #include "registers/daysdatebox.h"
+#include "registers/employeefilter.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
 #include "shell/texts.h"
@@ -63,11 +64,7 @@ struct Offered {
 Offered offeredEmployees(bool adding)
 {
     // Only those who go to work are offered for a new entry; an old entry may name anybody.
-    const QString sql = adding
-        ? QStringLiteral("select ID, Prezime || ' ' || Ime, MaticenBroj from Vraboteni where OdiNaRabota = 1 "
-                         "order by Prezime, Ime")
-        : QStringLiteral("select ID, Prezime || ' ' || Ime, MaticenBroj from Vraboteni order by Prezime, Ime");
-    const shell::SqlResult r = shell::SQL(shell::app().DB(), sql);
+    const shell::SqlResult r = registers::readEmployees(shell::app().DB(), adding);
     return {r.rows, r.ran};
 }
 

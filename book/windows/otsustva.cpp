@@ -38,13 +38,7 @@ const QString kWindow = QStringLiteral("frmOtsustva");
 // ID, Prezime and Ime, MaticenBroj: the employees a combo offers, by name.
 QList<QStringList> employeeRows(bool onlyAtWork)
 {
-    return shell::SQL(shell::app().DB(),
-                      onlyAtWork
-                          ? QStringLiteral("select ID, Prezime || ' ' || Ime, MaticenBroj from Vraboteni "
-                                           "where OdiNaRabota = 1 order by Prezime, Ime")
-                          : QStringLiteral("select ID, Prezime || ' ' || Ime, MaticenBroj from Vraboteni "
-                                           "order by Prezime, Ime"))
-        .rows;
+    return registers::readEmployees(shell::app().DB(), onlyAtWork).rows;
 }
 
 // The kinds a new absence may take, the active ones in the order they were made, and the
@@ -195,7 +189,9 @@ void AbsenceDialog::confirm()
     absence.datumOd = datumOd_->value();
     absence.datumDo = datumDo_->value();
     absence.komentar = komentar_->text();
-    const AbsenceOutcome outcome = saveAbsence(shell::app().DB(), absence);
+    const AbsenceOutcome outcome = saveAbsence(shell::app().DB(), absence, [](const QStringList& question) {
+        return platform::MsgYesNo(question);
+    });
     if (outcome.fault == AbsenceFault::None) {
         saved_ = outcome.key;
         accept();
@@ -227,13 +223,10 @@ AbsenceListControls makeControls(gridtoolbar::ListWindow& window)
                                 {QStringLiteral("lblOtsustvaDatum1"), QStringLiteral("txtOtsustvaDatum1"),
                                  QStringLiteral("lblOtsustvaDatum2"), QStringLiteral("txtOtsustvaDatum2")},
                                 QDate(year, 1, 1), QDate(year, 12, 31));
-    QList<registers::EmployeeItem> items;
-    for (const QStringList& row : employeeRows(false))
-        items.append({row.value(0), row.value(1), shell::comboItemText(row)});
     c.employee = registers::addEmployeeFilter(window,
                                    {QStringLiteral("lblOtsustvaVraboteniOpis"), {520, 10, 100, 20},
                                     QStringLiteral("cbOtsustvaVraboteniOpis"), {620, 10, 300, 20}},
-                                   items, 0);
+                                   [] { return registers::employeeItems(shell::app().DB()); }, 0);
     return c;
 }
 

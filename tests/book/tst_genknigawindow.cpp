@@ -176,6 +176,8 @@ private Q_SLOTS:
     void saveRenewsChangedPreview_data();
     void saveRenewsChangedPreview();
     void renewedPreviewShownWhenRefused();
+    void employeesChangedShownOnActivation_data();
+    void employeesChangedShownOnActivation();
 
 private:
     std::unique_ptr<TempDatabase> db_;
@@ -788,6 +790,46 @@ void GenKnigaWindowTest::renewedPreviewShownWhenRefused()
     QCOMPARE(genWindow()->state().cell(0, book::kColPocetok), u"25:00"_s);
     QCOMPARE(count(), u"2"_s);
     QCOMPARE(db_->count(u"Kniga"_s), 0);
+}
+
+void GenKnigaWindowTest::employeesChangedShownOnActivation_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("offered");   // the combo's items after the empty one
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("chosen");        // the combo's text afterwards
+    const QStringList all{u"Илиев Борис-0202991450002"_s, u"Петровска Ана-0101990455001"_s,
+                          u"Ристова Весна-0303992455003"_s};
+    QTest::newRow("renamed") << u"UPDATE Vraboteni SET Prezime = 'Алексова' WHERE ID = 1"_s
+                             << QStringList{u"Алексова Ана-0101990455001"_s, all.at(0), all.at(2)} << 3
+                             << u"Алексова Ана-0101990455001"_s;
+    QTest::newRow("no longer goes to work") << u"UPDATE Vraboteni SET OdiNaRabota = 0 WHERE ID = 1"_s << all << 0
+                                            << all.at(1);
+    QTest::newRow("another deleted") << u"DELETE FROM Vraboteni WHERE ID = 3"_s << all.mid(0, 2) << 3 << all.at(1);
+}
+
+// The window shows the employees as they are when it comes to the front again: the combo's
+// names and the preview's rows, the employee chosen kept.
+void GenKnigaWindowTest::employeesChangedShownOnActivation()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, offered);
+    QFETCH(int, rows);
+    QFETCH(QString, chosen);
+    book::GENKNIGA();
+    setPeriod(day(7), day(9));
+    auto* combo = control<QComboBox>("cbGenknigavOpis");
+    combo->setCurrentIndex(kAna);
+    QCOMPARE(genWindow()->state().rowCount(), 3);
+    db_->exec(change);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(genWindow(), &activate);
+    QStringList items;
+    for (int i = 1; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    QCOMPARE(items, offered);
+    QCOMPARE(combo->currentText(), chosen);
+    QCOMPARE(genWindow()->state().rowCount(), rows);
 }
 
 ORV_TEST(GenKnigaWindowTest)

@@ -116,6 +116,8 @@ private Q_SLOTS:
     void longBookReadWhileShown();
     void singleRowChangesAsReload_data();
     void singleRowChangesAsReload();
+    void employeeChangeShown_data();
+    void employeeChangeShown();
 };
 
 void KnigaTest::loaderCells()
@@ -795,6 +797,43 @@ void KnigaTest::singleRowChangesAsReload()
     const QList<QStringList> changed = rows();
     window->reload();
     QCOMPARE(changed, rows());
+}
+
+void KnigaTest::employeeChangeShown_data()
+{
+    QTest::addColumn<bool>("bySave");   // the next action: another entry saved, or the window activated
+    QTest::newRow("another entry saved") << true;
+    QTest::newRow("the window activated") << false;
+}
+
+// An employee renamed while the book is open (in the employees' window, through the one
+// connection) shows under the new name in every row of his by the book's next action, not only
+// in the row that was saved.
+void KnigaTest::employeeChangeShown()
+{
+    QFETCH(bool, bySave);
+    TempDatabase db;
+    orvtest::addBookPeople(db);
+    orvtest::addBookEntries(db);
+    book::KNIGA();
+    auto* window = bookWindow();
+    QTRY_VERIFY(!window->reading());
+    const auto nameOf = [window](const QString& key) {
+        return window->row(window->state().findRow(book::kColId, key)).value(book::kColVraboten);
+    };
+    QCOMPARE(nameOf(u"1"_s), u"Ана Петровска"_s);
+    db.exec(u"UPDATE Vraboteni SET Ime = 'Анче' WHERE ID = 11"_s);
+    if (bySave) {
+        ScriptedSeam::current().dialogs.enqueue([](QDialog& d) { click(d, u"cmdConfirm"_s); });
+        window->selectRow(window->state().findRow(book::kColId, u"2"_s));
+        click(*window, u"btnIzmeni"_s);
+    } else {
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(window, &activate);
+    }
+    QTRY_VERIFY(!window->reading());
+    QCOMPARE(nameOf(u"1"_s), u"Анче Петровска"_s);
+    QCOMPARE(nameOf(u"2"_s), u"Анче Петровска"_s);
 }
 
 ORV_TEST(KnigaTest)
