@@ -5,6 +5,7 @@
 // one), which its loader and its resize are handed.
 #include "book/printbook.h"
 #include "gridtoolbar/windowcontrols.h"
+#include "platform/clock.h"
 #include "registers/employeefilter.h"
 #include "registers/periodpickers.h"
 
@@ -64,7 +65,7 @@ RowCount addRowCount(gridtoolbar::ListWindow& window, const QString& caption);
 // filter most report windows open with, as the start of their controls.
 ReportControls addReportFilter(gridtoolbar::ListWindow& window, const PeriodNames& period,
                                const ComboNames& employee, const QString& countCaption,
-                               QDate from = QDate::currentDate(), QDate to = QDate::currentDate());
+                               QDate from = platform::today(), QDate to = platform::today());
 
 // A button with the 24-pixel image left of its caption.
 QPushButton* addReportButton(gridtoolbar::ListWindow& window, const QString& name,
