@@ -332,13 +332,13 @@ void AbsenceWritesTest::writeChecksItsMonths()
         db.exec(u"ALTER TABLE ZatvoreniMeseci RENAME COLUMN Mesec TO Drugo"_s);
     const QStringList before = stored(db);
     const int rows = historyCount(db);
-    registers::AbsenceOutcome outcome;
+    book::AbsenceOutcome outcome;
     if (write == 2) {
-        outcome = registers::deleteAbsences(db.db(), {QString::number(edited)});
+        outcome = book::deleteAbsences(db.db(), {QString::number(edited)});
     } else {
-        const registers::Absence absence{write == 0, edited ? QString::number(edited) : QString(), kAna, kGO, from,
+        const book::Absence absence{write == 0, edited ? QString::number(edited) : QString(), kAna, kGO, from,
                                          to, u"x"_s};
-        outcome = registers::saveAbsence(db.db(), absence);
+        outcome = book::saveAbsence(db.db(), absence);
     }
     QCOMPARE(outcome.fault, fault);
     if (fault == AbsenceFault::Closed)
