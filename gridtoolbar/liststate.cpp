@@ -6,6 +6,7 @@
 #include <charconv>
 #include <numeric>
 #include <string_view>
+#include <type_traits>
 
 namespace gridtoolbar {
 
@@ -20,10 +21,30 @@ constexpr size_t kRoomRows = 4096;
 template <typename Key>
 std::vector<std::uint32_t> rankByKeys(const std::vector<Key>& keys)
 {
-    std::vector<std::uint32_t> byKey(keys.size());
-    std::iota(byKey.begin(), byKey.end(), 0u);
-    std::sort(byKey.begin(), byKey.end(), [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
     std::vector<std::uint32_t> rank(keys.size());
+    // A key column read in its own order (the book by its keys) is ranked without a sort.
+    if (std::is_sorted(keys.begin(), keys.end())) {
+        std::uint32_t place = 0;
+        for (size_t i = 1; i < keys.size(); ++i) {
+            place += std::uint32_t(keys[i - 1] < keys[i]);
+            rank[i] = place;
+        }
+        return rank;
+    }
+    std::vector<std::uint32_t> byKey(keys.size());
+    if constexpr (std::is_trivially_copyable_v<Key>) {
+        // Keys sorted beside their indexes, not looked up through them: the sort reads memory
+        // in order, which for a million keys is several times faster.
+        std::vector<std::pair<Key, std::uint32_t>> sorted(keys.size());
+        for (size_t i = 0; i < keys.size(); ++i)
+            sorted[i] = {keys[i], std::uint32_t(i)};
+        std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < sorted.size(); ++i)
+            byKey[i] = sorted[i].second;
+    } else {
+        std::iota(byKey.begin(), byKey.end(), 0u);
+        std::sort(byKey.begin(), byKey.end(), [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+    }
     std::uint32_t place = 0;
     for (size_t i = 0; i < byKey.size(); ++i) {
         if (i > 0 && keys[byKey[i - 1]] < keys[byKey[i]])
