@@ -3,6 +3,7 @@
 // shows the absences that share a day with the period of its pickers, of the employee of its
 // combo or of all; the dialog adds or changes one absence (employee, kind, first and last day,
 // remark) and refuses one that breaks a rule of book/otsustvadata.h.
+#include "book/windows/layer.h"
 #include "gridtoolbar/listwindow.h"
 
 #include <QString>
