@@ -362,10 +362,14 @@ struct Texts {
     QString CMENUZBIRPLATA, CMENUPROVERKAKNIGA;
     QString CTITZBIRPLATA, CTITPROVERKAKNIGA;
     QString CVALUEVKUPNONAODI, CVALUENEMAOTSTAPUVANJA;
-    QString CVALUEGRANICI;      // the limits in force, %1 to %5 in the order of WorkLimits
+    QString CVALUEGRANICI;      // the limits in force, %1 to %7 in the order of WorkLimits
+    QString CVALUEGRANICANEVAZI;   // "%1": a record, "%2": what it held, "%3": the default used
     QString CVALUEPRAVILOPREKUNEDELA, CVALUEPRAVILOPREKUGODINA, CVALUEPRAVILONOKJNA,
         CVALUEPRAVILODNEVENODMOR, CVALUEPRAVILONEDELENODMOR, CVALUEPRAVILOBEZZAPIS,
-        CVALUEPRAVILOCASOVI, CVALUEPRAVILOOTSUSTVO;
+        CVALUEPRAVILOCASOVI, CVALUEPRAVILOOTSUSTVO, CVALUEPRAVILONOKJNAKAKOREDOVNA;
+    QString CVALUESITEVRABOTENI;   // the employee line of a print for every employee
+    QString CVALUEVKUPNO;          // the first cell of a print's row of totals
+    QString CTOOLTIPDENOVI, CTOOLTIPDECIMALNICASOVI;
     QStringList AHEADERSZBIRPLATA, AHEADERSPROVERKA;
     // The progress of a long print and its end when cancelled.
     QString CVALUESTRANICAOD;          // "%1": the page being printed, "%2": the pages
