@@ -3,8 +3,10 @@
 // under the grid, the buttons under it, and the rows and page header a print reads from the
 // window. Each window keeps the controls it made as its ReportControls (or a struct holding
 // one), which its loader and its resize are handed.
+#include "book/windows/layer.h"
 #include "book/printbook.h"
 #include "gridtoolbar/windowcontrols.h"
+#include "platform/clock.h"
 #include "registers/employeefilter.h"
 #include "registers/periodpickers.h"
 
@@ -64,7 +66,7 @@ RowCount addRowCount(gridtoolbar::ListWindow& window, const QString& caption);
 // filter most report windows open with, as the start of their controls.
 ReportControls addReportFilter(gridtoolbar::ListWindow& window, const PeriodNames& period,
                                const ComboNames& employee, const QString& countCaption,
-                               QDate from = QDate::currentDate(), QDate to = QDate::currentDate());
+                               QDate from = platform::today(), QDate to = platform::today());
 
 // A button with the 24-pixel image left of its caption.
 QPushButton* addReportButton(gridtoolbar::ListWindow& window, const QString& name,

@@ -1,13 +1,14 @@
-#include "registers/otsustva.h"
+#include "book/windows/otsustva.h"
 
 #include "gridtoolbar/windowcontrols.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
 #include "platform/uisettings.h"
 #include "registers/daysdatebox.h"
 #include "registers/employeefilter.h"
-#include "registers/otsustvadata.h"
+#include "book/otsustvadata.h"
 #include "registers/periodpickers.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
@@ -25,8 +26,10 @@
 
 #include <limits>
 
-namespace registers {
+namespace book {
 
+using registers::DaysDateBox;
+using registers::PeriodPickers;
 using shell::T;
 
 namespace {
@@ -144,8 +147,8 @@ void AbsenceDialog::fill(const QStringList& row, const QString& employee)
     QString kind;
     QString person = employee;
     if (isNew_) {
-        datumOd_->setValue(QDate::currentDate());
-        datumDo_->setValue(QDate::currentDate());
+        datumOd_->setValue(platform::today());
+        datumDo_->setValue(platform::today());
     } else {
         id_ = row.value(kOtsId);
         person = row.value(kOtsVraboteniId);
@@ -213,22 +216,22 @@ struct AbsenceListControls {
 std::optional<qint64> chosenEmployee(const AbsenceListControls& controls)
 {
     bool ok = false;
-    const qint64 key = chosenEmployeeKey(controls.employee).toLongLong(&ok);
+    const qint64 key = registers::chosenEmployeeKey(controls.employee).toLongLong(&ok);
     return ok ? std::optional<qint64>(key) : std::nullopt;
 }
 
 AbsenceListControls makeControls(gridtoolbar::ListWindow& window)
 {
-    const int year = QDate::currentDate().year();
+    const int year = platform::today().year();
     AbsenceListControls c;
-    c.period = addPeriodPickers(window,
+    c.period = registers::addPeriodPickers(window,
                                 {QStringLiteral("lblOtsustvaDatum1"), QStringLiteral("txtOtsustvaDatum1"),
                                  QStringLiteral("lblOtsustvaDatum2"), QStringLiteral("txtOtsustvaDatum2")},
                                 QDate(year, 1, 1), QDate(year, 12, 31));
-    QList<EmployeeItem> items;
+    QList<registers::EmployeeItem> items;
     for (const QStringList& row : employeeRows(false))
         items.append({row.value(0), row.value(1), shell::comboItemText(row)});
-    c.employee = addEmployeeFilter(window,
+    c.employee = registers::addEmployeeFilter(window,
                                    {QStringLiteral("lblOtsustvaVraboteniOpis"), {520, 10, 100, 20},
                                     QStringLiteral("cbOtsustvaVraboteniOpis"), {620, 10, 300, 20}},
                                    items, 0);
@@ -340,4 +343,4 @@ void OTSUSTVA()
     gridtoolbar::openListWindow(otsustvaWindow(), shell::frmMain());
 }
 
-} // namespace registers
+} // namespace book
