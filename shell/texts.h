@@ -2,6 +2,10 @@
 // The texts the windows show, the grid column tables, the SQL templates and the print title
 // rows: one set per language, filled once at start. Members are read by name, so a misspelt
 // key does not compile.
+//
+// A new text is two edits: its QString member here, in the group it belongs to, and its value
+// in texts_mk.cpp. The build lists every QString member but the SQL templates (STR...) for
+// textEntries (shell/CMakeLists.txt), and the tests check that each is filled.
 #include <QList>
 #include <QString>
 #include <QStringList>
