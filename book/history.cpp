@@ -2,6 +2,7 @@
 
 #include "book/closedmonths.h"
 #include "book/historychain.h"
+#include "platform/clock.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
 #include "shell/texts.h"
@@ -214,7 +215,7 @@ QString readableImage(const QString& image, const QString& action)
 
 QByteArray historyTime()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    return platform::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
 }
 
 namespace {

@@ -40,10 +40,15 @@ struct EmployeeFilterPlace {
 };
 
 // The label and the combo, on item current (-1: none chosen, 0: the empty item), filled from
-// read. When the window comes to the front after the employees changed, the combo is filled
+// read; the employees in the Macedonian order of their items' texts, whatever order they came
+// in. When the window comes to the front after the employees changed, the combo is filled
 // again and keeps the employee chosen (one deleted leaves the empty item chosen).
 QComboBox* addEmployeeFilter(gridtoolbar::ListWindow& window, const EmployeeFilterPlace& place,
                              const std::function<QList<EmployeeItem>()>& read, int current);
+
+// Rows of ID, name (surname first) and personal number, as the employee queries give them, in
+// the Macedonian order of the item "name-number" a combo shows for each.
+QList<QStringList> inItemOrder(const QList<QStringList>& rows);
 
 // The key of the chosen employee; empty for the empty item or none.
 QString chosenEmployeeKey(const QComboBox* combo);

@@ -6,6 +6,7 @@
 #include "book/bookgrid.h"
 #include "book/knigaschema.h"
 #include "gridtoolbar/windowcontrols.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "platform/uisettings.h"
@@ -55,7 +56,7 @@ QDateEdit* addDatePicker(QWidget* window, const QString& name, platform::Box at,
     // A date is taken when it is finished (Enter, leaving the box, the calendar, the arrows),
     // not at every digit typed: a half-typed year would rebuild a preview of centuries.
     picker->setKeyboardTracking(false);
-    picker->setDate(QDate::currentDate());
+    picker->setDate(platform::today());
     picker->setToolTip(toolTip);
     picker->setAccessibleName(platform::accessibleFromLabel(label));
     return picker;
@@ -103,7 +104,7 @@ void refreshEmployees(const GenControls& c, GenState& state)
     state.employeesAt = now;
     const int p = c.employee->currentIndex();
     const QString chosen = p >= 1 && p <= state.employees.size() ? state.employees.at(p - 1).value(0) : QString();
-    state.employees = read.rows;
+    state.employees = registers::inItemOrder(read.rows);
     const QSignalBlocker quiet(c.employee);
     c.employee->clear();
     c.employee->addItem(QString());
@@ -252,7 +253,7 @@ void GENKNIGA()
     // A failed query has shown why; it is not an empty table.
     if (!employees.ran)
         return;
-    state->employees = employees.rows;
+    state->employees = registers::inItemOrder(employees.rows);
     state->employeesAt = shell::employeesVersion(db);
     if (state->employees.isEmpty()) {
         platform::MsgInfo(T.CPORPRAZNAVRABOTENI, T.CPORGRESKA);
