@@ -510,6 +510,15 @@ ValueCursor::~ValueCursor()
 
 bool ValueCursor::next()
 {
+    QString reason;
+    const bool row = next(reason);
+    if (failed_ && !reason.isEmpty())
+        showFailure(reason);
+    return row;
+}
+
+bool ValueCursor::next(QString& reason)
+{
     if (!stmt_ || failed_)
         return false;
     const int rc = sqlite3_step(stmt_);
@@ -517,12 +526,17 @@ bool ValueCursor::next()
         return true;
     if (rc != SQLITE_DONE) {
         failed_ = true;
-        showFailure(QString::fromUtf8(sqlite3_errmsg(db_->handle())), statement_);
+        reason = QString::fromUtf8(sqlite3_errmsg(db_->handle()));
     }
     // Finished: what the query holds of the database is let go now.
     sqlite3_finalize(stmt_);
     stmt_ = nullptr;
     return false;
+}
+
+void ValueCursor::showFailure(const QString& reason) const
+{
+    shell::showFailure(reason, statement_);
 }
 
 SqlValue ValueCursor::value(int column) const

@@ -202,6 +202,10 @@ public:
     ValueCursor& operator=(const ValueCursor&) = delete;
     // Steps to the next row; false at the end, or after a failure (its box shown; failed()).
     bool next();
+    // The same step where no box may be shown (a thread of its own): a failure's reason goes
+    // into reason, for showFailure on the program's thread.
+    bool next(QString& reason);
+    void showFailure(const QString& reason) const;
     bool failed() const { return failed_; }
     int columns() const { return columns_; }
     // The value of a column of the current row; a text holds until the next step.
