@@ -16,6 +16,11 @@ QByteArray absenceImage(const registers::StoredAbsence& a)
     return storedImage(views);
 }
 
+QString absenceColumns()
+{
+    return QStringLiteral("ID, VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo, Komentar");
+}
+
 registers::AbsenceWriteHooks absenceWriteHooks()
 {
     registers::AbsenceWriteHooks hooks;

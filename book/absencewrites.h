@@ -18,5 +18,7 @@ void installAbsenceWriteHooks();
 // An absence's values as the history keeps them: ID, VraboteniID, VidoviOtsustvaID, DatumOd,
 // DatumDo and Komentar, joined as an entry's image is.
 QByteArray absenceImage(const registers::StoredAbsence& absence);
+// The same six columns of Otsustva, in that order, for a query whose row storedImage joins.
+QString absenceColumns();
 
 } // namespace book

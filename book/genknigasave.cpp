@@ -2,6 +2,7 @@
 // transaction through one prepared insert.
 #include "book/genknigadata.h"
 
+#include "book/bookrecord.h"
 #include "book/closedmonths.h"
 #include "book/history.h"
 #include "gridtoolbar/liststate.h"
@@ -103,6 +104,12 @@ GenerationOutcome saveGenerated(shell::Db* db, const gridtoolbar::ListState& row
     if (months.fault != MonthFault::None) {
         if (months.fault == MonthFault::Closed)
             platform::MsgInfo(months.message, T.CPORGRESKA);
+        return GenerationOutcome::Refused;
+    }
+    // A database whose history is gone writes nothing: refused before the question and the copy.
+    if (const RecordState record = bookRecordState(db); record.fault != RecordFault::None) {
+        if (!record.message.isEmpty())
+            platform::MsgStop(record.message, T.CPORGRESKA);
         return GenerationOutcome::Refused;
     }
     const QString lineEnd = QStringLiteral("\r\n");
