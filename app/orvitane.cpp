@@ -1,5 +1,4 @@
 // The program: the menu items get their windows, then start-up and the main loop.
-#include "book/absencewrites.h"
 #include "book/bookupgrade.h"
 #include "book/windows/closedmonthswindow.h"
 #include "book/windows/historywindow.h"
@@ -8,11 +7,11 @@
 #include "book/windows/izvpodenovi.h"
 #include "book/windows/izvrekap.h"
 #include "book/windows/lawcheckwindow.h"
+#include "book/windows/otsustva.h"
 #include "book/windows/payrollwindow.h"
 #include "registers/backups.h"
 #include "registers/datedays.h"
 #include "registers/korisnici.h"
-#include "registers/otsustva.h"
 #include "registers/simpleforms.h"
 #include "registers/vraboteni.h"
 #include "shell/mainwindow.h"
@@ -26,7 +25,7 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUNERABOTNIDENOVI"), registers::NERABOTNIDENOVI);
     shell::setMenuAction(QStringLiteral("CMENURELIGII"), registers::RELIGIIZAEDNICI);
     shell::setMenuAction(QStringLiteral("CMENUVRABOTENI"), registers::VRABOTENI);
-    shell::setMenuAction(QStringLiteral("CMENUOTSUSTVA"), registers::OTSUSTVA);
+    shell::setMenuAction(QStringLiteral("CMENUOTSUSTVA"), book::OTSUSTVA);
     shell::setMenuAction(QStringLiteral("CMENUVIDOVIOTSUSTVA"), registers::VIDOVIOTSUSTVA);
     shell::setMenuAction(QStringLiteral("CMENUKNIGA"), book::KNIGA);
     shell::setMenuAction(QStringLiteral("CMENUGENKNIGA"), book::GENKNIGA);
@@ -37,8 +36,6 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUZATVORENIMESECI"), book::ZATVORENIMESECI);
     shell::setMenuAction(QStringLiteral("CMENUISTORIJAKNIGA"), book::ISTORIJAKNIGA);
     shell::setDatabaseUpgrade(book::upgradeDatabase);
-    // Every absence written from here on keeps the closed months and the history.
-    book::installAbsenceWriteHooks();
     shell::setMenuAction(QStringLiteral("CMENUVRAKJANJEKOPIJA"), registers::REZERVNIKOPII);
     // A copy is taken back when it is no newer than this program and holds the tables of every
     // installation; the tables the upgrade adds it adds to a restored copy too.

@@ -1,6 +1,6 @@
 #include "book/bookupgrade.h"
 
-#include "book/absencewrites.h"
+#include "book/otsustvadata.h"
 #include "book/bookentry.h"
 #include "book/bookrecord.h"
 #include "book/closedmonths.h"

@@ -47,7 +47,7 @@ inline constexpr const char* kActionGenerated = "GENERIRAN";
 inline constexpr const char* kActionExisting = "POSTOECKI";     // an entry there at the upgrade
 inline constexpr const char* kActionMonthClosed = "ZATVOREN";
 inline constexpr const char* kActionMonthReopened = "OTVOREN";
-// An absence added, changed or deleted (book/absencewrites.h): no entry of the book.
+// An absence added, changed or deleted (book/otsustvadata.h): no entry of the book.
 inline constexpr const char* kActionAbsenceAdded = "OTSUSTVODODADENO";
 inline constexpr const char* kActionAbsenceChanged = "OTSUSTVOIZMENETO";
 inline constexpr const char* kActionAbsenceDeleted = "OTSUSTVOIZBRISANO";

@@ -8,18 +8,17 @@
 #include "shell/db.h"
 #include "shell/texts.h"
 
+#include <QFuture>
 #include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <sodium.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 using shell::T;
@@ -27,6 +26,8 @@ using shell::T;
 namespace book {
 
 namespace {
+
+using Broken = std::pair<qint64, QString>;   // a row's key and its moment
 
 void hexInto(char* out, const unsigned char* digest, size_t size)
 {
@@ -66,15 +67,19 @@ void hashMessageInto(char* out, QByteArrayView message)
     hexInto(out, digest, kDigest);
 }
 
-// The hashes of the chain made again on a thread of their own while the walk reads on. Each
-// row's hash depends only on its own fields and the stored hash of the row before it, so the
-// walk hands the rows over in batches, as the messages to hash, and the thread hashes them in
-// their order: the first row whose hash does not hold is the one the walk alone would find.
+// The hashes of the chain made again on the pool's threads while the walk reads on. Each row's
+// hash depends only on its own fields and the stored hash of the row before it, so the walk
+// hands the rows over in batches, as the messages to hash, each batch one piece of
+// QtConcurrent work; the answers are taken in the batches' order, so the first row whose hash
+// does not hold is the one the walk alone would find.
 class ChainHasher {
 public:
     static constexpr size_t kBatchRows = 4096;
+    // Batches being hashed at most, beside the one filling: the memory stays that of three
+    // batches however long the history.
+    static constexpr size_t kInFlight = 2;
 
-    ChainHasher() : worker_([this] { work(); }) {}
+    ChainHasher() = default;
     ~ChainHasher() { finish(); }
     ChainHasher(const ChainHasher&) = delete;
     ChainHasher& operator=(const ChainHasher&) = delete;
@@ -85,7 +90,7 @@ public:
         if (!filling_)
             filling_ = takeEmpty();
         Batch& b = *filling_;
-        // The bytes rowHashInto hashes, made here so that the thread only hashes; then the
+        // The bytes rowHashInto hashes, made here so that the work only hashes; then the
         // stored hash and the moment. The room is made once for the row.
         qsizetype messageSize = 4 * (1 + kHashedFields) + previous.size();
         for (const QByteArrayView f : fields)
@@ -107,17 +112,11 @@ public:
     }
 
     // Waits until every row handed over is hashed; the first row whose hash does not hold.
-    std::optional<std::pair<qint64, QString>> finish()
+    std::optional<Broken> finish()
     {
-        if (worker_.joinable()) {
-            hand();
-            {
-                const std::lock_guard<std::mutex> lock(mutex_);
-                closing_ = true;
-            }
-            changed_.notify_all();
-            worker_.join();
-        }
+        hand();
+        while (!inFlight_.empty())
+            settleOldest();
         return broken_;
     }
 
@@ -130,20 +129,33 @@ private:
         QByteArray bytes;
         std::vector<Row> rows;
     };
+    struct Pending {
+        std::unique_ptr<Batch> batch;   // read by its work until the answer is taken
+        QFuture<std::optional<Broken>> answer;
+    };
+
+    // The first row of the batch whose hash does not hold.
+    static std::optional<Broken> hashBatch(const Batch& b)
+    {
+        for (const Row& r : b.rows) {
+            char computed[kHashText];
+            hashMessageInto(computed, QByteArrayView(b.bytes.constData() + r.messageAt, r.messageSize));
+            if (r.storedSize != qsizetype(sizeof computed)
+                || std::memcmp(b.bytes.constData() + r.storedAt, computed, sizeof computed) != 0)
+                return Broken{r.id, QString::fromUtf8(b.bytes.constData() + r.vremeAt, r.vremeSize)};
+        }
+        return std::nullopt;
+    }
 
     std::unique_ptr<Batch> takeEmpty()
     {
-        std::unique_lock<std::mutex> lock(mutex_);
-        // Three batches at most: one filling, one hashing, one waiting.
-        if (empty_.empty() && made_ < 3) {
-            ++made_;
-            auto b = std::make_unique<Batch>();
-            b->rows.reserve(kBatchRows);
+        if (!spare_.empty()) {
+            std::unique_ptr<Batch> b = std::move(spare_.back());
+            spare_.pop_back();
             return b;
         }
-        changed_.wait(lock, [&] { return !empty_.empty(); });
-        std::unique_ptr<Batch> b = std::move(empty_.back());
-        empty_.pop_back();
+        auto b = std::make_unique<Batch>();
+        b->rows.reserve(kBatchRows);
         return b;
     }
 
@@ -151,53 +163,29 @@ private:
     {
         if (!filling_)
             return;
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            full_.push_back(std::move(filling_));
-        }
-        changed_.notify_all();
+        const Batch* b = filling_.get();
+        inFlight_.push_back({std::move(filling_), QtConcurrent::run([b] { return hashBatch(*b); })});
+        while (inFlight_.size() > kInFlight)
+            settleOldest();
     }
 
-    void work()
+    // Waits for the oldest batch's answer and keeps its room for the next batch.
+    void settleOldest()
     {
-        for (;;) {
-            std::unique_ptr<Batch> b;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                changed_.wait(lock, [&] { return !full_.empty() || closing_; });
-                if (full_.empty())
-                    return;
-                b = std::move(full_.front());
-                full_.pop_front();
-            }
-            for (const Row& r : b->rows) {
-                if (broken_)
-                    break;   // only the first is reported
-                char computed[kHashText];
-                hashMessageInto(computed, QByteArrayView(b->bytes.constData() + r.messageAt, r.messageSize));
-                if (r.storedSize != qsizetype(sizeof computed)
-                    || std::memcmp(b->bytes.constData() + r.storedAt, computed, sizeof computed) != 0)
-                    broken_ = {r.id, QString::fromUtf8(b->bytes.constData() + r.vremeAt, r.vremeSize)};
-            }
-            b->bytes.resize(0);
-            b->rows.clear();
-            {
-                const std::lock_guard<std::mutex> lock(mutex_);
-                empty_.push_back(std::move(b));
-            }
-            changed_.notify_all();
-        }
+        Pending p = std::move(inFlight_.front());
+        inFlight_.pop_front();
+        const std::optional<Broken> found = p.answer.result();
+        if (found && !broken_)
+            broken_ = found;   // only the first is reported
+        p.batch->bytes.resize(0);
+        p.batch->rows.clear();
+        spare_.push_back(std::move(p.batch));
     }
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<std::unique_ptr<Batch>> full_;
-    std::vector<std::unique_ptr<Batch>> empty_;
-    int made_ = 0;
-    bool closing_ = false;
+    std::deque<Pending> inFlight_;
+    std::vector<std::unique_ptr<Batch>> spare_;
     std::unique_ptr<Batch> filling_;
-    std::optional<std::pair<qint64, QString>> broken_;   // the thread's until it is joined
-    std::thread worker_;                                 // last: starts once the rest is made
+    std::optional<Broken> broken_;
 };
 
 // The last history row of an entry, as the walk leaves it. Its after-values stand in one

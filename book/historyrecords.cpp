@@ -1,6 +1,6 @@
 #include "book/historyrecords.h"
 
-#include "book/absencewrites.h"
+#include "book/otsustvadata.h"
 #include "book/closedmonths.h"
 #include "book/history.h"
 #include "shell/backup.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The window frmZatvoreniMeseci: the closed months of the book, the latest first, with the two
 // buttons that close the next month and reopen the latest one, each after asking why.
+#include "book/windows/layer.h"
 #include "book/closedmonths.h"
 
 #include <QString>

@@ -2,6 +2,7 @@
 // The window frmIstorijaKniga: the book's history for a period of entry days and one employee
 // or all, as a list (search, sort, print and export as every list), and its button "Провери",
 // which walks the chain and compares the book with it. It offers no way to change a row.
+#include "book/windows/layer.h"
 #include <QDate>
 #include <QHash>
 #include <QString>

@@ -3,6 +3,7 @@
 // under the grid, the buttons under it, and the rows and page header a print reads from the
 // window. Each window keeps the controls it made as its ReportControls (or a struct holding
 // one), which its loader and its resize are handed.
+#include "book/windows/layer.h"
 #include "book/printbook.h"
 #include "gridtoolbar/windowcontrols.h"
 #include "registers/employeefilter.h"

@@ -2,6 +2,7 @@
 // The report by days (frmIzvPoDenovi): the book entries of a period, of one employee or of all,
 // in a read-only grid with their effective hours, printed as the book of working time for one
 // employee ("BR", with a running number) or for several ("SR", with a name column).
+#include "book/windows/layer.h"
 #include "book/bookcolumns.h"
 #include "book/bookentry.h"
 #include "book/reportfilter.h"

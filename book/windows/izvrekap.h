@@ -1,6 +1,7 @@
 #pragma once
 // The recapitulation (frmIzvRekap): per employee with entries in a period, the sums of the five
 // categories and the effective hours, in a read-only grid, and their print.
+#include "book/windows/layer.h"
 #include "book/windows/izvpodenovi.h"
 #include "gridtoolbar/listwindow.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The book window frmKniga: every entry of the book, one grid row each, where entries are
 // added, changed and deleted one by one through the entry dialog frmKnigaChange.
+#include "book/windows/layer.h"
 #include "book/bookcolumns.h"
 
 #include <QList>

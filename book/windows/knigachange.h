@@ -1,6 +1,7 @@
 #pragma once
 // The entry dialog frmKnigaChange: one entry of the book, with the day kind of its date and,
 // when adding, the times and hours proposed from the employee's shift schedule.
+#include "book/windows/layer.h"
 #include <QString>
 #include <QStringList>
 

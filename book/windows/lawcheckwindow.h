@@ -2,6 +2,7 @@
 // The book checked against the working-time rules (frmProverkaKniga): one row per finding of
 // a period, for every employee or the one chosen, under the limits in force, which its header
 // names and its print repeats; "Нема отстапувања." when there is none.
+#include "book/windows/layer.h"
 #include "book/lawcheck.h"
 #include "gridtoolbar/listwindow.h"
 

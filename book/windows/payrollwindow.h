@@ -2,6 +2,7 @@
 // The totals for payroll (frmZbirPlata): per employee with entries in a period, or the one
 // chosen, each category and the effective hours as hours and minutes and as decimal hours,
 // and the days with entries; searched, sorted, printed and exported as every list.
+#include "book/windows/layer.h"
 #include "gridtoolbar/listwindow.h"
 
 namespace book {

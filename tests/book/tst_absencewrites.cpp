@@ -6,14 +6,13 @@
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
-#include "book/absencewrites.h"
 #include "book/bookentry.h"
 #include "book/closedmonths.h"
 #include "book/history.h"
 #include "book/historychain.h"
 #include "registers/daysdatebox.h"
-#include "registers/otsustva.h"
-#include "registers/otsustvadata.h"
+#include "book/windows/otsustva.h"
+#include "book/otsustvadata.h"
 #include "shell/appcontext.h"
 #include "shell/texts.h"
 
@@ -27,10 +26,10 @@ using namespace Qt::StringLiterals;
 using orvtest::kAna;
 using orvtest::ScriptedSeam;
 using orvtest::TempDatabase;
-using registers::AbsenceFault;
+using book::AbsenceFault;
 using shell::T;
 
-Q_DECLARE_METATYPE(registers::AbsenceFault)
+Q_DECLARE_METATYPE(book::AbsenceFault)
 
 namespace {
 
@@ -118,8 +117,8 @@ std::function<void(QDialog&)> typeAndConfirm(QDate from, QDate to, const QString
 // The list row of an absence as the window hands it to its dialog.
 QStringList listRow(shell::Db* db, qint64 id)
 {
-    for (const QStringList& row : registers::loadAbsences(db, {}, {}, std::nullopt))
-        if (row.value(registers::kOtsId) == QString::number(id))
+    for (const QStringList& row : book::loadAbsences(db, {}, {}, std::nullopt))
+        if (row.value(book::kOtsId) == QString::number(id))
             return row;
     return {};
 }
@@ -133,11 +132,9 @@ private Q_SLOTS:
     {
         ScriptedSeam::current().clear();
         shell::app().CUSER = u"ана"_s;
-        book::installAbsenceWriteHooks();
     }
     void cleanup()
     {
-        registers::setAbsenceWriteHooks({});
         shell::app().CUSER.clear();
         if (auto* window = gridtoolbar::findListWindow(u"frmOtsustva"_s))
             delete window;
@@ -180,7 +177,7 @@ void AbsenceWritesTest::dialogRefusedInAClosedMonth()
     Kept kept;
     auto& seam = ScriptedSeam::current();
     seam.dialogs.enqueue(typeAndConfirm(from, to, u"нов текст"_s, &kept));
-    const std::optional<QString> saved = registers::editAbsence(
+    const std::optional<QString> saved = book::editAbsence(
         nullptr, edited ? listRow(db.db(), edited) : QStringList(), QString::number(kAna));
     QCOMPARE(kept.stayedOpen, refused);
     QCOMPARE(bool(saved), !refused);
@@ -205,7 +202,7 @@ void AbsenceWritesTest::deleteRefusedInAClosedMonth()
     prepare(db);
     const QStringList before = stored(db);
     const int rows = historyCount(db);
-    registers::OTSUSTVA();
+    book::OTSUSTVA();
     gridtoolbar::ListWindow* window = gridtoolbar::findListWindow(u"frmOtsustva"_s);
     QVERIFY(window);
     window->control<registers::DaysDateBox>(u"txtOtsustvaDatum1"_s)->setValue(day("01.01.2024"));
@@ -240,15 +237,15 @@ void AbsenceWritesTest::historyRowPerChange()
     prepare(db);
     const int rows = historyCount(db);
 
-    registers::Absence absence{true, {}, kAna, kBO, day("06.05.2024"), day("07.05.2024"), u"a|b"_s};
-    const registers::AbsenceOutcome added = registers::saveAbsence(db.db(), absence);
+    book::Absence absence{true, {}, kAna, kBO, day("06.05.2024"), day("07.05.2024"), u"a|b"_s};
+    const book::AbsenceOutcome added = book::saveAbsence(db.db(), absence);
     QCOMPARE(added.fault, AbsenceFault::None);
     absence.isNew = false;
     absence.id = added.key;
     absence.vidId = kGO;
     absence.datumDo = day("08.05.2024");
-    QCOMPARE(registers::saveAbsence(db.db(), absence).fault, AbsenceFault::None);
-    QCOMPARE(registers::deleteAbsences(db.db(), {added.key}).fault, AbsenceFault::None);
+    QCOMPARE(book::saveAbsence(db.db(), absence).fault, AbsenceFault::None);
+    QCOMPARE(book::deleteAbsences(db.db(), {added.key}).fault, AbsenceFault::None);
 
     const QString key = added.key;
     QCOMPARE(history(db, rows),
@@ -264,7 +261,7 @@ void AbsenceWritesTest::historyRowPerChange()
     // An absence that stays has a history row and no entry of the book: the check must not
     // take it for an entry deleted outside.
     absence.isNew = true;
-    QCOMPARE(registers::saveAbsence(db.db(), absence).fault, AbsenceFault::None);
+    QCOMPARE(book::saveAbsence(db.db(), absence).fault, AbsenceFault::None);
     const book::HistoryCheck check = book::checkHistory(db.db());
     QVERIFY(check.ran);
     QVERIFY(!check.brokenAt);
@@ -291,9 +288,9 @@ void AbsenceWritesTest::failedWriteLeavesNoHistory()
     const QStringList before = stored(db);
     const int rows = historyCount(db);
 
-    QCOMPARE(registers::deleteAbsences(db.db(), {QString::number(kApril), u"63"_s}).fault, AbsenceFault::WriteFailed);
-    registers::Absence moved{false, QString::number(kApril), kAna, kGO, day("22.04.2024"), day("26.04.2024"), {}};
-    QCOMPARE(registers::saveAbsence(db.db(), moved).fault, AbsenceFault::WriteFailed);
+    QCOMPARE(book::deleteAbsences(db.db(), {QString::number(kApril), u"63"_s}).fault, AbsenceFault::WriteFailed);
+    book::Absence moved{false, QString::number(kApril), kAna, kGO, day("22.04.2024"), day("26.04.2024"), {}};
+    QCOMPARE(book::saveAbsence(db.db(), moved).fault, AbsenceFault::WriteFailed);
     ScriptedSeam::current().takeMessages();   // the database's own messages
     QCOMPARE(stored(db), before);
     QCOMPARE(historyCount(db), rows);

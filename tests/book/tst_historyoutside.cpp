@@ -6,13 +6,12 @@
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
-#include "book/absencewrites.h"
 #include "book/bookrecord.h"
 #include "book/bookupgrade.h"
 #include "book/closedmonths.h"
 #include "book/history.h"
 #include "book/historychain.h"
-#include "registers/otsustvadata.h"
+#include "book/otsustvadata.h"
 #include "shell/appcontext.h"
 #include "shell/backup.h"
 #include "shell/texts.h"
@@ -67,13 +66,13 @@ void prepare(const TempDatabase& db)
     book::BookEntry changed = entry(u"20240312"_s, 7);
     changed.id = u"2"_s;
     QCOMPARE(book::changeEntry(db.db(), changed).fault, book::WriteFault::None);
-    registers::Absence absence;
+    book::Absence absence;
     absence.vraboteniId = orvtest::kAna;
     absence.vidId = 51;
     absence.datumOd = QDate(2024, 3, 18);
     absence.datumDo = QDate(2024, 3, 19);
     absence.komentar = u"море"_s;
-    QCOMPARE(registers::saveAbsence(db.db(), absence).fault, registers::AbsenceFault::None);
+    QCOMPARE(book::saveAbsence(db.db(), absence).fault, book::AbsenceFault::None);
     QVERIFY(shell::makeBackup(db.db(), shell::BackupKind::ByHand, kFirstCopy).made());
     QCOMPARE(book::addEntry(db.db(), entry(u"20240410"_s, 8)).key, 3);
     QCOMPARE(book::closeMonth(db.db(), u"202403"_s, u"плата"_s, QDate(2024, 4, 20)).fault, book::CloseFault::None);
@@ -111,13 +110,8 @@ private Q_SLOTS:
     {
         ScriptedSeam::current().clear();
         shell::app().CUSER = u"марија"_s;
-        book::installAbsenceWriteHooks();
     }
-    void cleanup()
-    {
-        registers::setAbsenceWriteHooks({});
-        shell::app().CUSER.clear();
-    }
+    void cleanup() { shell::app().CUSER.clear(); }
 
     // Each edit made beside the program, and what the check reports of it (lines among its
     // report; "%seal" stands for March's seal).
@@ -239,12 +233,12 @@ private Q_SLOTS:
         QCOMPARE(seam.takeTexts(), QStringList{message});
         QCOMPARE(book::removeEntries(db.db(), {u"3"_s}).fault, book::WriteFault::Failed);
         QCOMPARE(seam.takeTexts(), QStringList{message});
-        registers::Absence absence;
+        book::Absence absence;
         absence.vraboteniId = orvtest::kAna;
         absence.vidId = 51;
         absence.datumOd = QDate(2024, 5, 20);
         absence.datumDo = QDate(2024, 5, 21);
-        QCOMPARE(registers::saveAbsence(db.db(), absence).fault, registers::AbsenceFault::WriteFailed);
+        QCOMPARE(book::saveAbsence(db.db(), absence).fault, book::AbsenceFault::WriteFailed);
         QCOMPARE(seam.takeTexts(), QStringList{message});
         QCOMPARE(book::closeMonth(db.db(), u"202404"_s, u"плата"_s, QDate(2024, 5, 2)).fault, book::CloseFault::WriteFailed);
         QVERIFY(seam.takeTexts().contains(message));

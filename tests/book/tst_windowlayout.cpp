@@ -16,7 +16,7 @@
 #include "registers/backups.h"
 #include "registers/datedays.h"
 #include "registers/korisnici.h"
-#include "registers/otsustva.h"
+#include "book/windows/otsustva.h"
 #include "registers/simpleforms.h"
 #include "registers/vraboteni.h"
 
@@ -51,7 +51,7 @@ const Opening kWindows[] = {
     {&registers::NERABOTNIDENOVI, "frmNerabotniDenovi"},
     {&registers::RELIGIIZAEDNICI, "frmSimpleForms"},
     {&registers::VIDOVIOTSUSTVA, "frmSimpleForms"},
-    {&registers::OTSUSTVA, "frmOtsustva"},
+    {&book::OTSUSTVA, "frmOtsustva"},
 };
 
 } // namespace

@@ -2,7 +2,8 @@
 // The list window frmOtsustva of the absences and its edit dialog frmOtsustvaChange. The list
 // shows the absences that share a day with the period of its pickers, of the employee of its
 // combo or of all; the dialog adds or changes one absence (employee, kind, first and last day,
-// remark) and refuses one that breaks a rule of registers/otsustvadata.h.
+// remark) and refuses one that breaks a rule of book/otsustvadata.h.
+#include "book/windows/layer.h"
 #include "gridtoolbar/listwindow.h"
 
 #include <QString>
@@ -12,7 +13,7 @@
 
 class QWidget;
 
-namespace registers {
+namespace book {
 
 // Opens the window from the main menu (once: an open window is left as it is).
 void OTSUSTVA();
@@ -27,4 +28,4 @@ gridtoolbar::ListWindowDef otsustvaWindow();
 std::optional<QString> editAbsence(QWidget* parent, const QStringList& row,
                                    const QString& employee = {});
 
-} // namespace registers
+} // namespace book

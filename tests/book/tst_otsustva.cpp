@@ -1,7 +1,8 @@
 // The absences: the rules of their save (the overlap above all), their list window with its
 // period and employee, their dialog, and the code table of their kinds.
-#include "registers/otsustva.h"
-#include "registers/otsustvadata.h"
+#include "book/windows/otsustva.h"
+#include "book/closedmonths.h"
+#include "book/otsustvadata.h"
 #include "registers/daysdatebox.h"
 #include "registers/simpleforms.h"
 #include "shell/appcontext.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -24,7 +24,7 @@
 using namespace Qt::StringLiterals;
 using gridtoolbar::ListWindow;
 using orvtest::ScriptedSeam;
-using registers::AbsenceFault;
+using book::AbsenceFault;
 using shell::T;
 
 Q_DECLARE_METATYPE(AbsenceFault)
@@ -154,7 +154,7 @@ private Q_SLOTS:
     void savedOutsideThePeriodIsShown();
     void dialogNeedsSomethingToChoose();
     void kindInUseIsNotDeleted();
-    void hooksRefuseAndRecord();
+    void writesKeepClosedMonthsAndHistory();
 
 private:
     std::unique_ptr<orvtest::TempDatabase> db;
@@ -220,7 +220,7 @@ void OtsustvaTest::saveRules()
     addPeople(*db);
     const QStringList before = storedAbsences();
 
-    registers::Absence absence;
+    book::Absence absence;
     absence.isNew = edited.isEmpty();
     absence.id = edited;
     if (employee)
@@ -230,7 +230,7 @@ void OtsustvaTest::saveRules()
     absence.datumOd = from;
     absence.datumDo = to;
     absence.komentar = u"ново"_s;
-    const registers::AbsenceOutcome outcome = registers::saveAbsence(db->db(), absence);
+    const book::AbsenceOutcome outcome = book::saveAbsence(db->db(), absence);
     QCOMPARE(outcome.fault, fault);
     QCOMPARE(outcome.message, message);
     QVERIFY(ScriptedSeam::current().messages.isEmpty());
@@ -258,7 +258,7 @@ void OtsustvaTest::listsThePeriod()
 {
     db = std::make_unique<orvtest::TempDatabase>();
     addPeople(*db);
-    registers::OTSUSTVA();
+    book::OTSUSTVA();
     ListWindow* window = absencesWindow();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), T.CTITOTSUSTVA);
@@ -268,29 +268,29 @@ void OtsustvaTest::listsThePeriod()
     QCOMPARE(window->control<registers::DaysDateBox>(u"txtOtsustvaDatum2"_s)->value(), QDate(year, 12, 31));
 
     setPeriod(window, day("01.07.2024"), day("31.08.2024"));
-    QCOMPARE(gridColumn(window, registers::kOtsId), (QStringList{u"101"_s, u"102"_s}));
-    QCOMPARE(gridColumn(window, registers::kOtsVraboten), (QStringList{u"Петровска Ана"_s, u"Јованов Борис"_s}));
-    QCOMPARE(gridColumn(window, registers::kOtsVid), (QStringList{u"Годишен одмор"_s, u"Боледување"_s}));
-    QCOMPARE(gridColumn(window, registers::kOtsDatumOd), (QStringList{u"10.07.2024"_s, u"01.08.2024"_s}));
-    QCOMPARE(gridColumn(window, registers::kOtsDatumDo), (QStringList{u"19.07.2024"_s, u"05.08.2024"_s}));
-    QCOMPARE(gridColumn(window, registers::kOtsKomentar), (QStringList{u"море"_s, QString()}));
-    for (int hidden : {registers::kOtsId, registers::kOtsVraboteniId, registers::kOtsVidId})
+    QCOMPARE(gridColumn(window, book::kOtsId), (QStringList{u"101"_s, u"102"_s}));
+    QCOMPARE(gridColumn(window, book::kOtsVraboten), (QStringList{u"Петровска Ана"_s, u"Јованов Борис"_s}));
+    QCOMPARE(gridColumn(window, book::kOtsVid), (QStringList{u"Годишен одмор"_s, u"Боледување"_s}));
+    QCOMPARE(gridColumn(window, book::kOtsDatumOd), (QStringList{u"10.07.2024"_s, u"01.08.2024"_s}));
+    QCOMPARE(gridColumn(window, book::kOtsDatumDo), (QStringList{u"19.07.2024"_s, u"05.08.2024"_s}));
+    QCOMPARE(gridColumn(window, book::kOtsKomentar), (QStringList{u"море"_s, QString()}));
+    for (int hidden : {book::kOtsId, book::kOtsVraboteniId, book::kOtsVidId})
         QVERIFY(window->grid()->isColumnHidden(hidden));
 
     // A period that touches one day of an absence shows it; one between them shows none.
     setPeriod(window, day("19.07.2024"), day("01.08.2024"));
-    QCOMPARE(gridColumn(window, registers::kOtsId), (QStringList{u"101"_s, u"102"_s}));
+    QCOMPARE(gridColumn(window, book::kOtsId), (QStringList{u"101"_s, u"102"_s}));
     setPeriod(window, day("20.07.2024"), day("31.07.2024"));
-    QVERIFY(gridColumn(window, registers::kOtsId).isEmpty());
+    QVERIFY(gridColumn(window, book::kOtsId).isEmpty());
 
     setPeriod(window, day("01.01.2024"), day("31.12.2024"));
     auto* combo = window->control<QComboBox>(u"cbOtsustvaVraboteniOpis"_s);
     QCOMPARE(combo->itemText(0), QString());
     QCOMPARE(combo->itemText(1), u"Јованов Борис-0202990450002"_s);
     combo->setCurrentIndex(1);
-    QCOMPARE(gridColumn(window, registers::kOtsId), (QStringList{u"102"_s}));
+    QCOMPARE(gridColumn(window, book::kOtsId), (QStringList{u"102"_s}));
     combo->setCurrentIndex(0);
-    QCOMPARE(gridColumn(window, registers::kOtsId), (QStringList{u"101"_s, u"102"_s}));
+    QCOMPARE(gridColumn(window, book::kOtsId), (QStringList{u"101"_s, u"102"_s}));
 }
 
 // Insert adds for the employee of the window's combo; a refusal keeps the dialog open and
@@ -299,7 +299,7 @@ void OtsustvaTest::windowAddsEditsAndRefuses()
 {
     db = std::make_unique<orvtest::TempDatabase>();
     addPeople(*db);
-    registers::OTSUSTVA();
+    book::OTSUSTVA();
     ListWindow* window = absencesWindow();
     QVERIFY(window);
     setPeriod(window, day("01.01.2024"), day("31.12.2024"));
@@ -327,7 +327,7 @@ void OtsustvaTest::windowAddsEditsAndRefuses()
     seam.dialogs.enqueue(typeAndConfirm({-1, 1, day("22.07.2024"), day("24.07.2024"), u"грип"_s}, &added));
     window->addRow();
     QVERIFY(!added.stayedOpen);
-    QCOMPARE(gridColumn(window, registers::kOtsDatumOd), (QStringList{u"10.07.2024"_s, u"22.07.2024"_s}));
+    QCOMPARE(gridColumn(window, book::kOtsDatumOd), (QStringList{u"10.07.2024"_s, u"22.07.2024"_s}));
     QCOMPARE(window->selectedRows(), QList<int>{1});
     QCOMPARE(storedAbsences().last(), u"103|1|12|20240722|20240724|грип"_s);
 
@@ -356,7 +356,7 @@ void OtsustvaTest::savedOutsideThePeriodIsShown()
 {
     db = std::make_unique<orvtest::TempDatabase>();
     addPeople(*db);
-    registers::OTSUSTVA();
+    book::OTSUSTVA();
     ListWindow* window = absencesWindow();
     QVERIFY(window);
     setPeriod(window, day("01.07.2024"), day("31.07.2024"));
@@ -370,7 +370,7 @@ void OtsustvaTest::savedOutsideThePeriodIsShown()
     QCOMPARE(window->control<registers::DaysDateBox>(u"txtOtsustvaDatum1"_s)->value(), day("01.07.2024"));
     QCOMPARE(window->control<registers::DaysDateBox>(u"txtOtsustvaDatum2"_s)->value(), day("03.01.2025"));
     QCOMPARE(window->control<QComboBox>(u"cbOtsustvaVraboteniOpis"_s)->currentIndex(), 0);
-    QCOMPARE(gridColumn(window, registers::kOtsId), (QStringList{u"101"_s, u"102"_s, u"103"_s}));
+    QCOMPARE(gridColumn(window, book::kOtsId), (QStringList{u"101"_s, u"102"_s, u"103"_s}));
     QCOMPARE(window->selectedRows(), QList<int>{2});
 }
 
@@ -380,11 +380,11 @@ void OtsustvaTest::dialogNeedsSomethingToChoose()
     db = std::make_unique<orvtest::TempDatabase>();
     db->exec(u"INSERT INTO Vraboteni (ID, Ime, Prezime, MaticenBroj, OdiNaRabota) VALUES (1, 'Ана', 'П', '1', 1)"_s);
     auto& seam = ScriptedSeam::current();
-    QVERIFY(!registers::editAbsence(nullptr, {}));
+    QVERIFY(!book::editAbsence(nullptr, {}));
     QCOMPARE(seam.takeTexts(), QStringList{T.CPORPRAZNIVIDOVIOTSUSTVA});
     db->exec(u"UPDATE Vraboteni SET OdiNaRabota = 0"_s);
     db->exec(u"INSERT INTO VidoviOtsustva (Sifra, Opis, Status) VALUES ('ГО', 'Годишен одмор', 1)"_s);
-    QVERIFY(!registers::editAbsence(nullptr, {}));
+    QVERIFY(!book::editAbsence(nullptr, {}));
     QCOMPARE(seam.takeTexts(), QStringList{T.CPORPRAZNAVRABOTENI});
     QVERIFY(seam.dialogNames.isEmpty());
 }
@@ -416,49 +416,46 @@ void OtsustvaTest::kindInUseIsNotDeleted()
     QCOMPARE(gridColumn(window, 1), (QStringList{u"БО"_s, u"ГО"_s}));
 }
 
-// The book's hooks: a span that touches a refused day is neither saved nor moved nor deleted,
-// whichever end touches it; every write passed is recorded with its row before and after, and
-// a delete of several goes whole or not at all.
-void OtsustvaTest::hooksRefuseAndRecord()
+// The writes keep the closed months and the history themselves, with nothing set up first: a
+// span that touches a closed day is neither saved nor moved nor deleted, whichever end touches
+// it; every write passed is one history row with its row before and after, and a delete of
+// several goes whole or not at all.
+void OtsustvaTest::writesKeepClosedMonthsAndHistory()
 {
     db = std::make_unique<orvtest::TempDatabase>();
     addPeople(*db);
-    QStringList records;
-    const auto text = [](const std::optional<registers::StoredAbsence>& a) {
-        return a ? QStringList{a->id, QString::number(a->vraboteniId), a->datumOd, a->datumDo}.join(u',') : u"-"_s;
+    // Every day up to 31.07.2024 is closed.
+    db->exec(u"INSERT INTO ZatvoreniMeseci (Mesec, Korisnik, Vreme, Pricina) "
+             "VALUES ('202407', 'ана', '2024-08-01 08:00:00', 'плата')"_s);
+    const auto records = [this] {
+        QStringList lines;
+        for (const QStringList& row : shell::SQL(db->db(), u"SELECT Dejstvie, Datum, VraboteniID, Pred, Potoa "
+                                                           "FROM IstorijaKniga ORDER BY ID"_s).rows)
+            lines << row.join(u' ');
+        return lines;
     };
-    // Every day up to 31.07.2024 is refused.
-    registers::setAbsenceWriteHooks(
-        {[](shell::Db*, const QString& from, const QString&) -> std::optional<QString> {
-             return from <= u"20240731"_s ? u"затворен"_s : QString();
-         },
-         [&](shell::Db*, const std::optional<registers::StoredAbsence>& before,
-             const std::optional<registers::StoredAbsence>& after) {
-             records << text(before) + u" > "_s + text(after);
-             return true;
-         }});
-    const auto restore = qScopeGuard([] { registers::setAbsenceWriteHooks({}); });
     const QStringList before = storedAbsences();
 
-    registers::Absence absence{true, {}, kBoris, kGO, day("30.07.2024"), day("31.07.2024"), {}};
-    QCOMPARE(registers::saveAbsence(db->db(), absence).message, u"затворен"_s);
+    book::Absence absence{true, {}, kBoris, kGO, day("30.07.2024"), day("31.07.2024"), {}};
+    const book::AbsenceOutcome closed = book::saveAbsence(db->db(), absence);
+    QCOMPARE(closed.fault, AbsenceFault::Closed);
+    QCOMPARE(closed.message, book::closedMonthMessage(u"202407"_s));
     absence.datumOd = day("10.08.2024");
     absence.datumDo = day("12.08.2024");
-    const registers::AbsenceOutcome added = registers::saveAbsence(db->db(), absence);
+    const book::AbsenceOutcome added = book::saveAbsence(db->db(), absence);
     QCOMPARE(added.fault, AbsenceFault::None);
     // Ана's July leave may not move out of July: the days it leaves are refused too.
-    registers::Absence moved{false, QString::number(kAnaJuly), kAna, kGO, day("10.09.2024"), day("12.09.2024"), {}};
-    QCOMPARE(registers::saveAbsence(db->db(), moved).fault, AbsenceFault::Closed);
+    book::Absence moved{false, QString::number(kAnaJuly), kAna, kGO, day("10.09.2024"), day("12.09.2024"), {}};
+    QCOMPARE(book::saveAbsence(db->db(), moved).fault, AbsenceFault::Closed);
     // The August one, first of the keys, would go; the July one refuses both.
-    QCOMPARE(registers::deleteAbsences(db->db(), {QString::number(kBorisAugust), QString::number(kAnaJuly)}).fault,
+    QCOMPARE(book::deleteAbsences(db->db(), {QString::number(kBorisAugust), QString::number(kAnaJuly)}).fault,
              AbsenceFault::Closed);
     QCOMPARE(storedAbsences(), before + QStringList{added.key + u"|2|11|20240810|20240812|"_s});
-    QCOMPARE(registers::deleteAbsences(db->db(), {QString::number(kBorisAugust), added.key}).fault, AbsenceFault::None);
+    QCOMPARE(book::deleteAbsences(db->db(), {QString::number(kBorisAugust), added.key}).fault, AbsenceFault::None);
     QCOMPARE(storedAbsences(), QStringList{before.first()});
-    QCOMPARE(records, (QStringList{u"- > "_s + added.key + u",2,20240810,20240812"_s,
-                                   u"102,2,20240801,20240805 > -"_s,
-                                   added.key + u",2,20240810,20240812 > -"_s}));
-    QVERIFY(ScriptedSeam::current().messages.isEmpty());
+    QCOMPARE(records(), (QStringList{u"OTSUSTVODODADENO 20240810 2  "_s + added.key + u"|2|11|20240810|20240812|"_s,
+                                     u"OTSUSTVOIZBRISANO 20240801 2 102|2|12|20240801|20240805| "_s,
+                                     u"OTSUSTVOIZBRISANO 20240810 2 "_s + added.key + u"|2|11|20240810|20240812| "_s}));
 }
 
 ORV_TEST(OtsustvaTest)

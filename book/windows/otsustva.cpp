@@ -1,4 +1,4 @@
-#include "registers/otsustva.h"
+#include "book/windows/otsustva.h"
 
 #include "gridtoolbar/windowcontrols.h"
 #include "platform/controls.h"
@@ -7,7 +7,7 @@
 #include "platform/uisettings.h"
 #include "registers/daysdatebox.h"
 #include "registers/employeefilter.h"
-#include "registers/otsustvadata.h"
+#include "book/otsustvadata.h"
 #include "registers/periodpickers.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
@@ -25,8 +25,10 @@
 
 #include <limits>
 
-namespace registers {
+namespace book {
 
+using registers::DaysDateBox;
+using registers::PeriodPickers;
 using shell::T;
 
 namespace {
@@ -213,7 +215,7 @@ struct AbsenceListControls {
 std::optional<qint64> chosenEmployee(const AbsenceListControls& controls)
 {
     bool ok = false;
-    const qint64 key = chosenEmployeeKey(controls.employee).toLongLong(&ok);
+    const qint64 key = registers::chosenEmployeeKey(controls.employee).toLongLong(&ok);
     return ok ? std::optional<qint64>(key) : std::nullopt;
 }
 
@@ -221,14 +223,14 @@ AbsenceListControls makeControls(gridtoolbar::ListWindow& window)
 {
     const int year = QDate::currentDate().year();
     AbsenceListControls c;
-    c.period = addPeriodPickers(window,
+    c.period = registers::addPeriodPickers(window,
                                 {QStringLiteral("lblOtsustvaDatum1"), QStringLiteral("txtOtsustvaDatum1"),
                                  QStringLiteral("lblOtsustvaDatum2"), QStringLiteral("txtOtsustvaDatum2")},
                                 QDate(year, 1, 1), QDate(year, 12, 31));
-    QList<EmployeeItem> items;
+    QList<registers::EmployeeItem> items;
     for (const QStringList& row : employeeRows(false))
         items.append({row.value(0), row.value(1), shell::comboItemText(row)});
-    c.employee = addEmployeeFilter(window,
+    c.employee = registers::addEmployeeFilter(window,
                                    {QStringLiteral("lblOtsustvaVraboteniOpis"), {520, 10, 100, 20},
                                     QStringLiteral("cbOtsustvaVraboteniOpis"), {620, 10, 300, 20}},
                                    items, 0);
@@ -340,4 +342,4 @@ void OTSUSTVA()
     gridtoolbar::openListWindow(otsustvaWindow(), shell::frmMain());
 }
 
-} // namespace registers
+} // namespace book

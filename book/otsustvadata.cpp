@@ -1,9 +1,13 @@
-#include "registers/otsustvadata.h"
+#include "book/otsustvadata.h"
 
+#include "book/closedmonths.h"
+#include "book/history.h"
 #include "shell/db.h"
 #include "shell/texts.h"
 
-namespace registers {
+#include <array>
+
+namespace book {
 
 using shell::T;
 
@@ -35,12 +39,6 @@ QString dotted(const char* column)
     return QStringLiteral("SUBSTR(%1,7,2) || '.' || SUBSTR(%1,5,2) || '.' || SUBSTR(%1,1,4)").arg(c);
 }
 
-AbsenceWriteHooks& hooks()
-{
-    static AbsenceWriteHooks installed;
-    return installed;
-}
-
 // The stored row of a key; none when there is no such row or the query failed (unread).
 struct StoredRead {
     bool ran = false;
@@ -62,29 +60,54 @@ StoredRead storedAbsence(shell::Db* db, const QString& key)
                                 v.value(4), v.value(5)}};
 }
 
-// The hooks' refusal of a span; a fault of Closed with its message, Unread, or None.
+// A span that touches a closed month: a fault of Closed with the month's message, Unread, or None.
 AbsenceOutcome refusalOf(shell::Db* db, const QString& from, const QString& to)
 {
-    if (!hooks().refusal)
-        return {};
-    const std::optional<QString> message = hooks().refusal(db, from, to);
-    if (!message)
+    const MonthCheck check = checkOpenPeriod(db, from, to);
+    if (check.fault == MonthFault::Unread)
         return {AbsenceFault::Unread, {}, {}};
-    if (!message->isEmpty())
-        return refused(AbsenceFault::Closed, *message);
+    if (check.fault == MonthFault::Closed)
+        return refused(AbsenceFault::Closed, check.message);
     return {};
 }
 
+// An absence's values as the history keeps them: ID, VraboteniID, VidoviOtsustvaID, DatumOd,
+// DatumDo and Komentar, joined as an entry's image is.
+QByteArray absenceImage(const StoredAbsence& a)
+{
+    const std::array<QByteArray, 6> values{a.id.toUtf8(), QByteArray::number(a.vraboteniId),
+                                           QByteArray::number(a.vidId), a.datumOd.toUtf8(),
+                                           a.datumDo.toUtf8(), a.komentar.toUtf8()};
+    const std::array<QByteArrayView, 6> views{values[0], values[1], values[2], values[3], values[4], values[5]};
+    return storedImage(views);
+}
+
+// Records one change as a row of the history: the row before it (none for an add) and after it
+// (none for a delete). The row is told apart from an entry's by its action and by having no
+// entry key, so the history check walks it in the chain and never compares it with the book's
+// entries. False when the database refused (its message shown).
 bool recorded(shell::Db* db, const std::optional<StoredAbsence>& before, const std::optional<StoredAbsence>& after)
 {
-    return !hooks().record || hooks().record(db, before, after);
+    if (!before && !after)
+        return true;
+    HistoryWriter history(db);
+    if (!history.ok())
+        return false;
+    const StoredAbsence& now = after ? *after : *before;
+    HistoryRow row;
+    row.action = !before ? kActionAbsenceAdded : !after ? kActionAbsenceDeleted : kActionAbsenceChanged;
+    row.datum = now.datumOd.toUtf8();
+    row.vraboteniId = now.vraboteniId;
+    row.pred = before ? absenceImage(*before) : QByteArray();
+    row.potoa = after ? absenceImage(*after) : QByteArray();
+    return history.write(row);
 }
 
 } // namespace
 
-void setAbsenceWriteHooks(AbsenceWriteHooks installed)
+QString absenceColumns()
 {
-    hooks() = std::move(installed);
+    return QStringLiteral("ID, VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo, Komentar");
 }
 
 std::optional<QString> overlappingAbsence(shell::Db* db, qint64 employeeId, const QDate& from,
@@ -228,4 +251,4 @@ QList<QStringList> loadAbsences(shell::Db* db, const QDate& from, const QDate& t
     return shell::SQL(db, statement, values).rows;
 }
 
-} // namespace registers
+} // namespace book

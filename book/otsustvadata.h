@@ -10,12 +10,11 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace shell { class Db; }
 
-namespace registers {
+namespace book {
 
 // Where a row of the absences' list holds its values.
 inline constexpr int kOtsId = 0;
@@ -49,20 +48,9 @@ struct StoredAbsence {
     QString datumOd, datumDo;
     QString komentar;
 };
-
-// What the book adds to every write of an absence, inside the write's own transaction: the
-// refusal of days it no longer lets change (a closed month) and the record of the change (its
-// history). Set once at start; without it an absence is written alone.
-struct AbsenceWriteHooks {
-    // The refusal of a write that touches the days from..to (compact): its message; an empty
-    // text lets it pass; nullopt when the check could not be read (its message shown).
-    std::function<std::optional<QString>(shell::Db*, const QString& from, const QString& to)> refusal;
-    // Records one change: the row before it (none for an add) and after it (none for a
-    // delete); false when the database refused (its message shown).
-    std::function<bool(shell::Db*, const std::optional<StoredAbsence>& before,
-                       const std::optional<StoredAbsence>& after)> record;
-};
-void setAbsenceWriteHooks(AbsenceWriteHooks hooks);
+// The columns of Otsustva an absence's history image holds, in its order (ID, VraboteniID,
+// VidoviOtsustvaID, DatumOd, DatumDo, Komentar), for a query whose row storedImage joins.
+QString absenceColumns();
 
 // Why a save did not happen, in the order the checks run.
 enum class AbsenceFault {
@@ -85,13 +73,14 @@ struct AbsenceOutcome {
     QString message;   // the refusal to show; empty when none is due
 };
 
-// The checks in order, then the insert or the update, in one transaction with the hooks'
-// refusal and record; nothing is written unless every check passed. Shows nothing but a
-// database error: the dialog shows the refusal.
+// The checks in order, then the insert or the update, in one transaction with its row of the
+// history; a span that touches a closed month (or a change that leaves one) is refused with the
+// month's message. Nothing is written unless every check passed. Shows nothing but a database
+// error: the dialog shows the refusal.
 AbsenceOutcome saveAbsence(shell::Db* db, const Absence& absence);
 
-// Deletes the absences of the keys in one transaction: all of them, or none when the hooks
-// refuse one of them (the outcome's message) or a statement fails.
+// Deletes the absences of the keys in one transaction with a history row each: all of them, or
+// none when one of them touches a closed month (the outcome's message) or a statement fails.
 AbsenceOutcome deleteAbsences(shell::Db* db, const QStringList& keys);
 
 // The key of another absence of the employee that shares a day with from..to (the absence of
@@ -105,4 +94,4 @@ std::optional<QString> overlappingAbsence(shell::Db* db, qint64 employeeId, cons
 QList<QStringList> loadAbsences(shell::Db* db, const QDate& from, const QDate& to,
                                 std::optional<qint64> employeeId);
 
-} // namespace registers
+} // namespace book
