@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ./build.sh run    build the program, install it into ./run through the installer's steps and start it there
 # ./build.sh test   build with sanitizers and run every test through CTest
+# ./build.sh tsan   build the book's tests with ThreadSanitizer and run those of the history
 # ./build.sh bench  build optimised and print the benchmark figures
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -23,12 +24,12 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
-configure_and_build() {   # dir, build type, extra cmake args...
+configure_and_build() {   # dir, build type, extra cmake args...; ORV_TARGET: one target only
     local dir=$1 type=$2; shift 2
     # ccache, where the machine has it, makes a rebuild in a second folder cheap.
     command -v ccache >/dev/null && set -- -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache "$@"
     cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$dir" -j"$(nproc)"
+    cmake --build "$dir" -j"$(nproc)" ${ORV_TARGET:+--target "$ORV_TARGET"}
 }
 
 case "${1:-}" in
@@ -57,6 +58,15 @@ test)
     cd "$top/build-test"
     ctest --output-on-failure -j"$(nproc)"
     ;;
+tsan)
+    install_missing
+    ORV_TARGET=tst_book configure_and_build "$top/build-tsan" Debug -DORV_TSAN=ON
+    export QT_QPA_PLATFORM=offscreen
+    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+    cd "$top/build-tsan"
+    # The history check's worker thread: its tests, the chain and the check in batches.
+    ctest --output-on-failure -j"$(nproc)" -R '^book\.History'
+    ;;
 bench)
     install_missing
     configure_and_build "$top/build-bench" Release
@@ -74,7 +84,7 @@ bench)
     fi
     ;;
 *)
-    echo "usage: $0 run|test|bench" >&2
+    echo "usage: $0 run|test|tsan|bench" >&2
     exit 2
     ;;
 esac

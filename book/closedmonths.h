@@ -15,6 +15,8 @@
 //
 // Run it inside the write's own transaction, so that the month cannot close in between. A
 // database without the table ZatvoreniMeseci has no closed month.
+#include "platform/clock.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -99,7 +101,7 @@ QString monthNotEnded(const QString& month, const QDate& today);
 // Closes month (the next in order, ended before today) for reason, as the logged-in user, with
 // its history row, in one transaction. The caller shows the message.
 CloseOutcome closeMonth(shell::Db* db, const QString& month, const QString& reason,
-                        const QDate& today = QDate::currentDate());
+                        const QDate& today = platform::today());
 // Reopens month (the latest closed one), with its history row, in one transaction.
 CloseOutcome reopenMonth(shell::Db* db, const QString& month, const QString& reason);
 

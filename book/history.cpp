@@ -2,6 +2,7 @@
 
 #include "book/bookrecord.h"
 #include "book/historychain.h"
+#include "platform/clock.h"
 #include "platform/messages.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
@@ -232,7 +233,7 @@ QString readableImage(const QString& image, const QString& action, const QHash<Q
 
 QByteArray historyTime()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    return platform::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/faulthandler.h"
 
+#include "platform/clock.h"
 #include "platform/seam.h"
 
 #include <QDateTime>
@@ -16,7 +17,7 @@ void recordFault(const QString& description)
     QFile log(QStringLiteral("ErrorLog.Htm"));
     if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
         QTextStream out(&log);
-        out << "<p><b>" << QDateTime::currentDateTime().toString(Qt::ISODate).toHtmlEscaped()
+        out << "<p><b>" << platform::now().toString(Qt::ISODate).toHtmlEscaped()
             << "</b><br>\n" << description.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>\n"))
             << "</p>\n";
     }

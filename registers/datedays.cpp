@@ -1,5 +1,6 @@
 #include "registers/datedays.h"
 
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
@@ -155,7 +156,7 @@ std::optional<QString> editDateDay(const DateDaysKind& kind, bool isNew, const Q
     DateDay day;
     day.isNew = isNew;
     if (isNew) {
-        day.datum = QDate::currentDate();
+        day.datum = platform::today();
     } else {
         day.id = row.value(kId);
         day.datum = platform::textToDate(row.value(kDatum));

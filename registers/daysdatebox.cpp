@@ -1,5 +1,6 @@
 #include "registers/daysdatebox.h"
 
+#include "platform/clock.h"
 #include "platform/uisettings.h"
 
 #include <QCalendarWidget>
@@ -43,7 +44,7 @@ bool DaysDateBox::isEmpty() const
 void DaysDateBox::stepBy(int steps)
 {
     if (isEmpty()) {
-        setDate(QDate::currentDate());
+        setDate(platform::today());
         return;
     }
     QDateEdit::stepBy(steps);
@@ -68,7 +69,7 @@ void DaysDateBox::keyPressEvent(QKeyEvent* event)
     // Typing a digit into the blank starts from today with the day selected, so the digits
     // overwrite the day as they would in a filled box.
     if (isEmpty() && !typed.isEmpty() && typed.at(0).isDigit()) {
-        setDate(QDate::currentDate());
+        setDate(platform::today());
         setCurrentSection(QDateTimeEdit::DaySection);
         lineEdit()->setSelection(0, 2);
     }
@@ -84,7 +85,7 @@ bool DaysDateBox::eventFilter(QObject* watched, QEvent* event)
 {
     // The calendar of an empty box opens on this month, not on the stand-in's September 1752.
     if (watched == calendarWidget() && event->type() == QEvent::Show && isEmpty()) {
-        const QDate today = QDate::currentDate();
+        const QDate today = platform::today();
         calendarWidget()->setCurrentPage(today.year(), today.month());
     }
     return QDateEdit::eventFilter(watched, event);

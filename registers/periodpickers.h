@@ -3,6 +3,7 @@
 // the top left; a change of either reloads the list. The report windows and the absences
 // share them.
 #include "gridtoolbar/listwindow.h"
+#include "platform/clock.h"
 
 #include <QDate>
 #include <QString>
@@ -25,6 +26,6 @@ struct PeriodPickers {
 
 // The pickers on from and to (both today unless given).
 PeriodPickers addPeriodPickers(gridtoolbar::ListWindow& window, const PeriodNames& names,
-                               QDate from = QDate::currentDate(), QDate to = QDate::currentDate());
+                               QDate from = platform::today(), QDate to = platform::today());
 
 } // namespace registers

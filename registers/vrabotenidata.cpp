@@ -2,6 +2,7 @@
 // personal number, and the photo copied into the program's own folder.
 #include "registers/vrabotenidata.h"
 
+#include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/uisettings.h"
 #include "shell/db.h"
@@ -109,7 +110,7 @@ QString copyPhoto(const QString& chosenPath)
         return {};
     }
     const QString readable = readableName(chosenPath);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+    const QString stamp = platform::now().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
     // QFile::copy never replaces a file: a name already taken, also by a photo copied a moment
     // ago, moves on to the next number.
     for (int n = 1; n <= 1000; ++n) {

@@ -7,6 +7,8 @@
 // (at the day's first start, before a generation), "Orvitane-2027-03-15-0930-rachna.db" by
 // hand (also the copy of the data that a restore replaces); a second copy in the same minute
 // adds "-2", "-3"... after the time. Only automatic copies are ever removed, oldest first.
+#include "platform/clock.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -50,7 +52,7 @@ struct BackupOutcome {
 // Makes a copy of the connection's database now and, after an automatic one, removes the
 // automatic copies beyond the number kept (the settings' count). Shows nothing; a copy that
 // failed leaves no file under a copy's name.
-BackupOutcome makeBackup(Db* db, BackupKind kind, const QDateTime& now = QDateTime::currentDateTime());
+BackupOutcome makeBackup(Db* db, BackupKind kind, const QDateTime& now = platform::now());
 
 // Removes the oldest automatic copies of the folder until keep of them are left; copies made
 // by hand stay. Gives the files removed.
@@ -61,7 +63,7 @@ bool hasAutomaticCopyOf(const QString& folder, QDate day);
 
 // The day's copy at start: made when the folder holds no automatic copy of today. A failure is
 // shown; the start goes on, so the data stay reachable, also to restore them.
-void dailyBackup(Db* db, const QDateTime& now = QDateTime::currentDateTime());
+void dailyBackup(Db* db, const QDateTime& now = platform::now());
 
 // The copy before a write that cannot be taken back (a generation). False when it failed, after
 // one box that says why and then refusal (what does not happen): the write must not go on.

@@ -1,6 +1,7 @@
 #include "book/windows/closedmonthswindow.h"
 
 #include "book/windows/izvcommon.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
@@ -42,7 +43,7 @@ void closeNext(gridtoolbar::ListWindow& window)
     }
     const QString month = *next;
     // A month under way is refused before its dialog asks why.
-    if (const QString notEnded = monthNotEnded(month, QDate::currentDate()); !notEnded.isEmpty()) {
+    if (const QString notEnded = monthNotEnded(month, platform::today()); !notEnded.isEmpty()) {
         platform::MsgInfo(notEnded, T.CPORGRESKA);
         return;
     }

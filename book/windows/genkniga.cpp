@@ -6,6 +6,7 @@
 #include "book/bookgrid.h"
 #include "book/knigaschema.h"
 #include "gridtoolbar/windowcontrols.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "platform/uisettings.h"
@@ -52,7 +53,7 @@ QDateEdit* addDatePicker(QWidget* window, const QString& name, platform::Box at,
     // A date is taken when it is finished (Enter, leaving the box, the calendar, the arrows),
     // not at every digit typed: a half-typed year would rebuild a preview of centuries.
     picker->setKeyboardTracking(false);
-    picker->setDate(QDate::currentDate());
+    picker->setDate(platform::today());
     picker->setToolTip(toolTip);
     picker->setAccessibleName(platform::accessibleFromLabel(label));
     return picker;

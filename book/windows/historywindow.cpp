@@ -5,6 +5,7 @@
 #include "book/historychain.h"
 #include "book/windows/izvcommon.h"
 #include "book/windows/izvpodenovi.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/messages.h"
 #include "platform/waitwindow.h"
@@ -80,7 +81,7 @@ void PROVERI()
 HistoryControls makeControls(gridtoolbar::ListWindow& window)
 {
     // The month under way, whose changes a clerk looks at first; set before the window loads.
-    const QDate today = QDate::currentDate();
+    const QDate today = platform::today();
     ReportControls c = addReportFilter(
         window,
         {QStringLiteral("lblIstorijaKnigaDatum1"), QStringLiteral("txtIstorijaKnigaDatum1"),

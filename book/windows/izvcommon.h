@@ -6,6 +6,7 @@
 #include "book/windows/layer.h"
 #include "book/printbook.h"
 #include "gridtoolbar/windowcontrols.h"
+#include "platform/clock.h"
 #include "registers/employeefilter.h"
 #include "registers/periodpickers.h"
 
@@ -65,7 +66,7 @@ RowCount addRowCount(gridtoolbar::ListWindow& window, const QString& caption);
 // filter most report windows open with, as the start of their controls.
 ReportControls addReportFilter(gridtoolbar::ListWindow& window, const PeriodNames& period,
                                const ComboNames& employee, const QString& countCaption,
-                               QDate from = QDate::currentDate(), QDate to = QDate::currentDate());
+                               QDate from = platform::today(), QDate to = platform::today());
 
 // A button with the 24-pixel image left of its caption.
 QPushButton* addReportButton(gridtoolbar::ListWindow& window, const QString& name,

@@ -6,6 +6,7 @@
 #include "book/bookgrid.h"
 #include "book/windows/kniga.h"
 #include "book/knigasave.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
@@ -284,7 +285,7 @@ void EntryDialog::fill(const QStringList& row)
     // The starting values: today and the first shift for a new entry; the row's cells otherwise.
     QString employeeKey;
     if (adding_) {
-        datum_->setValue(QDate::currentDate());
+        datum_->setValue(platform::today());
         smena_->button(1)->setChecked(true);
     } else {
         loaded_ = gridRowEntry(row);

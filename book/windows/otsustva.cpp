@@ -1,6 +1,7 @@
 #include "book/windows/otsustva.h"
 
 #include "gridtoolbar/windowcontrols.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
@@ -146,8 +147,8 @@ void AbsenceDialog::fill(const QStringList& row, const QString& employee)
     QString kind;
     QString person = employee;
     if (isNew_) {
-        datumOd_->setValue(QDate::currentDate());
-        datumDo_->setValue(QDate::currentDate());
+        datumOd_->setValue(platform::today());
+        datumDo_->setValue(platform::today());
     } else {
         id_ = row.value(kOtsId);
         person = row.value(kOtsVraboteniId);
@@ -221,7 +222,7 @@ std::optional<qint64> chosenEmployee(const AbsenceListControls& controls)
 
 AbsenceListControls makeControls(gridtoolbar::ListWindow& window)
 {
-    const int year = QDate::currentDate().year();
+    const int year = platform::today().year();
     AbsenceListControls c;
     c.period = registers::addPeriodPickers(window,
                                 {QStringLiteral("lblOtsustvaDatum1"), QStringLiteral("txtOtsustvaDatum1"),

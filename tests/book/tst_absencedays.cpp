@@ -3,6 +3,7 @@
 #include "book/absencetotals.h"
 #include "book/daykind.h"
 #include "book/genknigadata.h"
+#include "book/knigasave.h"
 #include "book/windows/knigachange.h"
 #include "gridtoolbar/liststate.h"
 #include "registers/daysdatebox.h"
@@ -116,6 +117,8 @@ private Q_SLOTS:
     void withoutTheTables();
     void entryDialogOnAnAbsence();
     void entryDialogOnASundayOfAnAbsence();
+    void saveAsksOnAnAbsence_data();
+    void saveAsksOnAnAbsence();
     void dayCounts_data();
     void dayCounts();
     void workingDayCounts_data();
@@ -311,6 +314,51 @@ void AbsenceDaysTest::entryDialogOnASundayOfAnAbsence()
     QCOMPARE(label, T.CVALUELBLNEDELA);
     QCOMPARE(stored(db.db()), (QList<QStringList>{{u"20240310"_s, u"11"_s, u"0"_s, u"8"_s, u""_s}}));
     QVERIFY(ScriptedSeam::current().messages.isEmpty());
+}
+
+// The save asks before it writes work on a day of absence, whatever part of the hours holds
+// it: whole hours, minutes alone, minutes of another category; a No writes nothing. An entry
+// of no work, or a day outside the absence, is saved without a question.
+void AbsenceDaysTest::saveAsksOnAnAbsence_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("arrival");
+    QTest::addColumn<QString>("departure");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("whole hours") << march(6) << u"08:00"_s << u"16:00"_s << 0 << 8 << 0 << true;
+    QTest::newRow("minutes alone") << march(6) << u"08:00"_s << u"08:30"_s << 0 << 0 << 30 << true;
+    QTest::newRow("minutes of night work") << march(6) << u"22:00"_s << u"22:45"_s << 3 << 0 << 45 << true;
+    QTest::newRow("hours and minutes") << march(26) << u"08:00"_s << u"09:15"_s << 0 << 1 << 15 << true;
+    QTest::newRow("no work") << march(6) << u"00:00"_s << u"00:00"_s << 0 << 0 << 0 << false;
+    QTest::newRow("minutes outside the absence") << march(13) << u"08:00"_s << u"08:30"_s << 0 << 0 << 30 << false;
+}
+
+void AbsenceDaysTest::saveAsksOnAnAbsence()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, arrival);
+    QFETCH(QString, departure);
+    QFETCH(int, category);
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(bool, asked);
+    TempDatabase db;
+    addAbsences(db);
+    book::EntryForm form;
+    form.date = date;
+    form.vraboteniId = kAna;
+    form.pocetok = arrival;
+    form.kraj = departure;
+    form.categories[size_t(category)] = {hours, minutes};
+    auto& seam = ScriptedSeam::current();
+    if (asked)
+        seam.answers.enqueue(false);
+    const book::EntrySaveOutcome saved = book::KNIGASAVE(db.db(), form);
+    QCOMPARE(saved.fault, asked ? book::SaveFault::AbsenceDeclined : book::SaveFault::None);
+    QCOMPARE(stored(db.db()).size(), asked ? 0 : 1);
 }
 
 void AbsenceDaysTest::dayCounts_data()

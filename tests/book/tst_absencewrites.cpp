@@ -145,6 +145,8 @@ private Q_SLOTS:
     void deleteRefusedInAClosedMonth();
     void historyRowPerChange();
     void failedWriteLeavesNoHistory();
+    void writeChecksItsMonths_data();
+    void writeChecksItsMonths();
 };
 
 void AbsenceWritesTest::dialogRefusedInAClosedMonth_data()
@@ -294,6 +296,67 @@ void AbsenceWritesTest::failedWriteLeavesNoHistory()
     ScriptedSeam::current().takeMessages();   // the database's own messages
     QCOMPARE(stored(db), before);
     QCOMPARE(historyCount(db), rows);
+}
+
+// The absences' own write checks the days an absence leaves and those it takes, and refuses
+// every write when the closed months cannot be read, without the dialog that asks first.
+void AbsenceWritesTest::writeChecksItsMonths_data()
+{
+    QTest::addColumn<int>("write");           // 0 add, 1 change, 2 delete
+    QTest::addColumn<qint64>("edited");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<bool>("monthsUnread");   // the read of the closed months fails
+    QTest::addColumn<AbsenceFault>("fault");
+    QTest::newRow("add into the closed month") << 0 << qint64(0) << day("30.03.2024") << day("02.04.2024") << false
+                                               << AbsenceFault::Closed;
+    QTest::newRow("add into the open month") << 0 << qint64(0) << day("01.05.2024") << day("03.05.2024") << false
+                                             << AbsenceFault::None;
+    QTest::newRow("change out of the closed month") << 1 << kMarch << day("08.04.2024") << day("12.04.2024") << false
+                                                    << AbsenceFault::Closed;
+    QTest::newRow("change into the closed month") << 1 << kApril << day("31.03.2024") << day("05.04.2024") << false
+                                                  << AbsenceFault::Closed;
+    QTest::newRow("delete in the closed month") << 2 << kMarch << QDate() << QDate() << false << AbsenceFault::Closed;
+    QTest::newRow("add, months unread") << 0 << qint64(0) << day("01.05.2024") << day("03.05.2024") << true
+                                        << AbsenceFault::Unread;
+    QTest::newRow("change, months unread") << 1 << kApril << day("16.04.2024") << day("19.04.2024") << true
+                                           << AbsenceFault::Unread;
+    QTest::newRow("delete, months unread") << 2 << kApril << QDate() << QDate() << true << AbsenceFault::Unread;
+}
+
+void AbsenceWritesTest::writeChecksItsMonths()
+{
+    QFETCH(int, write);
+    QFETCH(qint64, edited);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(bool, monthsUnread);
+    QFETCH(AbsenceFault, fault);
+    TempDatabase db;
+    prepare(db);
+    if (monthsUnread)   // the table is there, but its query fails
+        db.exec(u"ALTER TABLE ZatvoreniMeseci RENAME COLUMN Mesec TO Drugo"_s);
+    const QStringList before = stored(db);
+    const int rows = historyCount(db);
+    book::AbsenceOutcome outcome;
+    if (write == 2) {
+        outcome = book::deleteAbsences(db.db(), {QString::number(edited)});
+    } else {
+        const book::Absence absence{write == 0, edited ? QString::number(edited) : QString(), kAna, kGO, from,
+                                         to, u"x"_s};
+        outcome = book::saveAbsence(db.db(), absence);
+    }
+    QCOMPARE(outcome.fault, fault);
+    if (fault == AbsenceFault::Closed)
+        QCOMPARE(outcome.message, u"Месецот 03.2024 е затворен."_s);
+    if (monthsUnread)   // the database's own message of the failed read
+        QVERIFY(!ScriptedSeam::current().takeTexts().isEmpty());
+    if (fault == AbsenceFault::None) {
+        QCOMPARE(historyCount(db), rows + 1);
+    } else {
+        QCOMPARE(stored(db), before);
+        QCOMPARE(historyCount(db), rows);
+    }
 }
 
 ORV_TEST(AbsenceWritesTest)

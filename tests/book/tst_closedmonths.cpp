@@ -231,6 +231,82 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The write itself checks both days of a change, and refuses every write when the closed
+    // months cannot be read, whichever caller asks: the entry dialog's add and change, the
+    // book's delete, the generation's inserter. Entry 1 lies in March, which is closed; entry
+    // 3 in April. Nothing is written unless it is let through.
+    void writeChecksItsMonths_data()
+    {
+        QTest::addColumn<QString>("write");       // add, change, delete, generate
+        QTest::addColumn<QString>("id");          // the entry changed or deleted
+        QTest::addColumn<QString>("datum");       // the day written
+        QTest::addColumn<bool>("monthsUnread");   // the read of the closed months fails
+        QTest::addColumn<int>("fault");           // book::WriteFault
+        const int closed = int(book::WriteFault::ClosedMonth), failed = int(book::WriteFault::Failed),
+                  none = int(book::WriteFault::None);
+        QTest::newRow("add into the closed month") << u"add"_s << QString() << u"20240320"_s << false << closed;
+        QTest::newRow("add into the open month") << u"add"_s << QString() << u"20240411"_s << false << none;
+        QTest::newRow("change out of the closed month") << u"change"_s << u"1"_s << u"20240412"_s << false << closed;
+        QTest::newRow("change into the closed month") << u"change"_s << u"3"_s << u"20240320"_s << false << closed;
+        QTest::newRow("change within the open month") << u"change"_s << u"3"_s << u"20240415"_s << false << none;
+        QTest::newRow("delete in the closed month") << u"delete"_s << u"1"_s << QString() << false << closed;
+        QTest::newRow("delete in the open month") << u"delete"_s << u"3"_s << QString() << false << none;
+        QTest::newRow("generate into the closed month") << u"generate"_s << QString() << u"20240320"_s << false << closed;
+        QTest::newRow("generate into the open month") << u"generate"_s << QString() << u"20240411"_s << false << none;
+        QTest::newRow("add, months unread") << u"add"_s << QString() << u"20240411"_s << true << failed;
+        QTest::newRow("change, months unread") << u"change"_s << u"3"_s << u"20240415"_s << true << failed;
+        QTest::newRow("delete, months unread") << u"delete"_s << u"3"_s << QString() << true << failed;
+        QTest::newRow("generate, months unread") << u"generate"_s << QString() << u"20240411"_s << true << failed;
+    }
+    void writeChecksItsMonths()
+    {
+        QFETCH(QString, write);
+        QFETCH(QString, id);
+        QFETCH(QString, datum);
+        QFETCH(bool, monthsUnread);
+        QFETCH(int, fault);
+        TempDatabase db;
+        orvtest::addBookPeople(db);
+        orvtest::addBookEntries(db);
+        db.exec(u"INSERT INTO Kniga (ID, Datum, Pocetok, Kraj, VraboteniID) VALUES (3, '20240410', '08:00', '16:00', 11)"_s);
+        QCOMPARE(book::closeMonth(db.db(), u"202403"_s, u"плата"_s).fault, CloseFault::None);
+        if (monthsUnread)   // the table is there, but its query fails
+            db.exec(u"ALTER TABLE ZatvoreniMeseci RENAME COLUMN Mesec TO Drugo"_s);
+        const QStringList before = snapshot(db);
+
+        book::BookEntry entry;
+        entry.id = id;
+        entry.datum = datum;
+        entry.vraboteniId = orvtest::kBoris;
+        entry.pocetok = u"07:00"_s;
+        entry.kraj = u"15:00"_s;
+        entry.categories[0] = {8, 0};
+        book::EntryWrite written;
+        if (write == u"add") {
+            written = book::addEntry(db.db(), entry);
+        } else if (write == u"change") {
+            written = book::changeEntry(db.db(), entry);
+        } else if (write == u"delete") {
+            written = book::removeEntries(db.db(), {id});
+        } else {
+            shell::Transaction tx(db.db());
+            book::EntryInserter insert(tx, db.db(), book::kActionGenerated);
+            QCOMPARE(insert.ok(), !monthsUnread);
+            written = insert.add(entry);
+            if (written.fault == book::WriteFault::None)
+                QVERIFY(tx.commit());
+        }
+        QCOMPARE(int(written.fault), fault);
+        if (written.fault == book::WriteFault::ClosedMonth)
+            QCOMPARE(written.message, u"Месецот 03.2024 е затворен.\n"_s + T.CPORZATVORENMESECKADE);
+        if (monthsUnread)   // the database's own message of the failed read
+            QVERIFY(!ScriptedSeam::current().takeTexts().isEmpty());
+        if (written.fault != book::WriteFault::None)
+            QCOMPARE(snapshot(db), before);
+        else
+            QCOMPARE(db.count(u"IstorijaKniga"_s), before.first().toInt() + 1);
+    }
+
     // A database without the new tables has no closed month and writes as before.
     void databaseWithoutTheTables()
     {

@@ -222,7 +222,7 @@ void GenKnigaWindowTest::windowLaidOut()
     QCOMPARE(w->control<QLabel>(u"lblVkupenBroj"_s)->text(), T.CVALUEVKUPNOSTAVKIKNIGA);
     QCOMPARE(w->control<QPushButton>(u"cmdSave"_s)->text(), T.CCAPTIONSAVE);
     QCOMPARE(w->control<QPushButton>(u"cmdCancel"_s)->text(), T.CCAPTIONOTKAZI);
-    QCOMPARE(w->control<QDateEdit>(u"txtGenknigaDatum1"_s)->date(), QDate::currentDate());
+    QCOMPARE(w->control<QDateEdit>(u"txtGenknigaDatum1"_s)->date(), orvtest::kNow.date());
     QCOMPARE(w->control<QDateEdit>(u"txtGenknigaDatum2"_s)->accessibleName(), u"до"_s);
     QVERIFY(w->control<QLineEdit>(u"txtVkupenBroj"_s)->isReadOnly());
 
@@ -241,7 +241,7 @@ void GenKnigaWindowTest::windowLaidOut()
     QVERIFY(!w->findChild<QStatusBar*>());
 
     // The first preview: today for everybody who goes to work.
-    const QString today = platform::dateToText(QDate::currentDate());
+    const QString today = platform::dateToText(orvtest::kNow.date());
     QCOMPARE(count(), u"2"_s);
     QCOMPARE(genWindow()->state().cell(0, book::kColDatum), today);
 

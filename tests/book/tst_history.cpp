@@ -1,7 +1,7 @@
 // The book's history: one row per change with the values before and after, none for a write
 // that failed; its chain and the comparison with the book find what sqlite3 changed behind the
 // program's back; an older database starts its history at the upgrade; a generated save killed
-// half-way leaves the book and its history both whole or both absent.
+// in its write leaves the book and its history both absent, killed after it both whole.
 #include "tests/book/bookfixture.h"
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
@@ -17,9 +17,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 using orvtest::ScriptedSeam;
@@ -169,19 +173,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("statement");
         QTest::addColumn<qint64>("brokenAt");      // 0: the chain holds
         QTest::addColumn<QString>("found");        // the entry reported, or empty
-        QTest::newRow("a history row's value") << u"UPDATE IstorijaKniga SET Potoa = replace(Potoa, '|8|', '|9|') WHERE ID = 2"_s
-                                               << qint64(2) << QString();
-        QTest::newRow("a history row's user") << u"UPDATE IstorijaKniga SET Korisnik = 'друг' WHERE ID = 3"_s << qint64(3) << QString();
-        QTest::newRow("a history row removed") << u"DELETE FROM IstorijaKniga WHERE ID = 2"_s << qint64(3) << QString();
+        // History rows 1 and 2 are entry 1's, 3 and 4 entry 2's: a row read by the entry's key
+        // in place of its own is another row. Entry 2's last change moved it to the 13th.
+        QTest::newRow("a history row's value") << u"UPDATE IstorijaKniga SET Potoa = replace(Potoa, '|8|', '|9|') WHERE ID = 3"_s
+                                               << qint64(3) << QString();
+        QTest::newRow("a history row's user") << u"UPDATE IstorijaKniga SET Korisnik = 'друг' WHERE ID = 4"_s << qint64(4) << QString();
+        QTest::newRow("a history row removed") << u"DELETE FROM IstorijaKniga WHERE ID = 3"_s << qint64(4) << QString();
         QTest::newRow("a book value") << u"UPDATE Kniga SET RedovnaRabotaCasovi = 9 WHERE ID = 2"_s << qint64(0)
-                                      << u"12.03.2024, Петровска Ана, Клуч 2: изменет надвор од програмата"_s;
+                                      << u"13.03.2024, Петровска Ана, Клуч 2: изменет надвор од програмата"_s;
         QTest::newRow("a book comment") << u"UPDATE Kniga SET Komentar = 'x' WHERE ID = 1"_s << qint64(0)
                                         << u"11.03.2024, Петровска Ана, Клуч 1: изменет надвор од програмата"_s;
         QTest::newRow("an entry deleted") << u"DELETE FROM Kniga WHERE ID = 1"_s << qint64(0)
                                           << u"11.03.2024, Петровска Ана, Клуч 1: избришан надвор од програмата"_s;
         // Its key is above every key left in the book.
         QTest::newRow("the last entry deleted") << u"DELETE FROM Kniga WHERE ID = 2"_s << qint64(0)
-                                                << u"12.03.2024, Петровска Ана, Клуч 2: избришан надвор од програмата"_s;
+                                                << u"13.03.2024, Петровска Ана, Клуч 2: избришан надвор од програмата"_s;
         QTest::newRow("an entry added") << u"INSERT INTO Kniga (ID, Datum, Pocetok, Kraj, VraboteniID) VALUES (7, '20240320', '08:00', '16:00', 11)"_s
                                         << qint64(0) << u"20.03.2024, Петровска Ана, Клуч 7: додаден надвор од програмата"_s;
     }
@@ -193,11 +199,16 @@ private Q_SLOTS:
         TempDatabase db;
         orvtest::addBookPeople(db);
         QCOMPARE(book::addEntry(db.db(), entry(u"20240311"_s, 8)).key, 1);
+        book::BookEntry first = entry(u"20240311"_s, 8, u"прва"_s);
+        first.id = u"1"_s;
+        QCOMPARE(book::changeEntry(db.db(), first).fault, book::WriteFault::None);
         QCOMPARE(book::addEntry(db.db(), entry(u"20240312"_s, 8)).key, 2);
-        book::BookEntry changed = entry(u"20240312"_s, 8, u"втора"_s);
+        book::BookEntry changed = entry(u"20240313"_s, 8, u"втора"_s);
         changed.id = u"2"_s;
         QCOMPARE(book::changeEntry(db.db(), changed).fault, book::WriteFault::None);
-        QCOMPARE(book::checkReport(book::checkHistory(db.db())), u"Историјата е неизменета (3 записи)."_s);
+        QCOMPARE(shell::SQL(db.db(), u"SELECT group_concat(ID || ':' || KnigaID) FROM IstorijaKniga"_s).rows,
+                 (QList<QStringList>{{u"1:1,2:1,3:2,4:2"_s}}));
+        QCOMPARE(book::checkReport(book::checkHistory(db.db())), u"Историјата е неизменета (4 записи)."_s);
 
         outside(db.path(), statement);
         const book::HistoryCheck check = book::checkHistory(db.db());
@@ -270,10 +281,20 @@ private Q_SLOTS:
                  u"Историјата е неизменета (%1 записи)."_s.arg(entries));
     }
 
-    // A generated year killed while it is written: the book and its history both whole or both
-    // absent, and the chain holds either way.
-    void killDuringGeneratedSave()
+    // A generated year killed while it is written leaves neither its rows nor their history;
+    // killed after the commit, both are whole; the chain holds either way. The moment of the
+    // kill is asserted, not hoped for: the child is stopped once its journal is hot, and killed
+    // only if the journal is still there then, as a stopped process cannot commit.
+    void killGeneratedSave_data()
     {
+        QTest::addColumn<bool>("duringWrite");
+        QTest::newRow("while the journal is hot") << true;
+        QTest::newRow("after the commit") << false;
+    }
+
+    void killGeneratedSave()
+    {
+        QFETCH(bool, duringWrite);
         QTemporaryDir dir;
         const QString file = dir.filePath(u"Orvitane.db"_s);
         {
@@ -282,37 +303,50 @@ private Q_SLOTS:
             shell::app().db.reset();
             QVERIFY(QFile::copy(db.path(), file));
         }
-        for (const int afterMs : {150, 600}) {
-            const QString copy = dir.filePath(u"kill%1.db"_s.arg(afterMs));
-            QFile::remove(copy);
-            QVERIFY(QFile::copy(file, copy));
-            QProcess child;
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(u"ORV_HISTORY_DB"_s, copy);
-            child.setProcessEnvironment(env);
-            child.start(QCoreApplication::applicationFilePath(), {u"-class"_s, u"GeneratedSaveProbe"_s});
-            QVERIFY(child.waitForStarted());
-            QTest::qWait(afterMs);
-            child.kill();
-            child.waitForFinished();
-            auto db = shell::openDatabase(copy);
-            QVERIFY(db);
-            const int kniga = shell::SQL(db.get(), u"SELECT count(*) FROM Kniga"_s).rows.value(0).value(0).toInt();
-            const int generated = shell::SQL(db.get(), u"SELECT count(*) FROM IstorijaKniga WHERE Dejstvie = 'GENERIRAN'"_s)
-                                      .rows.value(0).value(0).toInt();
-            QCOMPARE(generated, kniga);
-            QVERIFY2(kniga == 0 || kniga == 60 * 366, qPrintable(QString::number(kniga)));
-            shell::app().db = std::move(db);
-            const book::HistoryCheck check = book::checkHistory(shell::app().DB());
-            QVERIFY(check.ran && !check.brokenAt && check.changes.isEmpty());
-            shell::app().db.reset();
+        const QString journal = file + u"-journal"_s;
+        const QString saved = file + u".saved"_s;
+        const auto journalHot = [&] { return QFileInfo(journal).size() > 0; };
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"ORV_HISTORY_DB"_s, file);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {u"-class"_s, u"GeneratedSaveProbe"_s});
+        QVERIFY(child.waitForStarted());
+        if (duringWrite) {
+            QTRY_VERIFY_WITH_TIMEOUT(journalHot() || QFileInfo::exists(saved) || child.state() == QProcess::NotRunning,
+                                     120000);
+            QVERIFY2(!QFileInfo::exists(saved) && child.state() == QProcess::Running,
+                     "the save ended before its journal was seen");
+            QCOMPARE(::kill(pid_t(child.processId()), SIGSTOP), 0);
+            QVERIFY2(journalHot(), "the save committed before it was stopped");
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(saved) || child.state() == QProcess::NotRunning, 120000);
+            QVERIFY2(QFileInfo::exists(saved), "the save did not end");
+            QVERIFY(!QFileInfo::exists(journal));
         }
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        // Killed in the write, the journal is left hot for the next open to roll back.
+        QCOMPARE(journalHot(), duringWrite);
+
+        auto db = shell::openDatabase(file);
+        QVERIFY(db);
+        const int kniga = shell::SQL(db.get(), u"SELECT count(*) FROM Kniga"_s).rows.value(0).value(0).toInt();
+        const int generated = shell::SQL(db.get(), u"SELECT count(*) FROM IstorijaKniga WHERE Dejstvie = 'GENERIRAN'"_s)
+                                  .rows.value(0).value(0).toInt();
+        QCOMPARE(kniga, duringWrite ? 0 : 60 * 366);
+        QCOMPARE(generated, kniga);
+        shell::app().db = std::move(db);
+        const book::HistoryCheck check = book::checkHistory(shell::app().DB());
+        QVERIFY(check.ran && !check.brokenAt && check.changes.isEmpty());
+        shell::app().db.reset();
     }
 };
 
-// The child of the kill test: saves a generated year into the file it is given, and then
-// waits to be killed.
+// The child of the kill test: saves a generated year into the file it is given, leaves a mark
+// beside it once the save has ended, and then waits to be killed.
 class GeneratedSaveProbe : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -326,7 +360,13 @@ private Q_SLOTS:
         book::saveGenerated(shell::app().DB(), rows, kYear);
         ScriptedSeam::current().takeTexts();
         shell::app().db.reset();
-        QTest::qWait(60000);
+        QFile marker(qEnvironmentVariable("ORV_HISTORY_DB") + u".saved"_s);
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        // Waits to be killed: its input stays open, and ends only with the test that started it.
+        QFile input;
+        QVERIFY(input.open(stdin, QIODevice::ReadOnly));
+        input.readAll();
     }
 };
 

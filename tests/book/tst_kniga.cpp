@@ -258,7 +258,7 @@ void KnigaTest::dialogLayout()
         QCOMPARE(box<QComboBox>(d, u"cbKnigaVraboteni"_s)->count(), 1);   // only who goes to work
         QCOMPARE(box<QComboBox>(d, u"cbKnigaVraboteni"_s)->currentText(), u"Петровска Ана-0101990455001"_s);
         QVERIFY(box<QRadioButton>(d, u"rgKnigaSmena1"_s)->isChecked());
-        QCOMPARE(box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->value(), QDate::currentDate());
+        QCOMPARE(box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->value(), orvtest::kNow.date());
         // Escape is Cancel.
         QTest::keyClick(&d, Qt::Key_Escape);
     });

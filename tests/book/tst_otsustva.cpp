@@ -263,7 +263,7 @@ void OtsustvaTest::listsThePeriod()
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), T.CTITOTSUSTVA);
     // The period opens on the current year.
-    const int year = QDate::currentDate().year();
+    const int year = orvtest::kNow.date().year();
     QCOMPARE(window->control<registers::DaysDateBox>(u"txtOtsustvaDatum1"_s)->value(), QDate(year, 1, 1));
     QCOMPARE(window->control<registers::DaysDateBox>(u"txtOtsustvaDatum2"_s)->value(), QDate(year, 12, 31));
 
@@ -316,8 +316,8 @@ void OtsustvaTest::windowAddsEditsAndRefuses()
     QCOMPARE(refused.employees, (QStringList{u"Јованов Борис-0202990450002"_s, u"Петровска Ана-0101990455001"_s}));
     QCOMPARE(refused.employee, u"Петровска Ана-0101990455001"_s);
     QCOMPARE(refused.kinds, (QStringList{u"ГО-Годишен одмор"_s, u"БО-Боледување"_s}));
-    QCOMPARE(refused.from, QDate::currentDate());
-    QCOMPARE(refused.to, QDate::currentDate());
+    QCOMPARE(refused.from, orvtest::kNow.date());
+    QCOMPARE(refused.to, orvtest::kNow.date());
     const QList<orvtest::Message> shown = seam.takeMessages();
     QCOMPARE(orvtest::textsOf(shown), QStringList{T.CPOROTSUSTVOSEPREKLOPUVA});
     QCOMPARE(shown.first().title, T.CPORGRESKA);

@@ -74,7 +74,7 @@ void PayrollTotalsTest::period()
     // Keys that differ from the entries' own, so a join on the wrong key finds no one.
     db.exec(u"INSERT INTO Vraboteni (ID, Ime, Prezime, MaticenBroj, OdiNaRabota) VALUES "
             "(41, 'Ана', 'Трајковска', '0101990455001', 1), (17, 'Борис', 'Петров', '0202990450002', 1), "
-            "(23, 'Весна', 'Ристова', '0303990455003', 1)"_s);
+            "(23, 'Весна', 'Ристова', '0303990455003', 1), (29, 'Гоце', 'Илиев', '0404990450004', 1)"_s);
     // Ана: three entries of 20 minutes of regular work, on the first, a middle and the last
     // day; 7 h and 90 min of night work; and one entry on each side just outside.
     addEntry(db, 41, u"20260301"_s, {0, 20});
@@ -84,6 +84,8 @@ void PayrollTotalsTest::period()
     addEntry(db, 41, u"20260401"_s, {8, 0});
     // Борис: every category once, so no two columns can trade places unseen.
     addEntry(db, 17, u"20260302"_s, {1, 5, 2, 10, 3, 15, 4, 20, 5, 25});
+    // Гоце: three categories of 20 minutes in one entry: 1:00 in all, 1,00, never 0,99.
+    addEntry(db, 29, u"20260310"_s, {0, 20, 0, 20, 0, 0, 0, 20});
     // Весна: only outside the period, so no row.
     addEntry(db, 23, u"20260401"_s, {8, 0});
 
@@ -97,13 +99,17 @@ void PayrollTotalsTest::period()
 
     const auto totals = book::readTotals(db.db(), {QDate(2026, 3, 1), QDate(2026, 3, 31), {}});
     QVERIFY(totals);
-    QCOMPARE(totals->size(), 2);
-    // By surname: Петров before Трајковска.
+    QCOMPARE(totals->size(), 3);
+    // By surname: Илиев, Петров, Трајковска.
     QCOMPARE(book::totalsRow(columns, totals->at(0)),
+             (QStringList{u"Гоце Илиев"_s, u"0:20"_s, u"0,33"_s, u"0:20"_s, u"0,33"_s, u"0:00"_s,
+                          u"0,00"_s, u"0:20"_s, u"0,33"_s, u"0:00"_s, u"0,00"_s, u"1:00"_s,
+                          u"1,00"_s, u"1"_s, u"29"_s}));
+    QCOMPARE(book::totalsRow(columns, totals->at(1)),
              (QStringList{u"Борис Петров"_s, u"1:05"_s, u"1,08"_s, u"2:10"_s, u"2,17"_s, u"3:15"_s,
                           u"3,25"_s, u"4:20"_s, u"4,33"_s, u"5:25"_s, u"5,42"_s, u"16:15"_s,
                           u"16,25"_s, u"1"_s, u"17"_s}));
-    QCOMPARE(book::totalsRow(columns, totals->at(1)),
+    QCOMPARE(book::totalsRow(columns, totals->at(2)),
              (QStringList{u"Ана Трајковска"_s, u"1:00"_s, u"1,00"_s, u"0:00"_s, u"0,00"_s, u"0:00"_s,
                           u"0,00"_s, u"8:30"_s, u"8,50"_s, u"0:00"_s, u"0,00"_s, u"9:30"_s,
                           u"9,50"_s, u"3"_s, u"41"_s}));

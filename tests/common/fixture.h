@@ -3,9 +3,13 @@
 // program's connection, with the "MK" texts filled and a cheap password hash.
 #include "shell/db.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 
 namespace orvtest {
+
+// The moment the program's clock shows in every test class unless the test sets another.
+inline const QDateTime kNow{QDate(2027, 3, 17), QTime(10, 0)};
 
 class TempDatabase {
 public:

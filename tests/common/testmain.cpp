@@ -1,5 +1,6 @@
 // Runs every registered test class of the executable; "-class Name" runs one. The exit code is
 // the number of classes that failed.
+#include "platform/clock.h"
 #include "tests/common/fixture.h"
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
@@ -51,6 +52,9 @@ int main(int argc, char** argv)
         // runs among the others (a _data table reads its texts before any fixture exists).
         orvtest::prepareContext();
         orvtest::ScriptedSeam seam;
+        // The clock stands still on one day, mid-month and mid-morning: no test reads the real
+        // date, and a run across midnight reads one day throughout.
+        platform::setNow(orvtest::kNow);
         std::unique_ptr<QObject> test = entry.factory();
         if (QTest::qExec(test.get(), int(args.size()), args.data()) != 0)
             ++failed;

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -306,6 +307,15 @@ void ListRowsTest::heldRowsFollow()
         held.append(QPersistentModelIndex(model.index(r, 1)));
         keys.append(model.state().cell(r, 0));
     }
+    // Each cell the model announces as changed, held as a view holds it: through a later move
+    // it stays on the row it named, so at the end it stands where the row it named is now.
+    QList<QPersistentModelIndex> announced;
+    connect(&model, &QAbstractItemModel::dataChanged, this,
+            [&](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                for (int r = topLeft.row(); r <= bottomRight.row(); ++r)
+                    for (int c = topLeft.column(); c <= bottomRight.column(); ++c)
+                        announced.append(QPersistentModelIndex(model.index(r, c)));
+            });
     switch (change) {
     case 0: model.replaceLoaded(loadIndex, {QString::number(loadIndex + 1), name}); break;
     case 1: model.insertLoaded(loadIndex, {"new", name}); break;
@@ -322,6 +332,16 @@ void ListRowsTest::heldRowsFollow()
     if (change == 0) {   // the changed row shows its new name, where a sort by name puts it
         const int row = model.state().rowOfLoadIndex(loadIndex);
         QCOMPARE(model.index(row, 1).data().toString(), name);
+        // Announced, every cell of it, where it stands now; no other row was told changed.
+        QSet<int> rowsTold;
+        QSet<int> columnsTold;
+        for (const QPersistentModelIndex& cell : announced) {
+            QVERIFY(cell.isValid());
+            rowsTold.insert(cell.row());
+            columnsTold.insert(cell.column());
+        }
+        QCOMPARE(rowsTold, QSet<int>{row});
+        QCOMPARE(columnsTold, (QSet<int>{0, 1}));
         for (int r = 1; r < model.rowCount(); ++r)
             QVERIFY(gridtoolbar::textSortKey(model.state().cell(r - 1, 1))
                         .compare(gridtoolbar::textSortKey(model.state().cell(r, 1))) <= 0);

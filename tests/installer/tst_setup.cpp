@@ -24,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+
 using installer::InstallOutcome;
 
 namespace {
@@ -518,16 +521,20 @@ void SetupTest::plantedLinksReplacedNotFollowed()
              QStringList{"instalDb.sh"});
 }
 
-// A stand-in sqlite3 that writes its database only after the limit: the limit ends it with the
-// shell that started it, and no database appears after the failure.
+// A stand-in sqlite3 that would write its database only after the limit: the limit ends it with
+// the shell that started it before the failure is told, so no database can appear after it.
 void SetupTest::hangingSqliteEndedWithItsGroup()
 {
-    fakeSqlite("sleep 2\nprintf late > \"$3\"\n");
+    fakeSqlite("echo $$ > \"$HOME/sqlite3.pid\"\nsleep 60\nprintf late > \"$3\"\n");
     const QString folder = home() + "/Orvitane";
-    const InstallOutcome outcome = installer::install(choice(folder, folder), places(500));
+    const InstallOutcome outcome = installer::install(choice(folder, folder), places(2000));
     QCOMPARE(outcome.kind, InstallOutcome::Failed);
     QVERIFY2(outcome.text.contains("не заврши"), qPrintable(outcome.text));
-    QTest::qWait(3000);
+    bool started = false;
+    const pid_t standIn = pid_t(readFile(home() + "/sqlite3.pid").trimmed().toInt(&started));
+    QVERIFY2(started && standIn > 0, "the stand-in sqlite3 did not start within the limit");
+    errno = 0;
+    QVERIFY2(::kill(standIn, 0) != 0 && errno == ESRCH, "the stand-in sqlite3 outlived the failure");
     QVERIFY(!QFileInfo::exists(folder + "/Orvitane.db"));
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }

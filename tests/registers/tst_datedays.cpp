@@ -496,10 +496,8 @@ void DateDaysTest::newOpensToday()
     Seen seen;
     ScriptedSeam::current().dialogs.enqueue(fillAndConfirm(kind, {.opis = u"x"_s}, &seen));
 
-    const QDate before = QDate::currentDate();
     QVERIFY(registers::editDateDay(kind, true, {}, nullptr));
-    const QDate after = QDate::currentDate();
-    QVERIFY(seen.date == before || seen.date == after);
+    QCOMPARE(seen.date, orvtest::kNow.date());
     QCOMPARE(seen.opis, QString());
     QCOMPARE(seen.title, T.CTITDODAJNOVZAPIS);
     QCOMPARE(stored(db, kind).value(0).value(0).size(), 10);
@@ -693,14 +691,13 @@ void DateDaysTest::dateBoxEmptyState()
     QCOMPARE(box.text().trimmed(), QString());
 
     // Leaving the blank by a step or by typing starts from today, never from the stand-in day.
-    const QDate today = QDate::currentDate();
     QTest::keyClick(&box, Qt::Key_Up);
-    QVERIFY(box.value() == today || box.value() == QDate::currentDate());
+    QCOMPARE(box.value(), orvtest::kNow.date());
 
     box.setValue(QDate());
     QTest::keyClicks(&box, u"15"_s);
     QCOMPARE(box.value().day(), 15);
-    QVERIFY(box.value().year() >= today.year());
+    QCOMPARE(box.value().year(), orvtest::kNow.date().year());
 }
 
 ORV_TEST(DateDaysTest)

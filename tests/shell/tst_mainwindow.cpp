@@ -28,7 +28,10 @@ private Q_SLOTS:
         // The maximise box still maximises.
         main->showMaximized();
         QTRY_VERIFY(main->width() > shell::MainWindow::kNormalSize.width());
-        QTest::qWait(20);
+        // The hold is a queued call: once every posted event, and what each posted in turn,
+        // has run, a hold that wrongly took the maximised window back would have done so.
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
         QVERIFY(main->width() > shell::MainWindow::kNormalSize.width());
         delete main;
     }
