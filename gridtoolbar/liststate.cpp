@@ -4,28 +4,47 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
-#include <limits>
 #include <numeric>
 #include <string_view>
+#include <type_traits>
 
 namespace gridtoolbar {
 
 namespace {
 
-// After this many distinct values a column that has a new value in most rows is taken to be
-// a key column, whose values are not looked up any more.
-constexpr qsizetype kDistinctProbe = 4096;
+// The order ends a load with room for this many rows more, so that a few rows put in
+// afterwards never copy the whole order of a long list.
+constexpr size_t kRoomRows = 4096;
 
 // Gives every value its place in the order of its keys; values with equal keys share a place,
 // so that the sort keeps them in the order they stood in.
 template <typename Key>
 std::vector<std::uint32_t> rankByKeys(const std::vector<Key>& keys)
 {
-    std::vector<std::uint32_t> byKey(keys.size());
-    std::iota(byKey.begin(), byKey.end(), 0u);
-    std::sort(byKey.begin(), byKey.end(), [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
     std::vector<std::uint32_t> rank(keys.size());
+    // A key column read in its own order (the book by its keys) is ranked without a sort.
+    if (std::is_sorted(keys.begin(), keys.end())) {
+        std::uint32_t place = 0;
+        for (size_t i = 1; i < keys.size(); ++i) {
+            place += std::uint32_t(keys[i - 1] < keys[i]);
+            rank[i] = place;
+        }
+        return rank;
+    }
+    std::vector<std::uint32_t> byKey(keys.size());
+    if constexpr (std::is_trivially_copyable_v<Key>) {
+        // Keys sorted beside their indexes, not looked up through them: the sort reads memory
+        // in order, which for a million keys is several times faster.
+        std::vector<std::pair<Key, std::uint32_t>> sorted(keys.size());
+        for (size_t i = 0; i < keys.size(); ++i)
+            sorted[i] = {keys[i], std::uint32_t(i)};
+        std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < sorted.size(); ++i)
+            byKey[i] = sorted[i].second;
+    } else {
+        std::iota(byKey.begin(), byKey.end(), 0u);
+        std::sort(byKey.begin(), byKey.end(), [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+    }
     std::uint32_t place = 0;
     for (size_t i = 0; i < byKey.size(); ++i) {
         if (i > 0 && keys[byKey[i - 1]] < keys[byKey[i]])
@@ -33,37 +52,6 @@ std::vector<std::uint32_t> rankByKeys(const std::vector<Key>& keys)
         rank[byKey[i]] = place;
     }
     return rank;
-}
-
-std::string_view viewOf(QByteArrayView bytes)
-{
-    return {bytes.data(), size_t(bytes.size())};
-}
-
-// A load ends with its arrays cut to their size and room for this many rows more, so that a
-// few rows put in afterwards never copy a whole array of a long list.
-constexpr size_t kRoomRows = 4096;
-
-template <typename Array>
-void keepRoom(Array& array, size_t room)
-{
-    if (array.capacity() <= array.size() + room && array.capacity() >= array.size() + room / 2)
-        return;
-    Array cut;
-    cut.reserve(array.size() + room);
-    cut.assign(array.begin(), array.end());
-    array.swap(cut);
-}
-
-// FNV-1a: the cells are short (a date, a time, a name), where it is as good as any and cheap.
-std::uint64_t hashOf(QByteArrayView bytes)
-{
-    std::uint64_t h = 14695981039346656037ull;
-    for (const char c : bytes) {
-        h ^= std::uint8_t(c);
-        h *= 1099511628211ull;
-    }
-    return h ^ (h >> 29);
 }
 
 // A number's key straight from its bytes where they are plain (a key column of digits); any
@@ -127,116 +115,6 @@ void feedRows(QList<QStringList>& rows, const RowSink& sink)
     }
 }
 
-// --- Cells -----------------------------------------------------------------------------------
-
-void ListState::Cells::push(std::uint32_t value)
-{
-    if (width_ == 1 && value > 0xFF)
-        widen(value > 0xFFFF ? 4 : 2);
-    else if (width_ == 2 && value > 0xFFFF)
-        widen(4);
-    switch (width_) {
-    case 1: narrow_.push_back(std::uint8_t(value)); break;
-    case 2: middle_.push_back(std::uint16_t(value)); break;
-    default: wide_.push_back(value); break;
-    }
-    ++size_;
-}
-
-void ListState::Cells::widenFor(std::uint32_t value)
-{
-    if (width_ == 1 && value > 0xFF)
-        widen(value > 0xFFFF ? 4 : 2);
-    else if (width_ == 2 && value > 0xFFFF)
-        widen(4);
-}
-
-void ListState::Cells::set(size_t i, std::uint32_t value)
-{
-    widenFor(value);
-    switch (width_) {
-    case 1: narrow_[i] = std::uint8_t(value); break;
-    case 2: middle_[i] = std::uint16_t(value); break;
-    default: wide_[i] = value; break;
-    }
-}
-
-void ListState::Cells::insert(size_t i, std::uint32_t value)
-{
-    widenFor(value);
-    switch (width_) {
-    case 1: narrow_.insert(narrow_.begin() + std::ptrdiff_t(i), std::uint8_t(value)); break;
-    case 2: middle_.insert(middle_.begin() + std::ptrdiff_t(i), std::uint16_t(value)); break;
-    default: wide_.insert(wide_.begin() + std::ptrdiff_t(i), value); break;
-    }
-    ++size_;
-}
-
-void ListState::Cells::erase(const std::vector<std::uint32_t>& sortedIndexes)
-{
-    const auto closeUp = [&](auto& cells) {
-        // Each run of kept cells between two erased ones moves down at once.
-        auto to = cells.begin() + std::ptrdiff_t(sortedIndexes.front());
-        for (size_t k = 0; k < sortedIndexes.size(); ++k) {
-            const auto from = cells.begin() + std::ptrdiff_t(sortedIndexes[k]) + 1;
-            const auto until = k + 1 < sortedIndexes.size() ? cells.begin() + std::ptrdiff_t(sortedIndexes[k + 1])
-                                                              : cells.end();
-            to = std::move(from, until, to);
-        }
-        cells.erase(to, cells.end());
-        size_ = cells.size();
-    };
-    switch (width_) {
-    case 1: closeUp(narrow_); break;
-    case 2: closeUp(middle_); break;
-    default: closeUp(wide_); break;
-    }
-}
-
-void ListState::Cells::widen(int width)
-{
-    // A column only widens, at most twice a load, when its 257th and 65,537th values come.
-    if (width == 2) {
-        middle_.assign(narrow_.begin(), narrow_.end());
-    } else if (width_ == 1) {
-        wide_.assign(narrow_.begin(), narrow_.end());
-    } else {
-        wide_.assign(middle_.begin(), middle_.end());
-        middle_ = {};
-    }
-    narrow_ = {};
-    width_ = width;
-}
-
-void ListState::Cells::clear()
-{
-    narrow_ = {};
-    middle_ = {};
-    wide_ = {};
-    size_ = 0;
-    width_ = 1;
-}
-
-void ListState::Cells::shrink()
-{
-    keepRoom(narrow_, kRoomRows);
-    keepRoom(middle_, kRoomRows);
-    keepRoom(wide_, kRoomRows);
-}
-
-// --- Column ----------------------------------------------------------------------------------
-
-QByteArrayView ListState::Column::pooledBytes(size_t loadIndex) const
-{
-    const std::uint64_t begin = loadIndex == 0 ? 0 : ends[loadIndex - 1];
-    return QByteArrayView(pool.data() + begin, qsizetype(ends[loadIndex] - begin));
-}
-
-QString ListState::Column::text(size_t valueIndex) const
-{
-    return pooled ? QString::fromUtf8(pooledBytes(valueIndex)) : values.at(qsizetype(valueIndex));
-}
-
 // --- ListState -------------------------------------------------------------------------------
 
 ListState::ListState(const QStringList& headers, const QList<ColumnKind>& kinds)
@@ -248,9 +126,7 @@ ListState::ListState(const QStringList& headers, const QList<ColumnKind>& kinds)
 
 QString ListState::cell(int row, int column) const
 {
-    const Column& col = columns_.at(size_t(column));
-    const size_t loadIndex = order_.at(size_t(row));
-    return col.text(col.valueOf(loadIndex));
+    return columns_.at(size_t(column)).store.cell(order_.at(size_t(row)));
 }
 
 QStringList ListState::row(int row) const
@@ -274,21 +150,21 @@ int ListState::findRow(int column, const QString& value) const
 {
     if (column < 0 || column >= columnCount())
         return -1;
-    const Column& col = columns_[size_t(column)];
-    if (col.pooled) {
+    const ColumnStore& store = columns_[size_t(column)].store;
+    if (store.pooled()) {
         // Every cell holds its own bytes, a repeated value among them: the rows are scanned in
         // the order shown.
         const QByteArray wanted = value.toUtf8();
         for (size_t r = 0; r < order_.size(); ++r)
-            if (col.pooledBytes(order_[r]) == wanted)
+            if (store.pooledBytes(order_[r]) == wanted)
                 return int(r);
         return -1;
     }
-    const qsizetype index = col.values.indexOf(value);
+    const qsizetype index = store.indexOfValue(value);
     if (index < 0)
         return -1;
     for (size_t r = 0; r < order_.size(); ++r)
-        if (col.cells.at(order_[r]) == std::uint32_t(index))
+        if (store.valueOf(order_[r]) == std::uint32_t(index))
             return int(r);
     return -1;
 }
@@ -303,10 +179,7 @@ QString ListState::header(int column) const
 
 double ListState::bytesPerCell(int column) const
 {
-    const Column& col = columns_.at(size_t(column));
-    if (!col.pooled)
-        return col.cells.width();
-    return col.ends.empty() ? 0 : double(col.pool.size()) / double(col.ends.size()) + sizeof(std::uint64_t);
+    return columns_.at(size_t(column)).store.bytesPerCell();
 }
 
 void ListState::setRows(QList<QStringList> rows)
@@ -319,18 +192,8 @@ void ListState::setRows(QList<QStringList> rows)
 void ListState::beginRows()
 {
     for (Column& col : columns_) {
-        col.values.clear();
-        col.cells.clear();
-        col.pooled = false;
-        col.pool = {};
-        col.ends = {};
-        col.slots = {};
-        col.bytesOf = {};
-        col.rank = {};
-        col.upper.clear();
-        col.upperPool = {};
-        col.upperEnds = {};
-        col.upperKnown = false;
+        col.store.clear();
+        forgetWorkedOut(col);
     }
     // The column sorted last is sorted again once the rows are in; until then the rows stand
     // in load order and no column counts as sorted. A load begun again keeps what the first
@@ -381,7 +244,7 @@ void ListState::appendRow(const QStringList& values)
         // The bytes go into one buffer kept for the whole load, not a fresh array per cell.
         utf8Buffer_.resize(toUtf8.requiredSpace(value.size()));
         char* end = toUtf8.appendToBuffer(utf8Buffer_.data(), value);
-        appendCell(columns_[c], QByteArrayView(utf8Buffer_.constData(), end - utf8Buffer_.constData()), &value);
+        columns_[c].store.append(QByteArrayView(utf8Buffer_.constData(), end - utf8Buffer_.constData()), &value);
     }
     ++appended_;
 }
@@ -389,87 +252,14 @@ void ListState::appendRow(const QStringList& values)
 void ListState::appendUtf8Row(Utf8Cells cells)
 {
     for (size_t c = 0; c < columns_.size(); ++c)
-        appendCell(columns_[c], c < cells.size() ? cells[c] : QByteArrayView(), nullptr);
+        columns_[c].store.append(c < cells.size() ? cells[c] : QByteArrayView());
     ++appended_;
-}
-
-void ListState::appendCell(Column& col, QByteArrayView bytes, const QString* text)
-{
-    if (col.pooled) {
-        col.pool.append(viewOf(bytes));
-        col.ends.push_back(col.pool.size());
-        return;
-    }
-    // A value equal to the one above it needs no look-up.
-    if (col.cells.size() > 0) {
-        const std::uint32_t last = col.cells.at(col.cells.size() - 1);
-        if (col.bytesOf[last] == bytes) {
-            col.cells.push(last);
-            return;
-        }
-    }
-    // The bytes are looked up as they are; a string is made only for a value not seen before.
-    if (col.slots.empty())
-        growSlots(col);
-    const size_t mask = col.slots.size() - 1;
-    size_t slot = size_t(hashOf(bytes)) & mask;
-    while (const std::uint32_t held = col.slots[slot]) {
-        if (col.bytesOf[held - 1] == bytes) {
-            col.cells.push(held - 1);
-            return;
-        }
-        slot = (slot + 1) & mask;
-    }
-    const auto index = std::uint32_t(col.values.size());
-    col.slots[slot] = index + 1;
-    col.bytesOf.push_back(bytes.toByteArray());
-    col.values.append(text ? *text : QString::fromUtf8(bytes));
-    col.cells.push(index);
-    if (col.bytesOf.size() > size_t(kDistinctProbe) && col.bytesOf.size() * 2 > col.cells.size())
-        toPool(col);
-    else if (col.bytesOf.size() * 2 > col.slots.size())
-        growSlots(col);
-}
-
-void ListState::growSlots(Column& col)
-{
-    // At most half the slots are taken, so a look-up finds a free slot soon.
-    std::vector<std::uint32_t> slots(std::max<size_t>(16, col.slots.size() * 2), 0);
-    const size_t mask = slots.size() - 1;
-    for (size_t i = 0; i < col.bytesOf.size(); ++i) {
-        size_t slot = size_t(hashOf(col.bytesOf[i])) & mask;
-        while (slots[slot])
-            slot = (slot + 1) & mask;
-        slots[slot] = std::uint32_t(i + 1);
-    }
-    col.slots.swap(slots);
-}
-
-void ListState::toPool(Column& col)
-{
-    // A column with a new value in most rows (a key) keeps each cell's bytes instead: a value
-    // once and an index per cell would cost more than the bytes themselves.
-    col.pooled = true;
-    col.ends.reserve(col.cells.size());
-    for (size_t i = 0; i < col.cells.size(); ++i) {
-        col.pool.append(viewOf(col.bytesOf[col.cells.at(i)]));
-        col.ends.push_back(col.pool.size());
-    }
-    col.cells.clear();
-    col.values.clear();
-    col.slots = {};
-    col.bytesOf = {};
 }
 
 void ListState::endRows()
 {
-    for (Column& col : columns_) {
-        col.slots = {};
-        col.bytesOf = {};
-        col.cells.shrink();
-        keepRoom(col.pool, col.ends.empty() ? 0 : kRoomRows * (col.pool.size() / col.ends.size() + 1));
-        keepRoom(col.ends, kRoomRows);
-    }
+    for (Column& col : columns_)
+        col.store.endAppend();
     utf8Buffer_ = {};
     order_.reserve(size_t(appended_) + kRoomRows);
     order_.resize(size_t(appended_));
@@ -533,7 +323,7 @@ void ListState::applySort(int column, SortOrder order)
     const size_t places = rank.empty() ? 0 : size_t(*std::max_element(rank.begin(), rank.end())) + 1;
     std::vector<size_t> start(places + 1, 0);
     for (const std::uint32_t loadIndex : order_) {
-        const std::uint32_t p = rank[col.valueOf(loadIndex)];
+        const std::uint32_t p = rank[col.store.valueOf(loadIndex)];
         ++start[ascending ? p + 1 : places - p];
     }
     std::partial_sum(start.begin(), start.end(), start.begin());
@@ -543,7 +333,7 @@ void ListState::applySort(int column, SortOrder order)
     sorted.reserve(order_.capacity());
     sorted.resize(order_.size());
     for (const std::uint32_t loadIndex : order_) {
-        const std::uint32_t p = rank[col.valueOf(loadIndex)];
+        const std::uint32_t p = rank[col.store.valueOf(loadIndex)];
         sorted[start[ascending ? p : places - 1 - p]++] = loadIndex;
     }
     order_.swap(sorted);
@@ -551,7 +341,8 @@ void ListState::applySort(int column, SortOrder order)
 
 const std::vector<std::uint32_t>& ListState::ranks(const Column& col) const
 {
-    const size_t n = col.valueCount();
+    const ColumnStore& store = col.store;
+    const size_t n = store.valueCount();
     if (!col.rank.empty() || n == 0)
         return col.rank;
     switch (col.kind) {
@@ -559,21 +350,22 @@ const std::vector<std::uint32_t>& ListState::ranks(const Column& col) const
         std::vector<QCollatorSortKey> keys;
         keys.reserve(n);
         for (size_t i = 0; i < n; ++i)
-            keys.push_back(textSortKey(col.text(i)));
+            keys.push_back(textSortKey(store.text(i)));
         col.rank = rankByKeys(keys);
         break;
     }
     case ColumnKind::Date: {
         std::vector<std::int64_t> keys(n);
         for (size_t i = 0; i < n; ++i)
-            keys[i] = dateSortKey(col.text(i));
+            keys[i] = dateSortKey(store.text(i));
         col.rank = rankByKeys(keys);
         break;
     }
     case ColumnKind::Number: {
         std::vector<NumberKey> keys(n);
         for (size_t i = 0; i < n; ++i)
-            keys[i] = col.pooled ? numberKeyOf(col.pooledBytes(i)) : numberSortKey(col.values.at(qsizetype(i)));
+            keys[i] = store.pooled() ? numberKeyOf(store.pooledBytes(i))
+                                     : numberSortKey(store.values().at(qsizetype(i)));
         col.rank = rankByKeys(keys);
         break;
     }
@@ -583,10 +375,11 @@ const std::vector<std::uint32_t>& ListState::ranks(const Column& col) const
 
 const QList<QString>& ListState::upperValues(const Column& col) const
 {
-    if (col.upper.size() != col.values.size()) {
+    const QList<QString>& values = col.store.values();
+    if (col.upper.size() != values.size()) {
         col.upper.clear();
-        col.upper.reserve(col.values.size());
-        for (const QString& v : col.values)
+        col.upper.reserve(values.size());
+        for (const QString& v : values)
             col.upper.append(v.toUpper());
     }
     return col.upper;
@@ -598,7 +391,7 @@ int ListState::search(const QString& text) const
         return -1;
     const QString wanted = text.toUpper();
     const Column& col = columns_[size_t(sortColumn_)];
-    if (col.pooled)
+    if (col.store.pooled())
         return searchPooled(col, wanted);
     const QList<QString>& upper = upperValues(col);
     // Each distinct value is tested once; the rows are then scanned from the top for the first
@@ -612,7 +405,7 @@ int ListState::search(const QString& text) const
     }
     const std::vector<char>& passed = anyBegins ? begins : contains;
     for (size_t r = 0; r < order_.size(); ++r)
-        if (passed[col.cells.at(order_[r])])
+        if (passed[col.store.valueOf(order_[r])])
             return int(r);
     return -1;
 }
@@ -622,27 +415,31 @@ int ListState::searchPooled(const Column& col, const QString& wanted) const
     // UTF-8 keeps a character's bytes together, so a text begins with (or holds) another
     // exactly when its bytes do. The upper-cased bytes are made once, and only when upper-casing
     // changes something (a key column of digits needs none).
+    const ColumnStore& store = col.store;
     if (!col.upperKnown) {
         // Bytes below 0x80 other than a to z are their own upper case.
-        const bool plain = std::none_of(col.pool.begin(), col.pool.end(), [](char c) {
+        const QByteArrayView all = store.allPooledBytes();
+        const bool plain = std::none_of(all.begin(), all.end(), [](char c) {
             return std::uint8_t(c) >= 0x80 || (c >= 'a' && c <= 'z');
         });
         if (!plain) {
-            col.upperEnds.reserve(col.ends.size());
-            for (size_t i = 0; i < col.ends.size(); ++i) {
-                col.upperPool.append(QString::fromUtf8(col.pooledBytes(i)).toUpper().toStdString());
+            col.upperEnds.reserve(store.size());
+            for (size_t i = 0; i < store.size(); ++i) {
+                col.upperPool.append(QString::fromUtf8(store.pooledBytes(i)).toUpper().toStdString());
                 col.upperEnds.push_back(col.upperPool.size());
             }
         }
         col.upperKnown = true;
     }
     const bool same = col.upperEnds.empty();
-    const std::string& pool = same ? col.pool : col.upperPool;
-    const std::vector<std::uint64_t>& ends = same ? col.ends : col.upperEnds;
     const std::string key = wanted.toStdString();
     auto bytesOf = [&](size_t i) {
-        const std::uint64_t begin = i == 0 ? 0 : ends[i - 1];
-        return std::string_view(pool.data() + begin, size_t(ends[i] - begin));
+        if (same) {
+            const QByteArrayView bytes = store.pooledBytes(i);
+            return std::string_view(bytes.data(), size_t(bytes.size()));
+        }
+        const std::uint64_t begin = i == 0 ? 0 : col.upperEnds[i - 1];
+        return std::string_view(col.upperPool.data() + begin, size_t(col.upperEnds[i] - begin));
     };
     for (size_t r = 0; r < order_.size(); ++r)
         if (bytesOf(order_[r]).starts_with(key))

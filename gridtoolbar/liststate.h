@@ -6,10 +6,8 @@
 // Rows and columns are counted from 0. A row's load position is its place in load order
 // counted from 1 (the extra last element of a row in the list-window contract).
 //
-// A book of five years is 1.8 million rows of 21 columns, and its dates, times and hours
-// repeat thousands of times: each column keeps its distinct values once and each cell only
-// the index of its value, one, two or four bytes wide as the column's distinct values ask. A
-// column with a new value in most rows (a key) keeps its cells' UTF-8 bytes end to end.
+// Each column's cells stand in a column store (gridtoolbar/columnstore.h), a few bytes a cell.
+#include "gridtoolbar/columnstore.h"
 #include "gridtoolbar/sortkeys.h"
 
 #include <QByteArray>
@@ -189,83 +187,28 @@ public:
     int search(const QString& text) const;
 
 private:
-    // The value indexes of a column's cells, as narrow as its distinct values allow.
-    class Cells {
-    public:
-        size_t size() const { return size_; }
-        int width() const { return width_; }
-        std::uint32_t at(size_t i) const
-        {
-            switch (width_) {
-            case 1: return narrow_[i];
-            case 2: return middle_[i];
-            default: return wide_[i];
-            }
-        }
-        void push(std::uint32_t value);
-        void set(size_t i, std::uint32_t value);
-        void insert(size_t i, std::uint32_t value);
-        // Takes out the cells of these indexes (ascending, each once); the others close up.
-        void erase(const std::vector<std::uint32_t>& sortedIndexes);
-        void clear();
-        void shrink();
-
-    private:
-        void widen(int width);
-        void widenFor(std::uint32_t value);
-        // One of the three is in use, the one of width_ bytes.
-        std::vector<std::uint8_t> narrow_;
-        std::vector<std::uint16_t> middle_;
-        std::vector<std::uint32_t> wide_;
-        size_t size_ = 0;
-        int width_ = 1;
-    };
-
     struct Column {
         ColumnKind kind = ColumnKind::Text;
         SortOrder order = SortOrder::None;
-        // Each distinct value once, and each cell its index ...
-        QList<QString> values;
-        Cells cells;
-        // ... or, for a column of mostly new values, the cells' bytes end to end.
-        bool pooled = false;
-        std::string pool;
-        std::vector<std::uint64_t> ends;   // by load index: where its bytes end in pool
+        ColumnStore store;
 
-        // While a load runs: each distinct value's bytes, and an open-addressed table of
-        // their indexes (plus one; 0 is a free slot) by the hash of the bytes.
-        std::vector<QByteArray> bytesOf;   // by value
-        std::vector<std::uint32_t> slots;
-
-        // Worked out when first needed and kept until the next load, by value (by load index
-        // when pooled):
+        // Worked out when first needed and kept until the values change, by value (by load
+        // index when pooled):
         mutable std::vector<std::uint32_t> rank;   // its place in the column's order
         mutable QList<QString> upper;              // upper-cased, for the search
         mutable std::string upperPool;             // the same, when pooled
         mutable std::vector<std::uint64_t> upperEnds;
         mutable bool upperKnown = false;
-
-        size_t valueCount() const { return pooled ? ends.size() : size_t(values.size()); }
-        std::uint32_t valueOf(size_t loadIndex) const
-        {
-            return pooled ? std::uint32_t(loadIndex) : cells.at(loadIndex);
-        }
-        QByteArrayView pooledBytes(size_t loadIndex) const;
-        QString text(size_t valueIndex) const;
     };
 
-    void appendCell(Column& col, QByteArrayView bytes, const QString* text);
     // Puts a row's values into every column at load index at: a new cell there (the cells from
     // it on move one place on) when inserted, else in place of the cell there.
     void putLoaded(size_t at, const QStringList& values, bool inserted);
-    // After a change of single rows: the index of a value among a column's values, added when
-    // new; the orders and upper-cased values worked out for the old ones are let go.
-    static std::uint32_t valueIndexOf(Column& col, const QString& text);
+    // After a change of single rows: the orders and upper-cased values worked out for the old
+    // values are let go.
     static void forgetWorkedOut(Column& col);
     // Whether the row of load index a stands above that of b in reload order.
     bool reloadBefore(std::uint32_t a, std::uint32_t b) const;
-    static void growSlots(Column& col);
-    void toPool(Column& col);
     void applySort(int column, SortOrder order);
     const std::vector<std::uint32_t>& ranks(const Column& column) const;
     const QList<QString>& upperValues(const Column& column) const;

@@ -3,24 +3,12 @@
 #include "gridtoolbar/liststate.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace gridtoolbar {
 
 QString ListState::loadedCell(int loadIndex, int column) const
 {
-    const Column& col = columns_.at(size_t(column));
-    return col.text(col.valueOf(size_t(loadIndex)));
-}
-
-std::uint32_t ListState::valueIndexOf(Column& col, const QString& text)
-{
-    const qsizetype index = col.values.indexOf(text);
-    if (index >= 0)
-        return std::uint32_t(index);
-    col.values.append(text);
-    forgetWorkedOut(col);
-    return std::uint32_t(col.values.size() - 1);
+    return columns_.at(size_t(column)).store.cell(size_t(loadIndex));
 }
 
 void ListState::forgetWorkedOut(Column& col)
@@ -34,30 +22,9 @@ void ListState::forgetWorkedOut(Column& col)
 
 void ListState::putLoaded(size_t at, const QStringList& values, bool inserted)
 {
-    for (size_t c = 0; c < columns_.size(); ++c) {
-        Column& col = columns_[c];
-        const QString text = values.value(qsizetype(c));
-        if (!col.pooled) {
-            const std::uint32_t value = valueIndexOf(col, text);
-            if (inserted)
-                col.cells.insert(at, value);
-            else
-                col.cells.set(at, value);
-            continue;
-        }
-        // The cell's bytes take the place of those it had (none, when it is new); every end
-        // from it on moves by the difference.
-        const QByteArray bytes = text.toUtf8();
-        const std::uint64_t begin = at == 0 ? 0 : col.ends[at - 1];
-        if (inserted)
-            col.ends.insert(col.ends.begin() + std::ptrdiff_t(at), begin);
-        const std::uint64_t was = col.ends[at] - begin;
-        col.pool.replace(size_t(begin), size_t(was), bytes.constData(), size_t(bytes.size()));
-        const std::uint64_t grown = std::uint64_t(bytes.size()) - was;   // modulo 2^64 when it shrank
-        for (size_t i = at; i < col.ends.size(); ++i)
-            col.ends[i] += grown;
-        forgetWorkedOut(col);   // its orders are by load index
-    }
+    for (size_t c = 0; c < columns_.size(); ++c)
+        if (columns_[c].store.put(at, values.value(qsizetype(c)), inserted))
+            forgetWorkedOut(columns_[c]);
 }
 
 void ListState::insertLoaded(int loadIndex, const QStringList& values)
@@ -80,31 +47,9 @@ void ListState::eraseLoaded(std::vector<std::uint32_t> loadIndexes)
     loadIndexes.erase(std::unique(loadIndexes.begin(), loadIndexes.end()), loadIndexes.end());
     if (loadIndexes.empty())
         return;
-    for (Column& col : columns_) {
-        if (!col.pooled) {
-            col.cells.erase(loadIndexes);   // the values and their orders stay as they are
-            continue;
-        }
-        // Closed up in place, a run of kept cells at a time: a long list's arrays are never
-        // made anew, nor walked cell by cell, for a few rows.
-        std::uint64_t gone = 0;   // bytes taken out so far
-        size_t to = loadIndexes.front();
-        for (size_t k = 0; k < loadIndexes.size(); ++k) {
-            const size_t erased = loadIndexes[k];
-            const size_t next = k + 1 < loadIndexes.size() ? loadIndexes[k + 1] : col.ends.size();
-            const std::uint64_t begin = erased == 0 ? 0 : col.ends[erased - 1];
-            gone += col.ends[erased] - begin;
-            // The kept run after the erased cell: its bytes move down by what went before it.
-            const std::uint64_t runBegin = col.ends[erased];
-            const std::uint64_t runEnd = next == erased + 1 ? runBegin : col.ends[next - 1];
-            std::memmove(col.pool.data() + (runBegin - gone), col.pool.data() + runBegin, size_t(runEnd - runBegin));
-            for (size_t i = erased + 1; i < next; ++i)
-                col.ends[to++] = col.ends[i] - gone;
-        }
-        col.pool.resize(col.pool.size() - size_t(gone));
-        col.ends.resize(to);
-        forgetWorkedOut(col);
-    }
+    for (Column& col : columns_)
+        if (col.store.erase(loadIndexes))
+            forgetWorkedOut(col);
     if (loadIndexes.size() == 1) {
         const std::uint32_t erased = loadIndexes.front();
         for (std::uint32_t& index : order_)
@@ -122,8 +67,8 @@ bool ListState::reloadBefore(std::uint32_t a, std::uint32_t b) const
     if (sortColumn_ < 0)
         return a < b;
     const Column& col = columns_[size_t(sortColumn_)];
-    const QString textA = col.text(col.valueOf(a));
-    const QString textB = col.text(col.valueOf(b));
+    const QString textA = col.store.cell(a);
+    const QString textB = col.store.cell(b);
     int order = 0;
     switch (col.kind) {
     case ColumnKind::Text: order = textSortKey(textA).compare(textSortKey(textB)); break;
