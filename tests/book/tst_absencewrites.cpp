@@ -348,7 +348,7 @@ void AbsenceWritesTest::writeChecksItsMonths()
     }
     QCOMPARE(outcome.fault, fault);
     if (fault == AbsenceFault::Closed)
-        QCOMPARE(outcome.message, u"Месецот 03.2024 е затворен."_s);
+        QCOMPARE(outcome.message, book::closedMonthMessage(u"202403"_s));
     if (monthsUnread)   // the database's own message of the failed read
         QVERIFY(!ScriptedSeam::current().takeTexts().isEmpty());
     if (fault == AbsenceFault::None) {

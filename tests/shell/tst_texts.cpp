@@ -37,11 +37,11 @@ void TextsTest::everyTextFilled()
     const auto entries = shell::textEntries(T);
     // 43 messages, 17 menu, 16 titles, 45 labels, 2 counts, 14 captions, 64 tool-tips,
     // 12 options, 3 status bars; 19 of the absences, 22 of the backups, 15 of the payroll
-    // totals and the book's check, 41 of the closed months and the history, 3 of the progress
+    // totals and the book's check, 61 of the closed months and the history, 3 of the progress
     // of a long print, 28 of the print preview and the answers of a question box, 20 of the
     // grid print wizard and the spreadsheet export, 5 of the users' rules and the photo.
     // Distinct members, so no key is listed twice and none is left out.
-    QCOMPARE(entries.size(), 216 + 19 + 22 + 15 + 41 + 3 + 28 + 20 + 5);
+    QCOMPARE(entries.size(), 216 + 19 + 22 + 15 + 61 + 3 + 28 + 20 + 5);
     QSet<QString> names;
     QSet<const QString*> members;
     QStringList empty;
