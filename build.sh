@@ -62,7 +62,9 @@ tsan)
     install_missing
     ORV_TARGET=tst_book configure_and_build "$top/build-tsan" Debug -DORV_TSAN=ON
     export QT_QPA_PLATFORM=offscreen
-    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+    # Qt's own memory traffic is not instrumented and is not checked; the kill test's child is
+    # forked from a process with threads and execs at once.
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:ignore_noninstrumented_modules=1:suppressions=$top/tests/tsan.supp"
     cd "$top/build-tsan"
     # The history check's worker thread: its tests, the chain and the check in batches.
     ctest --output-on-failure -j"$(nproc)" -R '^book\.History'

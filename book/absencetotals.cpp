@@ -38,14 +38,15 @@ AbsenceDayCounts countAbsenceDays(const QList<GenEmployee>& employees, const Per
         // Only the days of each absence that lie within the period.
         for (const AbsenceSpan& span : *spans)
             for (QDate day = std::max(span.from, from); day <= std::min(span.to, to); day = day.addDays(1))
-                if (dayKindIn(days, day, employee.id) == DayKind::Absence
+                // A day two absences share counts once, for the one the entry dialog names.
+                if (absenceWithin(*spans, day) == &span && dayKindIn(days, day, employee.id) == DayKind::Absence
                     && (ISSABOTA(day) ? saturday : weekday) > 0)
                     ++counts[employee.id][span.vidId];
     }
     return counts;
 }
 
-std::optional<AbsenceTotals> readAbsenceTotals(shell::Db* db, QDate from, QDate to)
+std::optional<AbsenceTotals> readAbsenceTotals(shell::Db* db, QDate from, QDate to, const QString& employeeId)
 {
     AbsenceTotals totals;
     if (!from.isValid() || !to.isValid() || to < from)
@@ -63,15 +64,22 @@ std::optional<AbsenceTotals> readAbsenceTotals(shell::Db* db, QDate from, QDate 
         return totals;
     // The schedules of those away in the period, whether or not they go to work now: a past
     // period's leave stays counted after an employee leaves.
-    const shell::SqlResult read = shell::SQL(
-        db, shell::T.STRSELECTVRA
-                + QStringLiteral(" WHERE v.ID IN (SELECT VraboteniID FROM Otsustva WHERE DatumOd <= ? AND DatumDo >= ?)"),
-        {compactDate(to), compactDate(from)});
+    QString where = QStringLiteral(" WHERE v.ID IN (SELECT VraboteniID FROM Otsustva WHERE DatumOd <= ? AND DatumDo >= ?)");
+    QVariantList values{compactDate(to), compactDate(from)};
+    if (!employeeId.isEmpty()) {
+        bool isNumber = false;
+        const qlonglong chosen = employeeId.toLongLong(&isNumber);
+        where += QStringLiteral(" AND v.ID = ?");
+        values << (isNumber ? QVariant(chosen) : QVariant(employeeId));
+    }
+    const shell::SqlResult read = shell::SQL(db, shell::T.STRSELECTVRA + where, values);
     if (!read.ran)
         return std::nullopt;
     QList<GenEmployee> employees;
-    for (const QStringList& row : read.rows)
+    for (const QStringList& row : read.rows) {
         employees.append(genEmployeeFromRow(row));
+        totals.names.insert(employees.last().id, employees.last().name);
+    }
     totals.kinds = *kinds;
     totals.days = countAbsenceDays(employees, *days, from, to);
     return totals;

@@ -36,10 +36,13 @@ AbsenceDayCounts countAbsenceDays(const QList<GenEmployee>& employees, const Per
 // The kinds in use and the days counted over a period, read with a few queries whatever its
 // length; both empty when no absence shares a day with it; nullopt when a query failed (its
 // message shown).
+// employeeId, when set, counts that employee's days alone.
 struct AbsenceTotals {
     QList<AbsenceKind> kinds;
     AbsenceDayCounts days;
+    QHash<qint64, QString> names;   // of those counted: Ime, one blank, Prezime
 };
-std::optional<AbsenceTotals> readAbsenceTotals(shell::Db* db, QDate from, QDate to);
+std::optional<AbsenceTotals> readAbsenceTotals(shell::Db* db, QDate from, QDate to,
+                                               const QString& employeeId = {});
 
 } // namespace book

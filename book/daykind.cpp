@@ -87,16 +87,19 @@ std::optional<AbsenceDay> ISOTSUSTVO(shell::Db* db, QDate date, qint64 employeeI
         return AbsenceDay{};
     const QString day = compactDate(date);
     const shell::SqlResult r = shell::SQL(
-        db, QStringLiteral("SELECT vo.Opis FROM Otsustva AS o"
+        db, QStringLiteral("SELECT o.DatumOd, o.DatumDo, vo.Opis, o.VidoviOtsustvaID FROM Otsustva AS o"
                            " LEFT OUTER JOIN VidoviOtsustva AS vo ON o.VidoviOtsustvaID = vo.ID"
                            " WHERE o.VraboteniID = ? AND o.DatumOd <= ? AND o.DatumDo >= ?"
                            " ORDER BY o.DatumOd, o.ID"),
         {employeeId, day, day});
     if (!r.ran)
         return std::nullopt;
-    if (r.rows.isEmpty())
-        return AbsenceDay{};
-    return AbsenceDay{true, r.rows.first().value(0)};
+    QList<AbsenceSpan> spans;
+    for (const QStringList& row : r.rows)
+        spans.append({fromCompactDate(row.value(0)), fromCompactDate(row.value(1)), row.value(2),
+                      row.value(3).toLongLong()});
+    const AbsenceSpan* span = absenceWithin(spans, date);
+    return span ? AbsenceDay{true, span->opis} : AbsenceDay{};
 }
 
 std::optional<DayKindOfDate> dayKindWithCommunity(shell::Db* db, QDate date, qint64 employeeId)
@@ -104,23 +107,31 @@ std::optional<DayKindOfDate> dayKindWithCommunity(shell::Db* db, QDate date, qin
     const std::optional<bool> holiday = ISDRZAVENPRAZNIK(db, date);
     if (!holiday)
         return std::nullopt;
+    DayKindOfDate day;
+    std::optional<CommunityDay> community = CommunityDay{};
     if (*holiday)
-        return DayKindOfDate{DayKind::StateHoliday, {}, {}};
-    if (ISNEDELA(date))
-        return DayKindOfDate{DayKind::Sunday, {}, {}};
-    const std::optional<CommunityDay> community = ISPRAZNIKRELIGII(db, date, employeeId);
-    if (!community)
+        day.kind = DayKind::StateHoliday;
+    else if (ISNEDELA(date))
+        day.kind = DayKind::Sunday;
+    else if (community = ISPRAZNIKRELIGII(db, date, employeeId); !community)
         return std::nullopt;
-    if (community->holds)
-        return DayKindOfDate{DayKind::CommunityDay, community->opis, {}};
+    // Whatever the day's kind, the dialog names an absence that holds it.
     const std::optional<AbsenceDay> absence = ISOTSUSTVO(db, date, employeeId);
     if (!absence)
         return std::nullopt;
-    if (absence->holds)
-        return DayKindOfDate{DayKind::Absence, {}, absence->opis};
-    if (ISSABOTA(date))
-        return DayKindOfDate{DayKind::Saturday, {}, {}};
-    return DayKindOfDate{DayKind::WorkingDay, {}, {}};
+    day.away = absence->holds;
+    day.absence = absence->opis;
+    if (*holiday || ISNEDELA(date))
+        return day;
+    if (community->holds) {
+        day.kind = DayKind::CommunityDay;
+        day.community = community->opis;
+    } else if (absence->holds) {
+        day.kind = DayKind::Absence;
+    } else {
+        day.kind = ISSABOTA(date) ? DayKind::Saturday : DayKind::WorkingDay;
+    }
+    return day;
 }
 
 std::optional<DayKind> dayKindOf(shell::Db* db, QDate date, qint64 employeeId)
@@ -170,15 +181,18 @@ std::optional<PeriodDays> readPeriodDays(shell::Db* db, QDate from, QDate to)
     return days;
 }
 
-const AbsenceSpan* absenceSpanOn(const PeriodDays& days, QDate date, qint64 employeeId)
+const AbsenceSpan* absenceWithin(const QList<AbsenceSpan>& spans, QDate date)
 {
-    const auto found = days.absences.constFind(employeeId);
-    if (found == days.absences.constEnd())
-        return nullptr;
-    for (const AbsenceSpan& span : *found)
+    for (const AbsenceSpan& span : spans)
         if (span.from <= date && date <= span.to)
             return &span;
     return nullptr;
+}
+
+const AbsenceSpan* absenceSpanOn(const PeriodDays& days, QDate date, qint64 employeeId)
+{
+    const auto found = days.absences.constFind(employeeId);
+    return found == days.absences.constEnd() ? nullptr : absenceWithin(*found, date);
 }
 
 const QString* absenceOn(const PeriodDays& days, QDate date, qint64 employeeId)
@@ -197,10 +211,7 @@ DayKind dayKindIn(const PeriodDays& days, QDate date, qint64 employeeId)
 
 bool absenceHolds(const QList<AbsenceSpan>& spans, QDate date)
 {
-    for (const AbsenceSpan& span : spans)
-        if (span.from <= date && date <= span.to)
-            return true;
-    return false;
+    return absenceWithin(spans, date) != nullptr;
 }
 
 DayKind dayKindBeforeAbsence(const PeriodDays& days, QDate date, qint64 employeeId)
@@ -220,7 +231,10 @@ DayKind dayKindBeforeAbsence(const PeriodDays& days, QDate date, qint64 employee
 
 QString dayKindText(const DayKindOfDate& day)
 {
-    return dayKindText(day.kind, day.kind == DayKind::Absence ? day.absence : day.community);
+    const QString text = dayKindText(day.kind, day.kind == DayKind::Absence ? day.absence : day.community);
+    if (day.away && day.kind != DayKind::Absence)
+        return text + QLatin1Char(' ') + dayKindText(DayKind::Absence, day.absence);
+    return text;
 }
 
 QString dayKindText(DayKind kind, const QString& description)

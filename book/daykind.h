@@ -38,6 +38,10 @@ struct PeriodDays {
                                                  // with the period; none without the table
 };
 
+// Whether the date lies within one of these absences (of one employee), whatever its day kind,
+// and which: the first that holds it, in their order; nullptr when none does. The one answer to
+// "is he away that day, and why" that the entry dialog, the check and the totals all ask.
+const AbsenceSpan* absenceWithin(const QList<AbsenceSpan>& spans, QDate date);
 // The employee's absence on the date; nullptr when he is not away.
 const AbsenceSpan* absenceSpanOn(const PeriodDays& days, QDate date, qint64 employeeId);
 // Its description; nullptr when he is not away.
@@ -71,8 +75,9 @@ struct CommunityDay {
 std::optional<CommunityDay> ISPRAZNIKRELIGII(shell::Db* db, QDate date, qint64 employeeId);
 
 // ISOTSUSTVO: whether the date is a day of one of the employee's absences, whatever its day
-// kind, and the description of the absence's kind. A database without the absences' table has
-// none; nullopt when a query failed.
+// kind, and the description of the absence's kind, as absenceWithin answers it over the
+// absences that hold the date. A database without the absences' table has none; nullopt when
+// a query failed.
 struct AbsenceDay {
     bool holds = false;
     QString opis;
@@ -83,14 +88,16 @@ std::optional<AbsenceDay> ISOTSUSTVO(shell::Db* db, QDate date, qint64 employeeI
 struct DayKindOfDate {
     DayKind kind = DayKind::WorkingDay;
     QString community;        // the community's description on a community day
-    QString absence;          // the absence kind's description on a day of absence
+    bool away = false;        // the date lies within one of the employee's absences, of any kind
+    QString absence;          // then the absence kind's description
 };
 // Stops at the first query that fails, so that one failure shows one message.
 std::optional<DayKindOfDate> dayKindWithCommunity(shell::Db* db, QDate date, qint64 employeeId);
 
 // The text the entry dialog shows for a day kind: "Државен празник!!", "Недела!!",
 // "Празник!!" with a comma and the community's description, "Отсуство!!" with a comma and the
-// absence kind's, "Сабота!!", "Работен ден ...".
+// absence kind's, "Сабота!!", "Работен ден ...". A Sunday, a holiday or a community day within
+// an absence keeps its text, and the absence follows it: "Недела!! Отсуство!!,Годишен одмор".
 QString dayKindText(DayKind kind, const QString& description = {});
 QString dayKindText(const DayKindOfDate& day);
 

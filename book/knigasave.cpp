@@ -4,6 +4,8 @@
 #include "shell/db.h"
 #include "shell/texts.h"
 
+#include <algorithm>
+
 namespace book {
 
 using shell::T;
@@ -77,22 +79,17 @@ EntrySaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form)
         break;
     }
 
-    // Work on a day the employee is away is seldom meant: it is asked for. The day kind is
-    // read only within an absence, so that a book without absences saves as it always did.
-    const HoursMinutes hours = effectiveHours(form.categories);
-    if (hours.hours != 0 || hours.minutes != 0) {
+    // Work on a day the employee is away is seldom meant: it is asked for, on any day the
+    // absence holds (a Sunday or a holiday within a leave too), as the check reports it.
+    // Minutes alone are work as much as hours.
+    if (std::any_of(form.categories.cbegin(), form.categories.cend(),
+                    [](const HoursMinutes& c) { return c.hours != 0 || c.minutes != 0; })) {
         const std::optional<AbsenceDay> away = ISOTSUSTVO(db, form.date, entry.vraboteniId);
         if (!away)
             return {SaveFault::AbsenceUnread, {}};
-        if (away->holds) {
-            const std::optional<DayKindOfDate> day = dayKindWithCommunity(db, form.date, entry.vraboteniId);
-            if (!day)
-                return {SaveFault::AbsenceUnread, {}};
-            if (day->kind == DayKind::Absence
-                && !platform::MsgYesNo({T.CPORRABOTAVOOTSUSTVO, day->absence, QStringLiteral("\r\n"),
-                                        T.CPORSEPAKVNESI}))
-                return {SaveFault::AbsenceDeclined, {}};
-        }
+        if (away->holds
+            && !platform::MsgYesNo({T.CPORRABOTAVOOTSUSTVO, away->opis, QStringLiteral("\r\n"), T.CPORSEPAKVNESI}))
+            return {SaveFault::AbsenceDeclined, {}};
     }
 
     const EntryWrite written = form.adding ? addEntry(db, entry) : changeEntry(db, entry);

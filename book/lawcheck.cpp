@@ -1,16 +1,47 @@
 #include "book/lawcheck.h"
 
 #include "book/lawrules.h"
+#include "platform/uisettings.h"
 #include "registers/timefunc.h"
 #include "shell/texts.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <map>
 #include <vector>
 
 namespace book {
+
+namespace {
+
+// The day kinds of the period as they are for an employee of no community and no absence:
+// Sunday, then a state holiday (on a Monday also when the Sunday before is one), Saturday,
+// working day, as dayKindBeforeAbsence decides them, the holidays read into day numbers once.
+std::vector<DayKind> sharedDayKinds(const CheckInput& input)
+{
+    QSet<qint64> holidays;
+    for (const QString& dotted : input.days.holidays)
+        if (const QDate day = platform::textToDate(dotted); day.isValid())
+            holidays.insert(day.toJulianDay());
+    const qint64 first = input.from.toJulianDay(), last = input.to.toJulianDay();
+    std::vector<DayKind> kinds;
+    kinds.reserve(size_t(last - first + 1));
+    for (qint64 day = first; day <= last; ++day) {
+        // Julian day numbers count from a Monday.
+        const int weekday = int(((day % 7) + 7) % 7) + 1;
+        if (weekday == Qt::Sunday)
+            kinds.push_back(DayKind::Sunday);
+        else if (holidays.contains(day) || (weekday == Qt::Monday && holidays.contains(day - 1)))
+            kinds.push_back(DayKind::StateHoliday);
+        else
+            kinds.push_back(weekday == Qt::Saturday ? DayKind::Saturday : DayKind::WorkingDay);
+    }
+    return kinds;
+}
+
+} // namespace
 
 int CheckEntry::effective() const
 {
@@ -53,6 +84,7 @@ const QList<LawRule>& lawRules()
         {&Texts::CVALUEPRAVILOBEZZAPIS, lawrules::missingEntry},
         {&Texts::CVALUEPRAVILOCASOVI, lawrules::hoursAgainstSpan},
         {&Texts::CVALUEPRAVILOOTSUSTVO, lawrules::workOnAbsence},
+        {&Texts::CVALUEPRAVILONOKJNAKAKOREDOVNA, lawrules::nightBookedAsRegular},
     };
     return rules;
 }
@@ -100,24 +132,49 @@ QList<Finding> checkBook(const CheckInput& input)
         return QList<const CheckEntry*>(own.begin(), own.end());
     };
 
-    // The period's day kinds of those who go to work, as the generation decides them.
-    const qint64 days = input.to.toJulianDay() - input.from.toJulianDay() + 1;
-    std::vector<std::vector<DayKind>> kinds(size_t(input.employees.size()));
-    forEachDayKind(input.employees, input.days, input.from, input.to,
-                   [&](QDate day, qsizetype employee, DayKind kind) {
-                       std::vector<DayKind>& own = kinds[size_t(employee)];
-                       if (own.empty())
-                           own.reserve(size_t(days));
-                       own.push_back(kind);
-                       Q_UNUSED(day);
-                   });
+    // The period's day kinds of those who go to work, as the generation decides them, made for
+    // one employee at a time: what every employee shares once, then his own community days and
+    // absences over a copy of it. However long the period, the check holds two of its lengths.
+    const qint64 first = input.from.toJulianDay();
+    const size_t days = size_t(input.to.toJulianDay() - first + 1);
+    std::vector<DayKind> shared, ownKinds;
+    const auto kindsOf = [&](const GenEmployee& employee) -> std::span<const DayKind> {
+        // Only the rule of days without an entry reads them, and only for a schedule with work.
+        if (!employee.goesToWork || (scheduledMinutes(employee.prva, DayKind::WorkingDay) <= 0
+                                     && scheduledMinutes(employee.prva, DayKind::Saturday) <= 0))
+            return {};
+        if (shared.empty())
+            shared = sharedDayKinds(input);
+        ownKinds = shared;
+        std::vector<DayKind>& own = ownKinds;
+        const auto placeOf = [&](QDate day) { return day.toJulianDay() - first; };
+        if (const auto community = input.days.communityDays.constFind(employee.id);
+            community != input.days.communityDays.constEnd())
+            for (const QString& dotted : *community) {
+                const qint64 at = placeOf(platform::textToDate(dotted));
+                if (at >= 0 && size_t(at) < days && own[size_t(at)] != DayKind::Sunday
+                    && own[size_t(at)] != DayKind::StateHoliday)
+                    own[size_t(at)] = DayKind::CommunityDay;
+            }
+        if (const auto spans = input.days.absences.constFind(employee.id); spans != input.days.absences.constEnd())
+            for (const AbsenceSpan& span : *spans) {
+                if (!span.from.isValid() || !span.to.isValid())
+                    continue;
+                const qint64 from = std::max<qint64>(0, placeOf(span.from));
+                const qint64 to = std::min<qint64>(qint64(days) - 1, placeOf(span.to));
+                for (qint64 at = from; at <= to; ++at)
+                    if (generatesWorkRow(own[size_t(at)]))
+                        own[size_t(at)] = DayKind::Absence;
+            }
+        return own;
+    };
 
     const QList<LawRule>& rules = lawRules();
     const FindingSink sink = [&findings](const Finding& f) { findings.append(f); };
     const auto run = [&](qint64 id, qsizetype employee, QList<const CheckEntry*> entries) {
         EmployeeBook book{input, id, employee, std::move(entries), {}};
         if (employee >= 0)
-            book.dayKinds = kinds[size_t(employee)];
+            book.dayKinds = kindsOf(input.employees.at(employee));
         for (int r = 0; r < rules.size(); ++r)
             rules.at(r).check(book, r, sink);
     };

@@ -93,8 +93,8 @@ DayRange readRange(QDate from, QDate to, const WorkLimits& limits);
 // rule.
 QList<Finding> checkBook(const CheckInput& input);
 
-// The one read: the employees (all, or the filter's one), the entries of readRange and the
-// day kinds of the period; none when a query failed (its message shown once).
+// The one read: the employees (all, or the filter's one) in the Macedonian order of their
+// names as shown, the entries of readRange and what decides the day kinds of the period; none when a query failed (its message shown once).
 std::optional<CheckInput> readCheckInput(shell::Db* db, const ReportFilter& filter,
                                          const WorkLimits& limits);
 

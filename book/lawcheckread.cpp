@@ -2,6 +2,7 @@
 // thousands of times, so each distinct text is read into numbers once.
 #include "book/lawcheck.h"
 
+#include "gridtoolbar/sortkeys.h"
 #include "registers/timefunc.h"
 #include "shell/db.h"
 #include "shell/texts.h"
@@ -81,8 +82,15 @@ std::optional<CheckInput> readCheckInput(shell::Db* db, const ReportFilter& filt
                      {isNumber ? QVariant(chosen) : QVariant(filter.employeeId)});
     if (!employees.ran)
         return std::nullopt;
-    for (const QStringList& row : employees.rows)
-        input.employees.append(genEmployeeFromRow(row));
+    // In the order of the name as shown, as a header click on it orders the findings.
+    QList<GenEmployee> listed;
+    QStringList names;
+    for (const QStringList& row : employees.rows) {
+        listed.append(genEmployeeFromRow(row));
+        names << listed.last().name;
+    }
+    for (const qsizetype at : gridtoolbar::textOrder(names))
+        input.employees.append(listed.at(at));
 
     const DayRange range = readRange(filter.from, filter.to, limits);
     const BoundStatement clause = filterClause({range.first, range.last, filter.employeeId});

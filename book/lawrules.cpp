@@ -204,4 +204,34 @@ void hoursAgainstSpan(const EmployeeBook& book, int rule, const FindingSink& sin
             sink(finding(book, rule, e->day, e->effective(), e->span));
 }
 
+long long nightMinutesOf(int arrival, int span, const WorkLimits& limits)
+{
+    const long long from = limits.nightFrom, to = limits.nightTo;
+    if (from == to || span <= 0)
+        return 0;
+    // A span starts within its day and lasts less than a day; the nights of the day before, of
+    // its day and of the day after are all it can touch.
+    const long long start = arrival, end = arrival + static_cast<long long>(span);
+    long long sum = 0;
+    for (long long day = -1; day <= 1; ++day) {
+        const long long nightStart = day * kDay + from;
+        const long long nightEnd = day * kDay + to + (to < from ? kDay : 0);
+        sum += std::max(0LL, std::min(end, nightEnd) - std::max(start, nightStart));
+    }
+    return sum;
+}
+
+void nightBookedAsRegular(const EmployeeBook& book, int rule, const FindingSink& sink)
+{
+    const Period period = periodOf(book);
+    for (const CheckEntry* e : book.entries) {
+        if (!e->isWork() || !period.holds(e->day))
+            continue;
+        const long long night = nightMinutesOf(e->arrival, e->span, book.input.limits);
+        const int booked = e->minutes[size_t(WorkCategory::Night)];
+        if (night > booked)
+            sink(finding(book, rule, e->day, night, booked));
+    }
+}
+
 } // namespace book::lawrules

@@ -13,5 +13,9 @@ void weeklyRest(const EmployeeBook& book, int rule, const FindingSink& sink);
 void missingEntry(const EmployeeBook& book, int rule, const FindingSink& sink);
 void workOnAbsence(const EmployeeBook& book, int rule, const FindingSink& sink);
 void hoursAgainstSpan(const EmployeeBook& book, int rule, const FindingSink& sink);
+void nightBookedAsRegular(const EmployeeBook& book, int rule, const FindingSink& sink);
+
+// The minutes of a span that lie within the night of the limits, on any night it touches.
+long long nightMinutesOf(int arrival, int span, const WorkLimits& limits);
 
 } // namespace book::lawrules

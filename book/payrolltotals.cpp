@@ -1,10 +1,12 @@
 #include "book/payrolltotals.h"
 
+#include "gridtoolbar/sortkeys.h"
 #include "shell/db.h"
 #include "shell/texts.h"
 
 #include <QSet>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace book {
@@ -41,8 +43,10 @@ void addPair(QList<TotalsColumn>& list, int header,
     using gridtoolbar::ColumnKind;
     list.append({column(header, 60, ColumnKind::Number),
                  [minutesOf](const EmployeeTotals& t) { return hoursMinutesText(minutesOf(t)); }});
-    list.append({column(header + 1, 60, ColumnKind::Number, gridtoolbar::ExportKind::Number),
-                 [minutesOf](const EmployeeTotals& t) { return decimalHoursText(minutesOf(t)); }});
+    TotalsColumn decimal{column(header + 1, 60, ColumnKind::Number, gridtoolbar::ExportKind::Number),
+                         [minutesOf](const EmployeeTotals& t) { return decimalHoursText(minutesOf(t)); }};
+    decimal.column.toolTip = T.CTOOLTIPDECIMALNICASOVI;
+    list.append(decimal);
 }
 
 } // namespace
@@ -82,8 +86,10 @@ QList<TotalsColumn> totalsColumns(const QList<AbsenceKind>& absenceKinds)
         addPair(list, kHeadFirstCategory + 2 * c,
                 [c](const EmployeeTotals& t) { return t.minutes[size_t(c)]; });
     addPair(list, kHeadVkupno, [](const EmployeeTotals& t) { return t.effectiveMinutes(); });
-    list.append({column(kHeadDenovi, 60, ColumnKind::Number),
-                 [](const EmployeeTotals& t) { return QString::number(t.days); }});
+    TotalsColumn days{column(kHeadDenovi, 60, ColumnKind::Number, gridtoolbar::ExportKind::WholeNumber),
+                      [](const EmployeeTotals& t) { return QString::number(t.days); }};
+    days.column.toolTip = T.CTOOLTIPDENOVI;
+    list.append(days);
     for (const AbsenceKind& kind : absenceKinds) {
         gridtoolbar::ListColumn c;
         c.header = kind.sifra;
@@ -91,13 +97,27 @@ QList<TotalsColumn> totalsColumns(const QList<AbsenceKind>& absenceKinds)
         c.width = 50;
         c.kind = ColumnKind::Number;
         c.alignment = Qt::AlignRight;
-        c.exportAs = gridtoolbar::ExportKind::Number;
+        c.exportAs = gridtoolbar::ExportKind::WholeNumber;
         const qint64 id = kind.id;
         list.append({c, [id](const EmployeeTotals& t) { return QString::number(t.absenceDays.value(id)); }});
     }
     list.append({column(kHeadId, 0, ColumnKind::Number),
                  [](const EmployeeTotals& t) { return t.employeeId; }});
     return list;
+}
+
+EmployeeTotals columnTotals(const QList<EmployeeTotals>& totals)
+{
+    EmployeeTotals sum;
+    sum.name = T.CVALUEVKUPNO;
+    for (const EmployeeTotals& t : totals) {
+        for (size_t c = 0; c < sum.minutes.size(); ++c)
+            sum.minutes[c] += t.minutes[c];
+        sum.days += t.days;
+        for (auto kind = t.absenceDays.cbegin(); kind != t.absenceDays.cend(); ++kind)
+            sum.absenceDays[kind.key()] += kind.value();
+    }
+    return sum;
 }
 
 QStringList totalsRow(const QList<TotalsColumn>& columns, const EmployeeTotals& totals)
@@ -112,16 +132,24 @@ QStringList totalsRow(const QList<TotalsColumn>& columns, const EmployeeTotals& 
 BoundStatement totalsStatement(const ReportFilter& filter)
 {
     QStringList items{QStringLiteral("v.Ime || ' ' || v.Prezime")};
+    QStringList effective;
     for (const WorkCategory c : kCategories)
-        for (const QString& stored : {hoursColumn(c), minutesColumn(c)})
+        for (const QString& stored : {hoursColumn(c), minutesColumn(c)}) {
             // CAST reads a stored text by its leading digits, as the report by days does.
             items << QStringLiteral("COALESCE(SUM(CAST(k.%1 AS INTEGER)), 0)").arg(stored);
-    items << QStringLiteral("COUNT(*)") << QStringLiteral("k.VraboteniID");
+            effective << QStringLiteral("CAST(k.%1 AS INTEGER)%2")
+                             .arg(stored, stored == hoursColumn(c) ? QStringLiteral(" * 60") : QString());
+        }
+    // A day with hours is one whose effective minutes are above zero: a generated zero row of
+    // a Sunday, a holiday or a day away is no day worked.
+    items << QStringLiteral("COALESCE(SUM(CASE WHEN %1 > 0 THEN 1 ELSE 0 END), 0)")
+                 .arg(effective.join(QStringLiteral(" + ")))
+          << QStringLiteral("k.VraboteniID");
     BoundStatement statement = filterClause(filter);
     statement.text = QStringLiteral("SELECT ") + items.join(QStringLiteral(", "))
                      + QStringLiteral(" FROM Kniga AS k LEFT OUTER JOIN Vraboteni AS v ON k.VraboteniID = v.ID")
                      + statement.text
-                     + QStringLiteral(" GROUP BY k.VraboteniID ORDER BY v.Prezime, v.Ime, k.VraboteniID");
+                     + QStringLiteral(" GROUP BY k.VraboteniID ORDER BY k.VraboteniID");
     return statement;
 }
 
@@ -147,7 +175,21 @@ std::optional<QList<EmployeeTotals>> readTotals(shell::Db* db, const ReportFilte
     totals.reserve(result.rows.size());
     for (const QStringList& row : result.rows)
         totals.append(totalsFromRow(row));
+    sortByName(totals);
     return totals;
+}
+
+void sortByName(QList<EmployeeTotals>& totals)
+{
+    QStringList names;
+    names.reserve(totals.size());
+    for (const EmployeeTotals& t : std::as_const(totals))
+        names << t.name;
+    QList<EmployeeTotals> sorted;
+    sorted.reserve(totals.size());
+    for (const qsizetype at : gridtoolbar::textOrder(names))
+        sorted.append(std::move(totals[at]));
+    totals = std::move(sorted);
 }
 
 std::optional<PayrollTotals> readPayrollTotals(shell::Db* db, const ReportFilter& filter)
@@ -155,17 +197,38 @@ std::optional<PayrollTotals> readPayrollTotals(shell::Db* db, const ReportFilter
     std::optional<QList<EmployeeTotals>> totals = readTotals(db, filter);
     if (!totals)
         return std::nullopt;
-    const std::optional<AbsenceTotals> absences = readAbsenceTotals(db, filter.from, filter.to);
+    const std::optional<AbsenceTotals> absences =
+        readAbsenceTotals(db, filter.from, filter.to, filter.employeeId);
     if (!absences)
         return std::nullopt;
     PayrollTotals payroll;
-    QSet<qint64> used;
+    QSet<qint64> used, listed;
     for (EmployeeTotals& t : *totals) {
         t.absenceDays = absences->days.value(t.employeeId.toLongLong());
+        listed.insert(t.employeeId.toLongLong());
+    }
+    // One away on working days of the period without a row of the book is listed too, with
+    // nothing but his days away: the leave stays on the payroll sheet after its rows are gone.
+    bool added = false;
+    for (auto away = absences->days.cbegin(); away != absences->days.cend(); ++away) {
+        if (listed.contains(away.key()))
+            continue;
+        const bool counted = std::any_of(away->cbegin(), away->cend(), [](int days) { return days > 0; });
+        if (!counted)
+            continue;
+        EmployeeTotals t;
+        t.employeeId = QString::number(away.key());
+        t.name = absences->names.value(away.key());
+        t.absenceDays = *away;
+        totals->append(t);
+        added = true;
+    }
+    if (added)
+        sortByName(*totals);
+    for (const EmployeeTotals& t : std::as_const(*totals))
         for (auto kind = t.absenceDays.cbegin(); kind != t.absenceDays.cend(); ++kind)
             if (kind.value() > 0)
                 used.insert(kind.key());
-    }
     // A column only for a kind some listed employee was away for on a working day.
     for (const AbsenceKind& kind : absences->kinds)
         if (used.contains(kind.id))

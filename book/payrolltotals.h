@@ -29,7 +29,7 @@ struct EmployeeTotals {
     QString employeeId;
     QString name;                                   // Ime, one blank, Prezime
     std::array<long long, kCategoryCount> minutes{};  // each category: hours × 60 + minutes
-    int days = 0;                                   // days with an entry, of any kind
+    int days = 0;                                   // days with hours: effective above zero
     QHash<qint64, int> absenceDays;                 // kind ID -> working days of absence
 
     long long effectiveMinutes() const;
@@ -51,19 +51,25 @@ struct TotalsColumn {
 // spreadsheet holds as numbers; the employee's key, hidden.
 QList<TotalsColumn> totalsColumns(const QList<AbsenceKind>& absenceKinds = {});
 QStringList totalsRow(const QList<TotalsColumn>& columns, const EmployeeTotals& totals);
+// The sums of the totals, named "Вкупно": the minutes of each category, the days with hours and
+// the days of each kind of absence. Summed in minutes, so its decimal hours are rounded once.
+EmployeeTotals columnTotals(const QList<EmployeeTotals>& totals);
 
 // The one query: per employee with entries in the filter, the ten category sums (each stored
-// value read as the whole number it begins with) and the count of entries, ordered by surname,
-// first name and key.
+// value read as the whole number it begins with) and the count of days with hours, by key.
 BoundStatement totalsStatement(const ReportFilter& filter);
 // An employee's totals from a row of totalsStatement.
 EmployeeTotals totalsFromRow(const QStringList& row);
-// Runs the query; none when it failed (its message shown).
+// Runs the query; the totals in the order of the name as shown (Macedonian, as a header click
+// orders it); none when it failed (its message shown).
 std::optional<QList<EmployeeTotals>> readTotals(shell::Db* db, const ReportFilter& filter);
+void sortByName(QList<EmployeeTotals>& totals);
 
 // The totals with their days of absence, and the kinds of absence that some employee of them
 // has a day of in the period (none when no absence falls in it: the totals are then exactly
-// those of readTotals); none when a query failed (its message shown).
+// those of readTotals). An employee of the filter away on a working day of the period but
+// without a row of the book is one of them, with his days away and no hours. None when a
+// query failed (its message shown).
 struct PayrollTotals {
     QList<AbsenceKind> absenceKinds;
     QList<EmployeeTotals> totals;

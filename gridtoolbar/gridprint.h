@@ -51,13 +51,15 @@ bool saveLayout(const QString& fileName, const QString& section, const GridPrint
 // The rows of a grid as they are to be printed.
 struct GridPrintJob {
     QString title;
-    QString note;                                        // under the title on every page, wrapped
+    QStringList heading;                                 // lines under the title on every page, each wrapped
     QStringList headers;                                 // the printed columns, in print order
     QList<QStringList> rows;                             // their cells, in the grid's order
     // A long list is not copied: when cell is set, the rowCount rows are read through it, once
     // to measure the columns and again as each page is made. rows is then not used.
     qsizetype rowCount = 0;
     std::function<QString(qsizetype row, qsizetype column)> cell;
+    // A last row after the grid's rows, by printed column (a row of totals); none when empty.
+    QStringList closing;
     int fontSize = 10;                                   // the size chosen, in points
     QSizeF paper{297, 210};                              // the sheet in mm
 };
@@ -71,8 +73,8 @@ struct GridPrintMetrics {
     double fontSize = 10;                                // the size printed
     bool wrapped = false;                                // cells wrap within their columns
     double lineHeight = 0;                               // one line of a table row
-    QStringList noteLines;                               // the note as it wraps to the sheet
-    double noteTop = 0;                                  // top of its first line
+    QStringList headingLines;                            // the heading as it wraps to the sheet
+    double headingTop = 0;                               // top of its first line
     double tableTop = 0;                                 // top of the header row
     double firstRowTop = 0;                              // top of the first row of a page
     double footerTop = 0;                                // top of the page number
@@ -98,8 +100,8 @@ GridPrintMetrics gridPrintMetrics(const GridPrintJob& job, const GridPrintWidths
 // The lines a cell's text takes in a column of width mm (one when it fits or is empty).
 QStringList wrapCell(const QString& text, double size, bool bold, double width);
 
-// The print: on every page the title, the header row and as many rows as fit, in the grid's
-// order, and the page number "Страна n од N" at the foot. No rows still give one page. Each
+// The print: on every page the title, the heading's lines, the header row and as many rows as
+// fit, in the grid's order, the closing row after the last, and the page number "Страна n од N" at the foot. No rows still give one page. Each
 // column is as wide as its widest text; a table wider than the sheet is printed smaller until
 // it fits, down to minReadableSize, and then wraps its cells; a narrower one spreads across the
 // sheet. Wrapped columns keep their widest word whole where the sheet has room for every

@@ -100,13 +100,21 @@ double chosenSize(const GridPrintJob& job)
     return std::clamp(job.fontSize, minFontSize, maxFontSize);
 }
 
-qsizetype rowTotal(const GridPrintJob& job)
+qsizetype gridRowTotal(const GridPrintJob& job)
 {
     return job.cell ? std::max<qsizetype>(0, job.rowCount) : job.rows.size();
 }
 
+// The grid's rows and the closing row after them, which is measured and paged as one of them.
+qsizetype rowTotal(const GridPrintJob& job)
+{
+    return gridRowTotal(job) + (job.closing.isEmpty() ? 0 : 1);
+}
+
 QString cellOf(const GridPrintJob& job, qsizetype row, qsizetype column)
 {
+    if (row >= gridRowTotal(job))
+        return cellText(job.closing.value(column));
     if (job.cell)
         return cellText(job.cell(row, column));
     const QStringList& cells = job.rows.at(row);
@@ -225,9 +233,9 @@ void makePage(const Plan& plan, platform::PrintDocument& doc, int page)
     const QString title = cellText(job.title);
     if (!title.isEmpty())
         doc.text(middle, m.margin, title, face, chosenSize(job) + 4, true, platform::Anchor::Centre);
-    for (qsizetype i = 0; i < m.noteLines.size(); ++i)
-        doc.text(left, m.noteTop + textDrop + double(i) * m.lineHeight, m.noteLines.at(i), face, size,
-                 false);
+    for (qsizetype i = 0; i < m.headingLines.size(); ++i)
+        doc.text(left, m.headingTop + textDrop + double(i) * m.lineHeight, m.headingLines.at(i), face,
+                 size, false);
     doc.line(left, m.tableTop, right, m.tableTop, 0.3);
     cells(m.tableTop, [&](qsizetype c) { return cellText(job.headers.at(c)); }, true);
     doc.line(left, m.firstRowTop, right, m.firstRowTop, 0.3);
@@ -235,7 +243,11 @@ void makePage(const Plan& plan, platform::PrintDocument& doc, int page)
     const qsizetype first = m.pageStarts.value(page, 0);
     const qsizetype last = page + 1 < pages ? m.pageStarts.at(page + 1) : rowTotal(job);
     double top = m.firstRowTop;
+    const qsizetype closingRow = job.closing.isEmpty() ? -1 : gridRowTotal(job);
     for (qsizetype r = first; r < last; ++r) {
+        // The closing row stands apart from the rows it sums.
+        if (r == closingRow)
+            doc.line(left, top, right, top, 0.3);
         top += cells(top, [&](qsizetype c) { return cellOf(job, r, c); }, false) * m.lineHeight;
         // Rows of several lines need a rule between them to be read apart.
         if (m.wrapped && r + 1 < last)
@@ -386,11 +398,14 @@ GridPrintMetrics gridPrintMetrics(const GridPrintJob& job, const GridPrintWidths
     m.lineHeight = size * mmPerPoint * 1.6;
     const double titleHeight = (chosen + 4) * mmPerPoint * 1.6;
     m.tableTop = m.margin + titleHeight + m.lineHeight * 0.5;
-    const QString note = cellText(job.note);
-    if (!note.isEmpty()) {
-        m.noteLines = wrapCell(note, size, false, usable);
-        m.noteTop = m.margin + titleHeight;
-        m.tableTop += double(m.noteLines.size()) * m.lineHeight;
+    for (const QString& line : job.heading) {
+        const QString text = cellText(line);
+        if (!text.isEmpty())
+            m.headingLines << wrapCell(text, size, false, usable);
+    }
+    if (!m.headingLines.isEmpty()) {
+        m.headingTop = m.margin + titleHeight;
+        m.tableTop += double(m.headingLines.size()) * m.lineHeight;
     }
     int headerLines = 1;
     if (m.wrapped)

@@ -23,7 +23,9 @@ namespace gridtoolbar {
 // the grid shows, whatever the kind.
 enum class ExportKind {
     Text,     // the cell's text exactly, a number's leading blanks included
-    Number,   // a number (decimal comma or point) the sheet can compute with; any other text as text
+    Number,   // a number (decimal comma or point) the sheet can compute with, shown with two
+              // places; any other text as text
+    WholeNumber,   // the same, shown without places: a count
 };
 
 // One column of a list grid, as its window declares it.

@@ -162,9 +162,12 @@ struct ListWindowDef {
     // Places those controls for the client size; runs before the toolbar and search bar are
     // placed, on every resize and at the end of every load.
     std::function<void(ListWindow&, int W, int H)> resize;
-    // A line the grid print wizard prints under the title of every page (what the window's
-    // header says of its rows: the limits a check applied); none when not set.
-    std::function<QString(const ListWindow&)> printNote;
+    // The lines the grid print wizard prints under the title of every page: what the rows
+    // cover (the firm, the period, the employee, the limits a check applied); none when not set.
+    std::function<QStringList(const ListWindow&)> printHeading;
+    // A row the print adds after the grid's rows, by the grid's columns (a row of totals);
+    // none when not set or empty.
+    std::function<QStringList(const ListWindow&)> printClosingRow;
 };
 
 // Opens the window unless one of that name is open; gives the open window either way.

@@ -118,8 +118,12 @@ public:
         : grid_(grid), dialog_(window),
           section_(layoutSection(window ? window->objectName() : QString(), grid->objectName()))
     {
-        if (const auto* list = qobject_cast<const ListWindow*>(window); list && list->def().printNote)
-            note_ = list->def().printNote(*list);
+        if (const auto* list = qobject_cast<const ListWindow*>(window)) {
+            if (list->def().printHeading)
+                heading_ = list->def().printHeading(*list);
+            if (list->def().printClosingRow)
+                closing_ = list->def().printClosingRow(*list);
+        }
         build();
         GridPrintLayout layout;
         layout.title = window ? window->windowTitle() : QString();
@@ -244,7 +248,7 @@ private:
     {
         GridPrintJob j;
         j.title = l.title;
-        j.note = note_;
+        j.heading = heading_;
         j.fontSize = l.fontSize;
         j.paper = paper;
         QList<int> logical;
@@ -255,6 +259,9 @@ private:
             logical << item->data(logicalRole).toInt();
             j.headers << item->data(headerRole).toString();
         }
+        if (!closing_.isEmpty())
+            for (const int column : std::as_const(logical))
+                j.closing << closing_.value(column);
         // The rows in the order the grid shows them now, as it shows them, read from the grid
         // when they are measured and when their page is made: a year's list is not copied.
         const QAbstractItemModel* model = grid_->model();
@@ -307,7 +314,8 @@ private:
     QRadioButton* landscape_ = nullptr;
     QRadioButton* portrait_ = nullptr;
     QListWidget* columns_ = nullptr;
-    QString note_;
+    QStringList heading_;
+    QStringList closing_;   // by the grid's columns
 };
 
 } // namespace

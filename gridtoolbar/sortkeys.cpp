@@ -4,6 +4,10 @@
 #include <QDate>
 #include <QLocale>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace gridtoolbar {
 
 namespace {
@@ -35,6 +39,20 @@ int twoDigits(QStringView text, qsizetype at)
 QCollatorSortKey textSortKey(const QString& text)
 {
     return macedonian().sortKey(text);
+}
+
+QList<qsizetype> textOrder(const QStringList& texts)
+{
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(texts.size()));
+    for (const QString& text : texts)
+        keys.push_back(textSortKey(text));
+    QList<qsizetype> order(texts.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
+    });
+    return order;
 }
 
 std::int64_t dateSortKey(QStringView text)

@@ -5,6 +5,7 @@
 // keys, never texts.
 #include <QCollatorSortKey>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <compare>
@@ -25,6 +26,10 @@ enum class ColumnKind {
 // Љ after Л, Њ after Н, Ќ after Т, Џ after Ч); texts that differ only in letter case get
 // equal keys.
 QCollatorSortKey textSortKey(const QString& text);
+
+// The places of the texts in the order a header click on a text column gives them: by their
+// keys, texts of equal keys in the order they came.
+QList<qsizetype> textOrder(const QStringList& texts);
 
 // yyyymmdd of a dotted date; -1 for a text that names no date.
 std::int64_t dateSortKey(QStringView text);

@@ -112,6 +112,18 @@ bool fillSheet(lxw_workbook* book, lxw_worksheet* sheet, const QString& title,
     format_set_num_format(number, "0.00");
     format_set_font_name(number, "Arial");
     format_set_font_size(number, kFontSize);
+    lxw_format* whole = workbook_add_format(book);
+    format_set_num_format(whole, "0");
+    format_set_font_name(whole, "Arial");
+    format_set_font_size(whole, kFontSize);
+    const auto numberFormat = [&](lxw_col_t column) -> lxw_format* {
+        switch (kinds.value(column)) {
+        case ExportKind::Number: return number;
+        case ExportKind::WholeNumber: return whole;
+        case ExportKind::Text: break;
+        }
+        return nullptr;
+    };
     lxw_format* text = textFormat(book, false);
     lxw_format* bold = textFormat(book, true);
     lxw_format* header = textFormat(book, true);
@@ -144,9 +156,9 @@ bool fillSheet(lxw_workbook* book, lxw_worksheet* sheet, const QString& title,
         for (lxw_col_t column = 0; column < count; ++column) {
             const QString& cell = cells.at(column);
             const lxw_row_t at = kFirstDataRow + lxw_row_t(row);
-            if (kinds.value(column) == ExportKind::Number) {
+            if (lxw_format* format = numberFormat(column)) {
                 if (const std::optional<double> value = sheetNumber(cell)) {
-                    if (worksheet_write_number(sheet, at, column, *value, number) != LXW_NO_ERROR)
+                    if (worksheet_write_number(sheet, at, column, *value, format) != LXW_NO_ERROR)
                         return false;
                     regular[column] = std::max(regular[column], textWidth(cell));
                     continue;
@@ -162,7 +174,7 @@ bool fillSheet(lxw_workbook* book, lxw_worksheet* sheet, const QString& title,
         const double width = std::max(widthForTextWidth(regular[column], false),
                                       widthForTextWidth(strong[column], true));
         // A number column's empty cells take numbers typed into them as numbers too.
-        lxw_format* format = kinds.value(column) == ExportKind::Number ? number : text;
+        lxw_format* format = numberFormat(column) ? numberFormat(column) : text;
         if (worksheet_set_column(sheet, column, column, width > 0 ? width : LXW_DEF_COL_WIDTH,
                                  format) != LXW_NO_ERROR)
             return false;

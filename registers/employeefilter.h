@@ -29,9 +29,14 @@ struct EmployeeFilterPlace {
     platform::Box combo;
 };
 
-// The label and the combo, on item current (-1: none chosen, 0: the empty item).
+// The label and the combo, on item current (-1: none chosen, 0: the empty item); the
+// employees in the Macedonian order of their items' texts, whatever order they came in.
 QComboBox* addEmployeeFilter(gridtoolbar::ListWindow& window, const EmployeeFilterPlace& place,
                              const QList<EmployeeItem>& items, int current);
+
+// Rows of ID, name (surname first) and personal number, as the employee queries give them, in
+// the Macedonian order of the item "name-number" a combo shows for each.
+QList<QStringList> inItemOrder(const QList<QStringList>& rows);
 
 // The key of the chosen employee; empty for the empty item or none.
 QString chosenEmployeeKey(const QComboBox* combo);

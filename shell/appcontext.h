@@ -27,6 +27,7 @@ struct AppContext {
     int backupsKept = 30;       // automatic copies of the database kept in its Backup folder
     // Its number records beyond those, by name in upper case (the working-time limits).
     QHash<QString, double> settingNumbers;
+    QHash<QString, QString> settingOthers;   // its other records of those names, as texts
 
     // The maker's web page and contact address, shown as links by the About window.
     QString CWEBLINK = QStringLiteral("https://orvitane.mk");

@@ -89,6 +89,10 @@ SettingsReading readSettings(const QByteArray& bytes)
         if (!found.contains(name)) {
             if (type == 'N')
                 reading.settings.numbers.insert(name, qFromLittleEndian<double>(value.constData()));
+            else if (type == 'C')
+                reading.settings.others.insert(name, QString::fromUtf8(value.left(qMax<qsizetype>(0, length - 1))));
+            else
+                reading.settings.others.insert(name, QLatin1Char('[') + QLatin1Char(type) + QLatin1Char(']'));
             continue;
         }
         if (type != 'C') {
@@ -166,6 +170,7 @@ QString OCITAJOKOLINA(const QString& fileName)
     context.CFOLDERNAINSTALACIJABAZA = reading.settings.databaseFolder;
     context.backupsKept = reading.settings.backupsKept;
     context.settingNumbers = reading.settings.numbers;
+    context.settingOthers = reading.settings.others;
     return {};
 }
 

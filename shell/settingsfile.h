@@ -15,6 +15,10 @@ struct Settings {
     // The number records of any other name, by the name in upper case: settings that a file
     // may carry and an older file lacks (the working-time limits), read where they are used.
     QHash<QString, double> numbers{};
+    // The records of any other name that are not numbers, by the name in upper case: a text
+    // record's text, a record of another type its type letter in brackets ("[L]"), so that
+    // whoever reads a number there can name what stands in its place.
+    QHash<QString, QString> others{};
 
     // How many automatic copies of the database are kept: the optional record BACKUPKEEP, a
     // text of digits or a number; a file without it (or with no whole number from 1 up) keeps 30.

@@ -2,6 +2,10 @@
 // The texts the windows show, the grid column tables, the SQL templates and the print title
 // rows: one set per language, filled once at start. Members are read by name, so a misspelt
 // key does not compile.
+//
+// A new text is two edits: its QString member here, in the group it belongs to, and its value
+// in texts_mk.cpp. The build lists every QString member but the SQL templates (STR...) for
+// textEntries (shell/CMakeLists.txt), and the tests check that each is filled.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -377,10 +381,14 @@ struct Texts {
     QString CMENUZBIRPLATA, CMENUPROVERKAKNIGA;
     QString CTITZBIRPLATA, CTITPROVERKAKNIGA;
     QString CVALUEVKUPNONAODI, CVALUENEMAOTSTAPUVANJA;
-    QString CVALUEGRANICI;      // the limits in force, %1 to %5 in the order of WorkLimits
+    QString CVALUEGRANICI;      // the limits in force, %1 to %7 in the order of WorkLimits
+    QString CVALUEGRANICANEVAZI;   // "%1": a record, "%2": what it held, "%3": the default used
     QString CVALUEPRAVILOPREKUNEDELA, CVALUEPRAVILOPREKUGODINA, CVALUEPRAVILONOKJNA,
         CVALUEPRAVILODNEVENODMOR, CVALUEPRAVILONEDELENODMOR, CVALUEPRAVILOBEZZAPIS,
-        CVALUEPRAVILOCASOVI, CVALUEPRAVILOOTSUSTVO;
+        CVALUEPRAVILOCASOVI, CVALUEPRAVILOOTSUSTVO, CVALUEPRAVILONOKJNAKAKOREDOVNA;
+    QString CVALUESITEVRABOTENI;   // the employee line of a print for every employee
+    QString CVALUEVKUPNO;          // the first cell of a print's row of totals
+    QString CTOOLTIPDENOVI, CTOOLTIPDECIMALNICASOVI;
     QStringList AHEADERSZBIRPLATA, AHEADERSPROVERKA;
     // The progress of a long print and its end when cancelled.
     QString CVALUESTRANICAOD;          // "%1": the page being printed, "%2": the pages

@@ -435,7 +435,9 @@ void fillPayrollTexts(Texts& t)
     t.CVALUENEMAOTSTAPUVANJA = u"Нема отстапувања."_s;
     t.CVALUEGRANICI = u"Граници: прекувремена работа најмногу %1 неделно и %2 годишно; "
                       "ноќна работа најмногу %3 дневно; дневен одмор најмалку %4; "
-                      "неделен одмор најмалку %5."_s;
+                      "неделен одмор најмалку %5; ноќ од %6 до %7."_s;
+    t.CVALUEGRANICANEVAZI = u"Записот %1 во датотеката со поставки („%2“) не е број на часови што "
+                            "може да важи; се користи %3."_s;
     t.CVALUEPRAVILOPREKUNEDELA = u"Прекувремена работа над неделната граница"_s;
     t.CVALUEPRAVILOPREKUGODINA = u"Прекувремена работа над годишната граница"_s;
     t.CVALUEPRAVILONOKJNA = u"Ноќна работа над дневната граница"_s;
@@ -444,9 +446,14 @@ void fillPayrollTexts(Texts& t)
     t.CVALUEPRAVILOBEZZAPIS = u"Работен ден без запис"_s;
     t.CVALUEPRAVILOCASOVI = u"Часовите не се слагаат со времето"_s;
     t.CVALUEPRAVILOOTSUSTVO = u"Запис за време на отсуство"_s;
-    t.AHEADERSZBIRPLATA = {u"Вработен"_s, u"РР"_s, u"РР ч"_s, u"ПР"_s, u"ПР ч"_s, u"РП"_s,
-                           u"РП ч"_s, u"НР"_s, u"НР ч"_s, u"РН"_s, u"РН ч"_s, u"Вк"_s,
-                           u"Вк ч"_s, u"Денови"_s, u"VraboteniID"_s};
+    t.CVALUEPRAVILONOKJNAKAKOREDOVNA = u"Ноќна работа запишана како редовна"_s;
+    t.CVALUESITEVRABOTENI = u"сите"_s;
+    t.CVALUEVKUPNO = u"Вкупно"_s;
+    t.CTOOLTIPDENOVI = u"Денови со часови: денови со ефективни часови над нула"_s;
+    t.CTOOLTIPDECIMALNICASOVI = u"Часови со децимали: 8,50 е 8 часа и 30 минути"_s;
+    t.AHEADERSZBIRPLATA = {u"Вработен"_s, u"РР"_s, u"РР дец."_s, u"ПР"_s, u"ПР дец."_s, u"РП"_s,
+                           u"РП дец."_s, u"НР"_s, u"НР дец."_s, u"РН"_s, u"РН дец."_s, u"Вк"_s,
+                           u"Вк дец."_s, u"Денови"_s, u"VraboteniID"_s};
     t.AHEADERSPROVERKA = {u"Датум"_s, u"Вработен"_s, u"Правило"_s, u"Најдено"_s,
                           u"Граница"_s, u"VraboteniID"_s};
 }

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/uisettings.h"
 #include "platform/waitwindow.h"
+#include "registers/employeefilter.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
 #include "shell/mainwindow.h"
@@ -199,7 +200,7 @@ void GENKNIGA()
     // A failed query has shown why; it is not an empty table.
     if (!employees.ran)
         return;
-    state->employees = employees.rows;
+    state->employees = registers::inItemOrder(employees.rows);
     if (state->employees.isEmpty()) {
         platform::MsgInfo(T.CPORPRAZNAVRABOTENI, T.CPORGRESKA);
         return;

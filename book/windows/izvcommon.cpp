@@ -109,6 +109,22 @@ PrintRows gridRows(const gridtoolbar::ListWindow& window)
     return {state->rowCount(), [state](int row, int cell) { return state->cell(row, cell); }};
 }
 
+QStringList printHeading(const ReportControls& controls)
+{
+    using shell::T;
+    const shell::AppContext& context = shell::app();
+    QString firm = context.MNAZIV.trimmed();
+    if (!context.MSEDISTE.trimmed().isEmpty())
+        firm += (firm.isEmpty() ? QString() : QStringLiteral(", ")) + context.MSEDISTE.trimmed();
+    const QString period = T.CVALUELBLDATUMOD + QLatin1Char(' ') + platform::dateToText(controls.period.first())
+                           + QStringLiteral("    ") + T.CVALUELBLDO + QLatin1Char(' ')
+                           + platform::dateToText(controls.period.last());
+    const QString chosen = controls.employee && controls.employee->currentIndex() > 0
+                               ? controls.employee->currentText()
+                               : T.CVALUESITEVRABOTENI;
+    return {firm, period, T.CVALUELBLVRABOTENI + QLatin1Char(' ') + chosen};
+}
+
 PrintHeader periodHeader(const QDate& from, const QDate& to)
 {
     const shell::AppContext& context = shell::app();

@@ -88,5 +88,8 @@ QList<gridtoolbar::ListColumn> tableColumns(const QStringList& headers, const QL
 PrintRows gridRows(const gridtoolbar::ListWindow& window);
 // The company, its seat and the period of the pickers.
 PrintHeader periodHeader(const QDate& from, const QDate& to);
+// What a grid print of the report covers, as lines over its table: the company and its seat,
+// the period of the pickers, and the employee chosen ("сите" for every employee).
+QStringList printHeading(const ReportControls& controls);
 
 } // namespace book

@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/uisettings.h"
 #include "registers/daysdatebox.h"
+#include "registers/employeefilter.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
 #include "shell/texts.h"
@@ -69,7 +70,7 @@ Offered offeredEmployees(bool adding)
                          "order by Prezime, Ime")
         : QStringLiteral("select ID, Prezime || ' ' || Ime, MaticenBroj from Vraboteni order by Prezime, Ime");
     const shell::SqlResult r = shell::SQL(shell::app().DB(), sql);
-    return {r.rows, r.ran};
+    return {registers::inItemOrder(r.rows), r.ran};
 }
 
 class EntryDialog final : public QDialog {

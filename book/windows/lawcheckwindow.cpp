@@ -44,6 +44,7 @@ QList<gridtoolbar::ListColumn> columns()
 // whole: only then does an empty grid mean no finding.
 struct LastCheck {
     QString limits;
+    QStringList faults;             // the records that could not be used, beside their defaults
     bool whole = false;
 };
 
@@ -51,6 +52,7 @@ struct LastCheck {
 struct CheckControls {
     ReportControls report;
     QLabel* limits = nullptr;
+    QLabel* faults = nullptr;       // under the grid, shown while a record cannot be used
     QLabel* none = nullptr;
     std::shared_ptr<LastCheck> last = std::make_shared<LastCheck>();
 };
@@ -67,6 +69,12 @@ CheckControls makeControls(gridtoolbar::ListWindow& window)
     c.limits = platform::addLabel(&window, QStringLiteral("lblProverkaKnigaGranici"), limitsText(limitsInUse()),
                                   {30, 40, 1000, 36});
     c.limits->setWordWrap(true);
+    c.faults = platform::addLabel(&window, QStringLiteral("lblProverkaKnigaNevazeckiGranici"), QString(),
+                                  {30, 0, 1000, 48});
+    c.faults->setWordWrap(true);
+    c.faults->setTextFormat(Qt::PlainText);   // a record's text is the user's
+    c.faults->setStyleSheet(QStringLiteral("color: #b00000;"));
+    c.faults->hide();
     c.none = platform::addLabel(&window, QStringLiteral("lblProverkaKnigaNemaOtstapuvanja"), T.CVALUENEMAOTSTAPUVANJA,
                                 {30, 0, 400, 24});
     QFont bold = c.none->font();
@@ -81,6 +89,9 @@ void PROVERKAKNIGAFORMRESIZE(gridtoolbar::ListWindow& window, const CheckControl
 {
     placeReportControls(window, c.report, H);
     c.limits->resize(W - 60, c.limits->height());
+    c.faults->setGeometry(30, H - window.def().gridBottom + 5, W - 60, 48);
+    c.faults->setText(c.last->faults.join(QLatin1Char('\n')));
+    c.faults->setVisible(!c.last->faults.isEmpty());
     // Over the empty grid, below its header, for as long as the period has no finding.
     c.none->move(30, window.def().gridTop + 40);
     c.none->setVisible(window.state().rowCount() == 0 && c.last->whole);
@@ -108,8 +119,10 @@ gridtoolbar::ListWindowDef proverkaKnigaWindow()
     gridtoolbar::WindowControls<CheckControls> controls;
     controls.make = makeControls;
     controls.loadRows = [](gridtoolbar::ListWindow&, const CheckControls& c, const gridtoolbar::RowSink& sink) {
-        const WorkLimits limits = limitsInUse();
+        const LimitsReading reading = limitsReadingInUse();
+        const WorkLimits& limits = reading.limits;
         c.last->limits = limitsText(limits);
+        c.last->faults = limitFaultLines(reading.faults);
         c.limits->setText(c.last->limits);
         const ReportControls& r = c.report;
         const std::optional<CheckInput> input =
@@ -129,9 +142,15 @@ gridtoolbar::ListWindowDef proverkaKnigaWindow()
     def.statusBar = false;
     def.gridTop = 80;
     def.gridBottom = 180;
-    def.printNote = [](const gridtoolbar::ListWindow& window) {
+    def.printHeading = [](const gridtoolbar::ListWindow& window) {
         const CheckControls* c = window.controls<CheckControls>();
-        return c ? c->last->limits : QString();
+        if (!c)
+            return QStringList();
+        QStringList lines = printHeading(c->report);
+        lines << c->last->limits << c->last->faults;
+        if (c->last->whole && window.state().rowCount() == 0)
+            lines << T.CVALUENEMAOTSTAPUVANJA;
+        return lines;
     };
     return def;
 }

@@ -6,6 +6,8 @@
 #include "shell/mainwindow.h"
 #include "shell/texts.h"
 
+#include <memory>
+
 namespace book {
 
 using shell::T;
@@ -20,16 +22,34 @@ QList<gridtoolbar::ListColumn> listColumns(const QList<TotalsColumn>& columns)
     return list;
 }
 
-ReportControls makeControls(gridtoolbar::ListWindow& window)
+// The report's controls and what the last load read, so that the print's row of totals sums
+// the rows shown.
+struct PayrollControls {
+    ReportControls report;
+    struct Last {
+        QList<TotalsColumn> columns;
+        QList<EmployeeTotals> totals;
+    };
+    std::shared_ptr<Last> last = std::make_shared<Last>();
+};
+
+PayrollControls makeControls(gridtoolbar::ListWindow& window)
 {
-    ReportControls c = addReportFilter(
+    PayrollControls p;
+    ReportControls& c = p.report;
+    c = addReportFilter(
         window,
         {QStringLiteral("lblZbirPlataDatum1"), QStringLiteral("txtZbirPlataDatum1"),
          QStringLiteral("lblZbirPlataDatum2"), QStringLiteral("txtZbirPlataDatum2")},
         {QStringLiteral("lblZbirPlataVraboteniOpis"), QStringLiteral("cbZbirPlataVraboteniOpis")},
         T.CVALUEVKUPNOSTAVKIREKAP);
     c.buttons = {{addCancelButton(window), 590}};
-    return c;
+    return p;
+}
+
+void resizeWindow(gridtoolbar::ListWindow& window, const PayrollControls& controls, int W, int H)
+{
+    ZBIRPLATAFORMRESIZE(window, controls.report, W, H);
 }
 
 } // namespace
@@ -43,11 +63,13 @@ gridtoolbar::ListWindowDef zbirPlataWindow()
     // As wide as the report by days: its employee combo at 800 to 1100 clears the search bar.
     def.size = {1450, 600};
     def.columns = listColumns(totalsColumns());
-    gridtoolbar::WindowControls<ReportControls> controls;
+    gridtoolbar::WindowControls<PayrollControls> controls;
     controls.make = makeControls;
-    controls.loadRows = [](gridtoolbar::ListWindow& window, const ReportControls& c,
+    controls.loadRows = [](gridtoolbar::ListWindow& window, const PayrollControls& p,
                            const gridtoolbar::RowSink& sink) {
-        const std::optional<PayrollTotals> payroll =
+        const ReportControls& c = p.report;
+        *p.last = {};
+        std::optional<PayrollTotals> payroll =
             readPayrollTotals(shell::app().DB(), {c.period.first(), c.period.last(), c.employeeId()});
         if (!payroll)
             return false;
@@ -56,13 +78,26 @@ gridtoolbar::ListWindowDef zbirPlataWindow()
         window.setColumns(listColumns(columns));
         for (const EmployeeTotals& t : payroll->totals)
             sink(totalsRow(columns, t));
+        *p.last = {columns, std::move(payroll->totals)};
         return true;
     };
-    controls.resize = ZBIRPLATAFORMRESIZE;
+    controls.resize = resizeWindow;
     gridtoolbar::declareControls(def, std::move(controls));
     def.statusBar = false;
     def.gridTop = 80;
     def.gridBottom = 180;
+    def.printHeading = [](const gridtoolbar::ListWindow& window) {
+        const PayrollControls* p = window.controls<PayrollControls>();
+        return p ? printHeading(p->report) : QStringList();
+    };
+    def.printClosingRow = [](const gridtoolbar::ListWindow& window) {
+        const PayrollControls* p = window.controls<PayrollControls>();
+        if (!p || p->last->columns.isEmpty())
+            return QStringList();
+        QStringList row = totalsRow(p->last->columns, columnTotals(p->last->totals));
+        row.last().clear();   // the hidden key
+        return row;
+    };
     return def;
 }
 

@@ -116,7 +116,8 @@ private Q_SLOTS:
     void generatedRemarkIsWritten();
     void withoutTheTables();
     void entryDialogOnAnAbsence();
-    void entryDialogOnASundayOfAnAbsence();
+    void entryDialogAsksWithinAnAbsence_data();
+    void entryDialogAsksWithinAnAbsence();
     void saveAsksOnAnAbsence_data();
     void saveAsksOnAnAbsence();
     void dayCounts_data();
@@ -134,15 +135,19 @@ void AbsenceDaysTest::kinds_data()
     const QString leave = u"Отсуство!!,Годишен одмор"_s, sick = u"Отсуство!!,Боледување"_s;
     QTest::newRow("its first day, a Friday") << march(1) << kAna << DayKind::Absence << leave;
     QTest::newRow("a Saturday within") << march(2) << kAna << DayKind::Absence << leave;
-    QTest::newRow("a Sunday within") << march(3) << kAna << DayKind::Sunday << u"Недела!!"_s;
-    QTest::newRow("a holiday Monday within") << march(4) << kAna << DayKind::StateHoliday << u"Државен празник!!"_s;
+    // A day of another kind within an absence keeps its label, and the absence follows it.
+    QTest::newRow("a Sunday within") << march(3) << kAna << DayKind::Sunday << u"Недела!! "_s + leave;
+    QTest::newRow("a holiday Monday within") << march(4) << kAna << DayKind::StateHoliday
+                                             << u"Државен празник!! "_s + leave;
     QTest::newRow("a weekday within") << march(5) << kAna << DayKind::Absence << leave;
-    QTest::newRow("a Saturday holiday within") << march(9) << kAna << DayKind::StateHoliday << u"Државен празник!!"_s;
+    QTest::newRow("a Saturday holiday within") << march(9) << kAna << DayKind::StateHoliday
+                                               << u"Државен празник!! "_s + leave;
     QTest::newRow("its last day") << march(12) << kAna << DayKind::Absence << leave;
     QTest::newRow("the day after") << march(13) << kAna << DayKind::WorkingDay << T.CVALUELBLRABOTENDEN;
     QTest::newRow("the day before") << QDate(2024, 2, 29) << kAna << DayKind::WorkingDay << T.CVALUELBLRABOTENDEN;
     QTest::newRow("another kind") << march(26) << kAna << DayKind::Absence << sick;
-    QTest::newRow("a community day within") << march(27) << kAna << DayKind::CommunityDay << u"Празник!!,Православна"_s;
+    QTest::newRow("a community day within") << march(27) << kAna << DayKind::CommunityDay
+                                            << u"Празник!!,Православна "_s + sick;
     QTest::newRow("another employee") << march(5) << kVesna << DayKind::WorkingDay << T.CVALUELBLRABOTENDEN;
 }
 
@@ -298,22 +303,76 @@ void AbsenceDaysTest::entryDialogOnAnAbsence()
     QCOMPARE(stored(db.db()).value(1), (QStringList{u"20240306"_s, u"11"_s, u"8"_s, u"0"_s, u""_s}));
 }
 
-// A Sunday within an absence is a Sunday: its work is proposed as on any Sunday and saved
-// without a question.
-void AbsenceDaysTest::entryDialogOnASundayOfAnAbsence()
+void AbsenceDaysTest::entryDialogAsksWithinAnAbsence_data()
 {
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("kraj");        // typed with arrival 08:00; empty keeps what is proposed
+    QTest::addColumn<QString>("minutes");     // typed regular minutes, with the departure
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("asked");       // the absence the question names; empty for none
+    const QString leave = u"Годишен одмор"_s, sick = u"Боледување"_s;
+    const QString away = T.CVALUELBLOTSUSTVO + u',';
+    // The day kind's label stays and the absence follows it; the proposal is the day kind's.
+    QTest::newRow("a Sunday within a leave")
+        << march(10) << QString() << QString() << T.CVALUELBLNEDELA + u' ' + away + leave << leave;
+    QTest::newRow("a holiday carried to a Monday within a leave")
+        << march(4) << QString() << QString() << T.CVALUELBLDRZAVENPRAZNIK + u' ' + away + leave << leave;
+    QTest::newRow("a holiday Saturday within a leave")
+        << march(9) << QString() << QString() << T.CVALUELBLDRZAVENPRAZNIK + u' ' + away + leave << leave;
+    QTest::newRow("a community day within a sick leave")
+        << march(27) << QString() << QString()
+        << T.CVALUELBLPRAZNIKRELIGIIZAEDNICI + u",Православна "_s + away + sick << sick;
+    QTest::newRow("only minutes typed on a weekday of a leave")
+        << march(7) << u"08:30"_s << u"30"_s << away + leave << leave;
+    QTest::newRow("a Sunday after the leave")
+        << march(17) << QString() << QString() << T.CVALUELBLNEDELA << QString();
+}
+
+// Hours on any day within one of the employee's absences are asked for, whatever the day's
+// kind, as the check reports them; the label names the absence beside the day kind.
+void AbsenceDaysTest::entryDialogAsksWithinAnAbsence()
+{
+    QFETCH(QDate, day);
+    QFETCH(QString, kraj);
+    QFETCH(QString, minutes);
+    QFETCH(QString, label);
+    QFETCH(QString, asked);
     TempDatabase db;
     addAbsences(db);
-    QString label;
-    ScriptedSeam::current().dialogs.enqueue([&](QDialog& d) {
-        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(march(10));
-        label = box<QLabel>(d, u"lblKnigaDen"_s)->text();
+    auto& seam = ScriptedSeam::current();
+    QString shownLabel;
+    bool openAfterNo = false;
+    if (!asked.isEmpty()) {
+        seam.answers.enqueue(false);
+        seam.answers.enqueue(true);
+    }
+    seam.dialogs.enqueue([&](QDialog& d) {
+        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(day);
+        shownLabel = box<QLabel>(d, u"lblKnigaDen"_s)->text();
+        if (!kraj.isEmpty()) {
+            box(d, u"txtKnigaPocetok"_s)->setText(u"08:00"_s);
+            box(d, u"txtKnigaKraj"_s)->setText(kraj);
+            box(d, u"txtKnigaRedovnaRabotaMinuti"_s)->setText(minutes);
+        }
         confirm(d);
+        if (!asked.isEmpty()) {
+            openAfterNo = stillOpen(d);
+            confirm(d);
+        }
     });
     QVERIFY(book::openEntryDialog(nullptr, {}));
-    QCOMPARE(label, T.CVALUELBLNEDELA);
-    QCOMPARE(stored(db.db()), (QList<QStringList>{{u"20240310"_s, u"11"_s, u"0"_s, u"8"_s, u""_s}}));
-    QVERIFY(ScriptedSeam::current().messages.isEmpty());
+    QCOMPARE(shownLabel, label);
+    const QList<orvtest::Message> messages = seam.takeMessages();
+    if (asked.isEmpty()) {
+        QVERIFY(messages.isEmpty());
+    } else {
+        QVERIFY(openAfterNo);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(int(messages.first().kind), int(platform::MessageKind::Question));
+        QCOMPARE(messages.first().text, T.CPORRABOTAVOOTSUSTVO + asked + u"\r\n"_s + T.CPORSEPAKVNESI);
+    }
+    QCOMPARE(stored(db.db()).size(), 1);
+    QCOMPARE(stored(db.db()).first().first(), book::compactDate(day));
 }
 
 // The save asks before it writes work on a day of absence, whatever part of the hours holds

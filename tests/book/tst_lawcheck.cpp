@@ -5,6 +5,7 @@
 #include "tests/common/testregistry.h"
 
 #include "book/lawcheck.h"
+#include "book/lawrules.h"
 #include "book/payrolltotals.h"
 #include "platform/uisettings.h"
 #include "shell/texts.h"
@@ -19,7 +20,7 @@ using book::GenEmployee;
 namespace {
 
 // The places of the rules in the table, which is also the order of their texts.
-enum Rule { WeeklyOvertime, YearlyOvertime, Night, DailyRest, WeeklyRest, Missing, Hours, OnAbsence };
+enum Rule { WeeklyOvertime, YearlyOvertime, Night, DailyRest, WeeklyRest, Missing, Hours, OnAbsence, NightAsRegular };
 
 constexpr qint64 kAna = 7;
 
@@ -99,6 +100,9 @@ private Q_SLOTS:
     void readRange();
     void limitsFromSettings_data();
     void limitsFromSettings();
+    void nightWindow_data();
+    void nightWindow();
+    void longPeriodOfManyEmployees();
     void ruleTexts();
 };
 
@@ -222,6 +226,34 @@ void LawCheckTest::rules_data()
     QTest::newRow("hours of an entry across midnight against its span")
         << int(Hours) << QStringList{u"05.03.2024 22:00-06:00 N9:00"_s}
         << u"05.03.2024"_s << u"05.03.2024"_s << QStringList{u"05.03.2024 9:00 8:00"_s};
+
+    // The night runs from 22:00 to 06:00; found is the span's night, the limit what was booked.
+    QTest::newRow("a night span booked as regular")
+        << int(NightAsRegular) << QStringList{u"05.03.2024 22:00-06:00 R8:00"_s}
+        << u"05.03.2024"_s << u"05.03.2024"_s << QStringList{u"05.03.2024 8:00 0:00"_s};
+    QTest::newRow("a night span booked as night")
+        << int(NightAsRegular) << QStringList{u"05.03.2024 22:00-06:00 N8:00"_s}
+        << u"05.03.2024"_s << u"05.03.2024"_s << QStringList();
+    QTest::newRow("an evening into the night, its night booked whole")
+        << int(NightAsRegular) << QStringList{u"05.03.2024 18:00-02:00 R4:00 N4:00"_s}
+        << u"05.03.2024"_s << u"05.03.2024"_s << QStringList();
+    QTest::newRow("an evening into the night, a minute of it booked as regular")
+        << int(NightAsRegular) << QStringList{u"05.03.2024 18:00-02:00 R4:01 N3:59"_s}
+        << u"05.03.2024"_s << u"05.03.2024"_s << QStringList{u"05.03.2024 4:00 3:59"_s};
+    QTest::newRow("an early start: the hours before six are night")
+        << int(NightAsRegular) << QStringList{u"05.03.2024 04:30-12:30 R8:00"_s}
+        << u"05.03.2024"_s << u"05.03.2024"_s << QStringList{u"05.03.2024 1:30 0:00"_s};
+    QTest::newRow("a day's work ending at the night's start")
+        << int(NightAsRegular) << QStringList{u"05.03.2024 14:00-22:00 R8:00"_s}
+        << u"05.03.2024"_s << u"05.03.2024"_s << QStringList();
+    QTest::newRow("the generated night worker: every night of the week booked as regular")
+        << int(NightAsRegular)
+        << QStringList{u"04.03.2024 22:00-06:00 R8:00"_s, u"05.03.2024 22:00-06:00 R8:00"_s,
+                       u"06.03.2024 00:00-00:00"_s}
+        << u"04.03.2024"_s << u"10.03.2024"_s << QStringList{u"04.03.2024 8:00 0:00"_s, u"05.03.2024 8:00 0:00"_s};
+    QTest::newRow("a night span just outside the period")
+        << int(NightAsRegular) << QStringList{u"04.03.2024 22:00-06:00 R8:00"_s}
+        << u"05.03.2024"_s << u"05.03.2024"_s << QStringList();
 }
 
 void LawCheckTest::rules()
@@ -385,39 +417,135 @@ void LawCheckTest::limitsFromSettings_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<double>("hours");
+    QTest::addColumn<QString>("text");       // a record of another type in its place, when set
     QTest::addColumn<QList<int>>("expected");
-    const QList<int> defaults{8 * 60, 190 * 60, 8 * 60, 12 * 60, 24 * 60};
-    QTest::newRow("no record: the defaults") << QString() << 0.0 << defaults;
-    QTest::newRow("weekly overtime of 10 hours") << u"ZPREKNED"_s << 10.0
-                                                 << QList<int>{600, 190 * 60, 480, 720, 1440};
-    QTest::newRow("daily rest of 11.5 hours") << u"ZODMORDEN"_s << 11.5
-                                              << QList<int>{480, 190 * 60, 480, 690, 1440};
-    QTest::newRow("a negative figure keeps the default") << u"ZNOKJNA"_s << -1.0 << defaults;
-    QTest::newRow("not a number keeps the default") << u"ZODMORNED"_s << qQNaN() << defaults;
+    QTest::addColumn<QStringList>("faults"); // "record value default used"
+    const QList<int> defaults{8 * 60, 190 * 60, 8 * 60, 12 * 60, 24 * 60, 22 * 60, 6 * 60};
+    const QString none;
+    QTest::newRow("no record: the defaults") << QString() << 0.0 << none << defaults << QStringList();
+    QTest::newRow("weekly overtime of 10 hours") << u"ZPREKNED"_s << 10.0 << none
+                                                 << QList<int>{600, 190 * 60, 480, 720, 1440, 1320, 360}
+                                                 << QStringList();
+    QTest::newRow("daily rest of 11.5 hours") << u"ZODMORDEN"_s << 11.5 << none
+                                              << QList<int>{480, 190 * 60, 480, 690, 1440, 1320, 360}
+                                              << QStringList();
+    QTest::newRow("a weekly rest of a whole week") << u"ZODMORNED"_s << 168.0 << none
+                                                   << QList<int>{480, 190 * 60, 480, 720, 168 * 60, 1320, 360}
+                                                   << QStringList();
+    QTest::newRow("night from 21") << u"ZNOKJOD"_s << 21.0 << none
+                                   << QList<int>{480, 190 * 60, 480, 720, 1440, 1260, 360} << QStringList();
+    QTest::newRow("night to midnight, written 24") << u"ZNOKJDO"_s << 24.0 << none
+                                                   << QList<int>{480, 190 * 60, 480, 720, 1440, 1320, 0}
+                                                   << QStringList();
+    // A record that cannot be used keeps the default and is named beside it.
+    QTest::newRow("a negative figure") << u"ZNOKJNA"_s << -1.0 << none << defaults
+                                       << QStringList{u"ZNOKJNA -1 8:00"_s};
+    QTest::newRow("not a number") << u"ZODMORNED"_s << qQNaN() << none << defaults
+                                  << QStringList{u"ZODMORNED nan 24:00"_s};
+    QTest::newRow("infinite") << u"ZPREKGOD"_s << qInf() << none << defaults
+                              << QStringList{u"ZPREKGOD inf 190:00"_s};
+    QTest::newRow("a weekly rest over a week") << u"ZODMORNED"_s << 168.5 << none << defaults
+                                               << QStringList{u"ZODMORNED 168.5 24:00"_s};
+    QTest::newRow("a daily rest over a day") << u"ZODMORDEN"_s << 25.0 << none << defaults
+                                             << QStringList{u"ZODMORDEN 25 12:00"_s};
+    QTest::newRow("a night hour past the day") << u"ZNOKJOD"_s << 25.0 << none << defaults
+                                               << QStringList{u"ZNOKJOD 25 22:00"_s};
+    QTest::newRow("a text record") << u"ZPREKNED"_s << 0.0 << u"осум"_s << defaults
+                                   << QStringList{u"ZPREKNED осум 8:00"_s};
+    QTest::newRow("a record of another type") << u"ZNOKJDO"_s << 0.0 << u"[L]"_s << defaults
+                                              << QStringList{u"ZNOKJDO [L] 6:00"_s};
 }
 
 void LawCheckTest::limitsFromSettings()
 {
     QFETCH(QString, record);
     QFETCH(double, hours);
+    QFETCH(QString, text);
     QFETCH(QList<int>, expected);
+    QFETCH(QStringList, faults);
     QHash<QString, double> numbers;
-    if (!record.isEmpty())
+    QHash<QString, QString> others;
+    if (!text.isEmpty())
+        others.insert(record, text);
+    else if (!record.isEmpty())
         numbers.insert(record, hours);
-    const book::WorkLimits l = book::limitsFrom(numbers);
-    QCOMPARE((QList<int>{l.weeklyOvertime, l.yearlyOvertime, l.nightWork, l.dailyRest, l.weeklyRest}),
+    const book::LimitsReading reading = book::readLimits(numbers, others);
+    const book::WorkLimits& l = reading.limits;
+    QCOMPARE((QList<int>{l.weeklyOvertime, l.yearlyOvertime, l.nightWork, l.dailyRest, l.weeklyRest,
+                         l.nightFrom, l.nightTo}),
              expected);
+    QStringList found;
+    for (const book::LimitFault& f : reading.faults)
+        found << f.record + u' ' + f.value + u' ' + f.used;
+    QCOMPARE(found, faults);
+    // Each is named in the window and the print beside the default used.
+    const QStringList lines = book::limitFaultLines(reading.faults);
+    QCOMPARE(lines.size(), faults.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines.at(i), shell::T.CVALUEGRANICANEVAZI.arg(reading.faults.at(i).record,
+                                                              reading.faults.at(i).value,
+                                                              reading.faults.at(i).used));
+}
+
+void LawCheckTest::nightWindow_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("arrival");
+    QTest::addColumn<int>("span");
+    QTest::addColumn<int>("night");
+    QTest::newRow("the default night whole") << 22 << 6 << u"22:00"_s << 8 * 60 << 8 * 60;
+    QTest::newRow("a day's work") << 22 << 6 << u"08:00"_s << 8 * 60 << 0;
+    QTest::newRow("across both of a day's nights") << 22 << 6 << u"05:00"_s << 20 * 60 << 4 * 60;
+    QTest::newRow("a night that does not cross midnight") << 0 << 5 << u"22:00"_s << 8 * 60 << 5 * 60;
+    QTest::newRow("a night from 21 to 7") << 21 << 7 << u"20:00"_s << 12 * 60 << 10 * 60;
+    QTest::newRow("no night when it begins where it ends") << 22 << 22 << u"22:00"_s << 8 * 60 << 0;
+}
+
+void LawCheckTest::nightWindow()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, arrival);
+    QFETCH(int, span);
+    QFETCH(int, night);
+    book::WorkLimits limits;
+    limits.nightFrom = from * 60;
+    limits.nightTo = to * 60;
+    const QStringList hm = arrival.split(u':');
+    QCOMPARE(book::lawrules::nightMinutesOf(hm.at(0).toInt() * 60 + hm.at(1).toInt(), span, limits),
+             (long long)night);
+}
+
+// A check of many employees over a period of thousands of years holds one employee's days at a
+// time: each of 300 employees who go to work would otherwise keep a day kind for every day.
+void LawCheckTest::longPeriodOfManyEmployees()
+{
+    book::CheckInput input;
+    input.from = dotted(u"01.01.2024"_s);
+    input.to = dotted(u"31.12.9999"_s);
+    for (qint64 id = 1; id <= 300; ++id)
+        input.employees.append({id, u"Вработен %1"_s.arg(id), true, {}});
+    input.employees.append(ana(true));
+    input.days.absences[kAna] = {{dotted(u"01.01.2024"_s), dotted(u"31.12.9999"_s), u"Неплатено"_s, 53}};
+    input.entries = {entry(u"05.03.2024 22:00-06:00 R8:00"_s)};
+    QStringList found;
+    for (const Finding& f : book::checkBook(input))
+        found << f.date.toString(u"dd.MM.yyyy"_s) + u' ' + QString::number(f.rule);
+    QCOMPARE(found, (QStringList{u"05.03.2024 7"_s, u"05.03.2024 8"_s}));
 }
 
 void LawCheckTest::ruleTexts()
 {
-    QCOMPARE(book::lawRules().size(), 8);
+    QCOMPARE(book::lawRules().size(), 9);
+    QCOMPARE(book::ruleText(NightAsRegular), u"Ноќна работа запишана како редовна"_s);
     QCOMPARE(book::ruleText(WeeklyOvertime), u"Прекувремена работа над неделната граница"_s);
     QCOMPARE(book::ruleText(Hours), u"Часовите не се слагаат со времето"_s);
     QCOMPARE(book::ruleText(OnAbsence), u"Запис за време на отсуство"_s);
     QCOMPARE(book::limitsText(book::WorkLimits{}),
              u"Граници: прекувремена работа најмногу 8:00 неделно и 190:00 годишно; ноќна работа "
-             "најмногу 8:00 дневно; дневен одмор најмалку 12:00; неделен одмор најмалку 24:00."_s);
+             "најмногу 8:00 дневно; дневен одмор најмалку 12:00; неделен одмор најмалку 24:00; "
+             "ноќ од 22:00 до 6:00."_s);
 }
 
 ORV_TEST(LawCheckTest)

@@ -280,6 +280,7 @@ void ListRowsTest::heldRowsFollow_data()
     QTest::newRow("replaced, moves down") << 0 << 2 << "Ш";
     QTest::newRow("replaced, moves up") << 0 << 17 << "А";
     QTest::newRow("replaced, stays") << 0 << 9 << "Ѕ2";
+    QTest::newRow("replaced, in its own place") << 0 << 9 << "Ј2";
     QTest::newRow("replaced, to the last row") << 0 << 0 << "ШШ";
     QTest::newRow("inserted") << 1 << 5 << "Л";
     QTest::newRow("removed") << 2 << 7 << "";

@@ -141,6 +141,8 @@ private Q_SLOTS:
 
     void paginates_data();
     void paginates();
+    void headingAndClosingRow_data();
+    void headingAndClosingRow();
     void rowsStayAboveThePageNumber_data();
     void rowsStayAboveThePageNumber();
     void columnsHoldTheirTexts_data();
@@ -238,6 +240,57 @@ void PrintWizardTest::paginates()
     QStringList expected;
     for (const QStringList& row : job.rows)
         expected << row.first();
+    QCOMPARE(printed, expected);
+}
+
+void PrintWizardTest::headingAndClosingRow_data()
+{
+    QTest::addColumn<int>("rows");   // -1: a full page, so that the closing row opens the next
+    QTest::addColumn<int>("pages");
+    QTest::newRow("no rows: the closing row alone") << 0 << 1;
+    QTest::newRow("three rows") << 3 << 1;
+    QTest::newRow("a full page: the closing row on a page of its own") << -1 << 2;
+}
+
+// The lines a window hands the print stand under the title of every page, a long one wrapped,
+// and the closing row follows the grid's last row once, on the last page.
+void PrintWizardTest::headingAndClosingRow()
+{
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    const QStringList heading{QStringLiteral("Фирма ДООЕЛ, Скопје"),
+                              QStringLiteral("Период: 01.03.2024 - 31.03.2024 "
+                                             "и забелешка што е подолга од листот ").repeated(4)};
+    GridPrintJob job = jobOf(0);
+    job.heading = heading;
+    job.closing = {QStringLiteral("Вкупно"), QString(), QStringLiteral("3")};
+    if (rows < 0)
+        rows = gridtoolbar::gridPrintMetrics(job).rowsPerPage;
+    const GridPrintJob filled = [&] {
+        GridPrintJob j = jobOf(rows);
+        j.heading = job.heading;
+        j.closing = job.closing;
+        return j;
+    }();
+    const auto m = gridtoolbar::gridPrintMetrics(filled);
+    QVERIFY(m.headingLines.size() > heading.size());   // the long line wraps
+    QCOMPARE(m.headingLines.first(), heading.first());
+    const PrintDocument doc = gridtoolbar::paginateGrid(filled);
+    QCOMPARE(doc.pageCount(), pages);
+    QStringList printed;
+    for (int p = 0; p < pages; ++p) {
+        const auto& page = doc.pages().at(p);
+        QStringList over;   // the plain texts between the title and the table
+        for (const PrintOp& op : texts(page))
+            if (!op.bold && op.at.y() < m.tableTop)
+                over << op.text;
+        QCOMPARE(over, m.headingLines);
+        printed << firstColumn(page, m.margin + 1, m.tableTop);
+    }
+    QStringList expected;
+    for (const QStringList& row : filled.rows)
+        expected << row.first();
+    expected << QStringLiteral("Вкупно");
     QCOMPARE(printed, expected);
 }
 

@@ -19,6 +19,8 @@ class TextsTest : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void everyTextFilled();
+    void everyTextListed_data();
+    void everyTextListed();
     void texts_data();
     void texts();
     void tables_data();
@@ -35,13 +37,7 @@ void TextsTest::initTestCase()
 void TextsTest::everyTextFilled()
 {
     const auto entries = shell::textEntries(T);
-    // 43 messages, 17 menu, 16 titles, 45 labels, 2 counts, 14 captions, 64 tool-tips,
-    // 12 options, 3 status bars; 19 of the absences, 22 of the backups, 15 of the payroll
-    // totals and the book's check, 61 of the closed months and the history, 3 of the progress
-    // of a long print, 28 of the print preview and the answers of a question box, 20 of the
-    // grid print wizard and the spreadsheet export, 5 of the users' rules and the photo.
-    // Distinct members, so no key is listed twice and none is left out.
-    QCOMPARE(entries.size(), 216 + 19 + 22 + 15 + 61 + 3 + 28 + 20 + 5);
+    // Distinct members, so no key is listed twice.
     QSet<QString> names;
     QSet<const QString*> members;
     QStringList empty;
@@ -54,6 +50,32 @@ void TextsTest::everyTextFilled()
     QCOMPARE(names.size(), entries.size());
     QCOMPARE(members.size(), entries.size());
     QVERIFY2(empty.isEmpty(), qPrintable(u"empty: "_s + empty.join(u", "_s)));
+}
+
+// The list of texts is the members of Texts, however they are declared; the SQL templates are
+// not texts.
+void TextsTest::everyTextListed_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("the first") << u"CPORSEPREZEMAATPODATOCITEODBAZA"_s << true;
+    QTest::newRow("after a comment of its own") << u"CPORNEVALIDENRASPOREDGENKNIGA"_s << true;
+    QTest::newRow("second of a line") << u"CTITPROVERKAKNIGA"_s << true;
+    QTest::newRow("on a continued line") << u"CVALUEPRAVILONEDELENODMOR"_s << true;
+    QTest::newRow("before a trailing comment") << u"CVALUESTRANICAOD"_s << true;
+    QTest::newRow("the last") << u"CPORSLIKANEMOZEKOPIRA"_s << true;
+    QTest::newRow("an SQL template") << u"STRKNIGA"_s << false;
+    QTest::newRow("a grid table") << u"AHEADERSZBIRPLATA"_s << false;
+}
+
+void TextsTest::everyTextListed()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, listed);
+    bool found = false;
+    for (const auto& entry : shell::textEntries(T))
+        found = found || entry.first == key;
+    QCOMPARE(found, listed);
 }
 
 void TextsTest::texts_data()
