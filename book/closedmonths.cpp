@@ -1,9 +1,14 @@
 #include "book/closedmonths.h"
 
+#include "book/bookrecord.h"
 #include "book/history.h"
+#include "book/historychain.h"
+#include "platform/messages.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
 #include "shell/texts.h"
+
+#include <QHash>
 
 using shell::T;
 
@@ -39,20 +44,25 @@ QString firstDayOf(const QString& month)
 
 QString closedMonthMessage(const QString& month)
 {
-    return T.CPORZATVORENMESEC.arg(monthText(month));
+    return T.CPORZATVORENMESEC.arg(monthText(month)) + QLatin1Char('\n') + T.CPORZATVORENMESECKADE;
 }
 
-bool hasTable(shell::Db* db, const QString& table)
+std::optional<bool> hasTable(shell::Db* db, const QString& table)
 {
-    // sqlite_master is always there, so this query fails only without a connection.
+    // sqlite_master is always there, yet reading it fails under another program's lock.
     const shell::SqlResult found = shell::SQL(
         db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {table});
+    if (!found.ran)
+        return std::nullopt;
     return !found.rows.isEmpty();
 }
 
 std::optional<QString> latestClosedMonth(shell::Db* db)
 {
-    if (!hasTable(db, QStringLiteral("ZatvoreniMeseci")))
+    const std::optional<bool> table = hasTable(db, QStringLiteral("ZatvoreniMeseci"));
+    if (!table)
+        return std::nullopt;
+    if (!*table)
         return QString();
     const shell::SqlResult latest = shell::SQL(db, QStringLiteral("SELECT max(Mesec) FROM ZatvoreniMeseci"));
     if (!latest.ran)
@@ -85,15 +95,29 @@ MonthCheck checkOpenDate(shell::Db* db, const QDate& date)
     return checkOpenPeriod(db, day, day);
 }
 
-QList<ClosedMonth> closedMonths(shell::Db* db)
+std::optional<QList<ClosedMonth>> closedMonths(shell::Db* db)
 {
     QList<ClosedMonth> months;
-    if (!hasTable(db, QStringLiteral("ZatvoreniMeseci")))
+    const std::optional<bool> table = hasTable(db, QStringLiteral("ZatvoreniMeseci"));
+    if (!table)
+        return std::nullopt;
+    if (!*table)
         return months;
     const shell::SqlResult rows = shell::SQL(
         db, QStringLiteral("SELECT ID, Mesec, Korisnik, Vreme, Pricina FROM ZatvoreniMeseci ORDER BY Mesec DESC"));
+    if (!rows.ran)
+        return std::nullopt;
+    // Each month's seal from its last closing row; a month closed again after a reopening has
+    // the seal of its last closing.
+    QHash<QString, QString> seals;
+    const bool read = shell::forEachRow(
+        db, QStringLiteral("SELECT Datum, Hash FROM IstorijaKniga WHERE KnigaID IS NULL AND Dejstvie = ? ORDER BY ID"),
+        {QString::fromLatin1(kActionMonthClosed)},
+        [&](const QStringList& r) { seals.insert(monthOf(r.value(0)), sealOf(r.value(1).toLatin1())); });
+    if (!read)
+        return std::nullopt;
     for (const QStringList& r : rows.rows)
-        months.append({r.value(0), r.value(1), r.value(2), r.value(3), r.value(4)});
+        months.append({r.value(0), r.value(1), r.value(2), r.value(3), r.value(4), seals.value(r.value(1))});
     return months;
 }
 
@@ -144,12 +168,34 @@ bool writeMonth(shell::Db* db, const QString& month, const QString& reason, bool
     return tx.commit();
 }
 
+// Whether the book's record lets a month close or reopen; its message shown when not.
+bool recordWhole(shell::Db* db)
+{
+    const RecordState record = bookRecordState(db);
+    if (record.fault != RecordFault::None && !record.message.isEmpty())
+        platform::MsgStop(record.message, T.CPORGRESKA);
+    return record.fault == RecordFault::None;
+}
+
 } // namespace
 
-CloseOutcome closeMonth(shell::Db* db, const QString& month, const QString& reason)
+QString monthNotEnded(const QString& month, const QDate& today)
 {
+    // A month still under way would close days not yet worked.
+    const QDate closesFrom = QDate::fromString(firstDayOf(nextMonth(month)), QStringLiteral("yyyyMMdd"));
+    if (closesFrom.isValid() && today >= closesFrom)
+        return {};
+    return T.CPORMESECNEZAVRSEN.arg(monthText(month), closesFrom.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+CloseOutcome closeMonth(shell::Db* db, const QString& month, const QString& reason, const QDate& today)
+{
+    if (const QString notEnded = monthNotEnded(month, today); !notEnded.isEmpty())
+        return refused(CloseFault::NotEnded, month, notEnded);
     if (reason.trimmed().isEmpty())
         return refused(CloseFault::NoReason, month, T.CPORPRAZNAPRICINA);
+    if (!recordWhole(db))
+        return {CloseFault::WriteFailed, month, {}};
     const std::optional<QString> next = nextMonthToClose(db);
     if (!next)
         return {CloseFault::WriteFailed, month, {}};
@@ -166,7 +212,12 @@ CloseOutcome reopenMonth(shell::Db* db, const QString& month, const QString& rea
 {
     if (reason.trimmed().isEmpty())
         return refused(CloseFault::NoReason, month, T.CPORPRAZNAPRICINA);
-    const QList<ClosedMonth> closed = closedMonths(db);
+    if (!recordWhole(db))
+        return {CloseFault::WriteFailed, month, {}};
+    const std::optional<QList<ClosedMonth>> read = closedMonths(db);
+    if (!read)
+        return {CloseFault::WriteFailed, month, {}};
+    const QList<ClosedMonth>& closed = *read;
     if (closed.isEmpty())
         return refused(CloseFault::NothingClosed, month, T.CPORNEMAZATVORENMESEC);
     if (month != closed.first().month)

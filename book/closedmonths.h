@@ -15,6 +15,8 @@
 //
 // Run it inside the write's own transaction, so that the month cannot close in between. A
 // database without the table ZatvoreniMeseci has no closed month.
+#include "platform/clock.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -35,12 +37,12 @@ QString monthOfDate(const QDate& date);
 QString nextMonth(const QString& month);
 QString firstDayOf(const QString& month);
 
-// "Месецот 03.2027 е затворен."
+// "Месецот 03.2027 е затворен.", and on a second line where it can be reopened and by whom.
 QString closedMonthMessage(const QString& month);
 
-// Whether the database has the table of closed months (and of the history): without them the
-// book works as it did before there were any.
-bool hasTable(shell::Db* db, const QString& table);
+// Whether the database has the table; none when the question could not be asked (a locked
+// database, its message shown), which is never read as "no such table".
+std::optional<bool> hasTable(shell::Db* db, const QString& table);
 
 // The latest closed month, "yyyyMM"; empty when no month is closed or there is no table; none
 // when the query failed (its message shown).
@@ -68,9 +70,10 @@ MonthCheck checkAgainst(const QString& latestClosed, const QString& compactDate)
 // One closed month as the window lists it.
 struct ClosedMonth {
     QString id, month, korisnik, vreme, pricina;
+    QString seal;       // the first 16 hex digits of its closing history row's hash; empty without one
 };
-// Every closed month, the latest first.
-QList<ClosedMonth> closedMonths(shell::Db* db);
+// Every closed month, the latest first; none when the query failed (its message shown).
+std::optional<QList<ClosedMonth>> closedMonths(shell::Db* db);
 
 // The month "Затвори месец" closes: the one after the latest closed, or, with none closed, the
 // month of the book's first entry; empty when there is none (an empty book).
@@ -83,6 +86,7 @@ enum class CloseFault {
     OutOfOrder,     // not the next month in order
     NothingClosed,  // reopening with no month closed
     NotLatest,      // reopening a month that is not the latest closed one
+    NotEnded,       // closing a month that has not ended yet
     WriteFailed,    // the database refused; nothing changed
 };
 struct CloseOutcome {
@@ -91,9 +95,13 @@ struct CloseOutcome {
     QString message;    // the refusal; empty for WriteFailed, whose box the database access showed
 };
 
-// Closes month (the next in order) for reason, as the logged-in user, with its history row, in
-// one transaction. The caller shows the message.
-CloseOutcome closeMonth(shell::Db* db, const QString& month, const QString& reason);
+// The refusal of closing a month that has not ended by today; empty once it has.
+QString monthNotEnded(const QString& month, const QDate& today);
+
+// Closes month (the next in order, ended before today) for reason, as the logged-in user, with
+// its history row, in one transaction. The caller shows the message.
+CloseOutcome closeMonth(shell::Db* db, const QString& month, const QString& reason,
+                        const QDate& today = platform::today());
 // Reopens month (the latest closed one), with its history row, in one transaction.
 CloseOutcome reopenMonth(shell::Db* db, const QString& month, const QString& reason);
 

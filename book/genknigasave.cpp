@@ -3,6 +3,7 @@
 #include "book/genknigadata.h"
 
 #include "book/bookgrid.h"
+#include "book/bookrecord.h"
 #include "book/closedmonths.h"
 #include "book/history.h"
 #include "platform/uisettings.h"
@@ -171,6 +172,9 @@ GenerationAnswer saveGenerated(shell::Db* db, const QList<BookEntry>& shown, con
     if (months.fault != MonthFault::None)
         return answer(GenerationOutcome::Refused, months.fault == MonthFault::Closed ? months.message : QString(),
                       count, renewed);
+    // A database whose history is gone writes nothing: refused before the question and the copy.
+    if (const RecordState record = bookRecordState(db); record.fault != RecordFault::None)
+        return answer(GenerationOutcome::Refused, record.message, count, renewed);
     const QString lineEnd = QStringLiteral("\r\n");
     QStringList question;
     if (renewed)

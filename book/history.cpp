@@ -1,8 +1,9 @@
 #include "book/history.h"
 
-#include "book/closedmonths.h"
+#include "book/bookrecord.h"
 #include "book/historychain.h"
 #include "platform/clock.h"
+#include "platform/messages.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
 #include "shell/texts.h"
@@ -26,6 +27,7 @@ QString actionText(const QString& action)
         {kActionExisting, &T.COPTPOSTOECKI},  {kActionMonthClosed, &T.COPTZATVOREN},
         {kActionMonthReopened, &T.COPTOTVOREN}, {kActionAbsenceAdded, &T.COPTOTSUSTVODODADENO},
         {kActionAbsenceChanged, &T.COPTOTSUSTVOIZMENETO}, {kActionAbsenceDeleted, &T.COPTOTSUSTVOIZBRISANO},
+        {kActionAbsenceExisting, &T.COPTOTSUSTVOPOSTOECKO},
     };
     for (const auto& k : known)
         if (action == QLatin1String(k.code))
@@ -38,6 +40,18 @@ bool actionKeepsEntry(QByteArrayView action)
     // Measured once, not at every row of a walk over the whole history.
     static constexpr QByteArrayView keeping[] = {kActionAdded, kActionChanged, kActionGenerated, kActionExisting};
     return std::find(std::begin(keeping), std::end(keeping), action) != std::end(keeping);
+}
+
+bool actionIsAbsence(QByteArrayView action)
+{
+    static constexpr QByteArrayView absence[] = {kActionAbsenceAdded, kActionAbsenceChanged, kActionAbsenceDeleted,
+                                                 kActionAbsenceExisting};
+    return std::find(std::begin(absence), std::end(absence), action) != std::end(absence);
+}
+
+bool actionIsMonth(QByteArrayView action)
+{
+    return action == QByteArrayView(kActionMonthClosed) || action == QByteArrayView(kActionMonthReopened);
 }
 
 bool actionRemovesEntry(QByteArrayView action)
@@ -169,12 +183,14 @@ QList<QByteArray> imageValues(QByteArrayView image)
 namespace {
 
 // ID, VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo, Komentar.
-QString readableAbsence(const QList<QByteArray>& v)
+QString readableAbsence(const QList<QByteArray>& v, const QHash<QString, QString>& kinds)
 {
     const auto text = [&](int i) { return QString::fromUtf8(v.at(i)); };
+    // The kind by its name; a kind deleted since, or not looked up, by its key.
+    const QString kind = kinds.value(text(2));
     QStringList parts{T.AHEADERSOTSUSTVA.value(0) + QLatin1Char(' ') + text(0),
                       dottedFromCompact(text(3)) + QChar(0x2013) + dottedFromCompact(text(4)),
-                      T.AHEADERSOTSUSTVA.value(2) + QLatin1Char(' ') + text(2)};
+                      kind.isEmpty() ? T.AHEADERSOTSUSTVA.value(2) + QLatin1Char(' ') + text(2) : kind};
     if (!text(5).isEmpty())
         parts << T.COPTZABELESKA + QLatin1Char(' ') + text(5);
     return parts.join(QLatin1String("; "));
@@ -182,13 +198,15 @@ QString readableAbsence(const QList<QByteArray>& v)
 
 } // namespace
 
-QString readableImage(const QString& image, const QString& action)
+QString readableImage(const QString& image, const QString& action, const QHash<QString, QString>& kinds)
 {
     const QList<QByteArray> v = imageValues(image.toUtf8());
-    const bool absence = action == QLatin1String(kActionAbsenceAdded) || action == QLatin1String(kActionAbsenceChanged)
-                         || action == QLatin1String(kActionAbsenceDeleted);
-    if (absence)
-        return v.size() == 6 ? readableAbsence(v) : image;
+    const QByteArray code = action.toUtf8();
+    if (actionIsAbsence(code))
+        return v.size() == 6 ? readableAbsence(v, kinds) : image;
+    // A month's reason is shown as it was typed, whatever separators it holds.
+    if (actionIsMonth(code))
+        return image;
     // Anything but an entry's 17 values (a month's reason) is shown as it is.
     if (v.size() != 17)
         return image;
@@ -303,7 +321,16 @@ HistoryWriter::HistoryWriter(shell::Db* db) : state_(std::make_shared<State>())
 {
     State& s = *state_;
     s.db = db;
-    s.keeps = hasTable(db, QStringLiteral("IstorijaKniga"));
+    const RecordState record = bookRecordState(db);
+    s.keeps = record.keeps;
+    if (record.fault != RecordFault::None) {
+        // A history or closed months gone from an upgraded database refuse the write: written
+        // without them, the change would leave no trace.
+        if (!record.message.isEmpty())
+            platform::MsgStop(record.message, T.CPORGRESKA);
+        s.ok = false;
+        return;
+    }
     if (!s.keeps)
         return;
     const shell::SqlResult last =

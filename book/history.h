@@ -16,12 +16,15 @@
 //     return tx.commit();
 //
 // Every row of one writer carries the logged-in user and the moment the writer was made, to
-// the second. A database without IstorijaKniga keeps no history: the writer writes nothing and
-// every write succeeds.
+// the second. A database before its upgrade without IstorijaKniga keeps no history: the writer
+// writes nothing and every write succeeds. An upgraded database whose history or closed months
+// are missing or emptied (book/bookrecord.h) refuses every write: the writer is not ok, its
+// message shown.
 #include "book/bookentry.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -48,6 +51,10 @@ inline constexpr const char* kActionMonthReopened = "OTVOREN";
 inline constexpr const char* kActionAbsenceAdded = "OTSUSTVODODADENO";
 inline constexpr const char* kActionAbsenceChanged = "OTSUSTVOIZMENETO";
 inline constexpr const char* kActionAbsenceDeleted = "OTSUSTVOIZBRISANO";
+inline constexpr const char* kActionAbsenceExisting = "OTSUSTVOPOSTOECKO";   // there at the upgrade
+// Whether the action is one of an absence's, and whether it is a month's.
+bool actionIsAbsence(QByteArrayView action);
+bool actionIsMonth(QByteArrayView action);
 
 // The text a user reads for a stored action; an unknown one as it is stored.
 QString actionText(const QString& action);
@@ -92,8 +99,9 @@ void storedImageInto(QByteArray& image, std::span<const QByteArrayView> columns)
 QList<QByteArray> imageValues(QByteArrayView image);
 // An image as a user reads it: the day, the shift, the times, the pause, the categories that
 // are not zero, the comment; of an absence (action one of an absence's), its key, its days,
-// its kind's key and its remark.
-QString readableImage(const QString& image, const QString& action = {});
+// its kind (by name from kinds, key to name, else by key) and its remark; of a month, its
+// reason as it stands.
+QString readableImage(const QString& image, const QString& action = {}, const QHash<QString, QString>& kinds = {});
 
 // The history writer of one transaction (see above).
 class HistoryWriter {

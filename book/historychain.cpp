@@ -1,8 +1,10 @@
 #include "book/historychain.h"
 
 #include "book/bookentry.h"
+#include "book/bookrecord.h"
 #include "book/closedmonths.h"
 #include "book/history.h"
+#include "book/historyrecords.h"
 #include "shell/db.h"
 #include "shell/texts.h"
 
@@ -236,25 +238,62 @@ QByteArray rowHash(QByteArrayView previousHash, const std::array<QByteArrayView,
     return hex;
 }
 
+qint64 lastRowTableSize(qint64 highestKey, qint64 lastHistoryId)
+{
+    constexpr qint64 kMostInTable = 64 * 1024 * 1024;
+    // Room for the keys the history can name, and a little for entries made in between.
+    const qint64 byHistory = qMax<qint64>(0, lastHistoryId) + 1024;
+    return qBound<qint64>(0, qMin(highestKey + 1, byHistory), kMostInTable);
+}
+
+QString sealOf(QByteArrayView hash)
+{
+    return QString::fromLatin1(hash.first(qMin<qsizetype>(16, hash.size())));
+}
+
 HistoryCheck checkHistory(shell::Db* db)
 {
     HistoryCheck check;
-    if (!hasTable(db, QStringLiteral("IstorijaKniga"))) {
+    const RecordState record = bookRecordState(db);
+    if (record.fault == RecordFault::Unread)
+        return check;
+    if (!record.keeps) {
+        check.ran = true;
+        return check;
+    }
+    check.recordFault = record.message;
+    // The copies' last rows, looked for in the order of their keys as the walk goes by them.
+    std::vector<CopyAnchor> anchors = copyAnchors(db);
+    std::vector<std::pair<qint64, size_t>> wanted;
+    for (size_t i = 0; i < anchors.size(); ++i)
+        if (!anchors[i].unreadable)
+            wanted.push_back({anchors[i].lastId, i});
+    std::sort(wanted.begin(), wanted.end());
+    const auto reportCopies = [&] {
+        for (const CopyAnchor& a : anchors)
+            if (a.unreadable || !a.held)
+                check.copies.append({a.file, a.made, a.unreadable});
+    };
+    if (record.fault == RecordFault::MissingHistory) {
+        reportCopies();
         check.ran = true;
         return check;
     }
     // The entries' last rows: by key in a table for the keys up to the book's highest (nearly
-    // all of them), in a hash for the rest (entries deleted from the book's end).
-    const shell::SqlResult highest = shell::SQL(db, QStringLiteral("SELECT max(ID) FROM Kniga"));
+    // all of them), in a hash for the rest (entries deleted from the book's end, odd keys).
+    const shell::SqlResult highest =
+        shell::SQL(db, QStringLiteral("SELECT (SELECT max(ID) FROM Kniga), (SELECT max(ID) FROM IstorijaKniga)"));
     if (!highest.ran)
         return check;
-    constexpr qint64 kMostInTable = 64 * 1024 * 1024;
-    const qint64 tableSize = qBound<qint64>(0, highest.rows.value(0).value(0).toLongLong() + 1, kMostInTable);
+    const qint64 tableSize = lastRowTableSize(highest.rows.value(0).value(0).toLongLong(),
+                                              highest.rows.value(0).value(1).toLongLong());
     std::vector<LastRow> byKey(static_cast<size_t>(tableSize));
     QHash<qint64, LastRow> beyond;
     const auto lastRowOf = [&](qint64 key) -> LastRow& {
         return key >= 0 && key < tableSize ? byKey[size_t(key)] : beyond[key];
     };
+    RecordRows records;
+    auto nextWanted = wanted.cbegin();
     QByteArray potoas;
     // Room for an image of about every entry at once, so a long walk seldom moves the bytes.
     potoas.reserve(qMin<qint64>(tableSize, 4 * 1024 * 1024) * 64);
@@ -292,11 +331,20 @@ HistoryCheck checkHistory(shell::Db* db)
                        {textOf(id, idDigits), vreme, walk.value(2).text, action, knigaText, walk.value(5).text,
                         textOf(walk.value(6), vraboteniDigits), walk.value(7).text, potoa.text},
                        stored, historyId, vreme);
+            // A copy's last row: held when the row of that key in use has the same hash, which
+            // in an unbroken chain means the same history up to it.
+            for (; nextWanted != wanted.cend() && nextWanted->first <= historyId; ++nextWanted)
+                if (nextWanted->first == historyId && anchors[nextWanted->second].lastHash == stored)
+                    anchors[nextWanted->second].held = true;
             // The chain goes on from the stored hash, so one changed row is reported once.
             previous.resize(stored.size());
             if (!stored.isEmpty())
                 std::memcpy(previous.data(), stored.data(), size_t(stored.size()));
-            // A month's row, or a row about anything but a book entry, leaves the entries alone.
+            // A month's row, or an absence's, leaves the entries alone.
+            if (knigaText.isEmpty()
+                && records.take(historyId, action, walk.value(5).text, walk.value(2).text, walk.value(7).text, potoa.text,
+                                stored))
+                continue;
             const bool keeps = actionKeepsEntry(action);
             if (knigaText.isEmpty() || (!keeps && !actionRemovesEntry(action)))
                 continue;
@@ -343,7 +391,7 @@ HistoryCheck checkHistory(shell::Db* db)
                 kind = OutsideKind::Changed;
             }
             changes.append({kind, key, QString::fromUtf8(textOf(book.value(1), datumDigits)),
-                            QString::fromUtf8(textOf(book.value(2), vraboteniDigits)), {}});
+                            QString::fromUtf8(textOf(book.value(2), vraboteniDigits)), {}, OutsideSubject::Entry, {}});
         }
         if (book.failed())
             return check;
@@ -354,7 +402,8 @@ HistoryCheck checkHistory(shell::Db* db)
             return true;
         const shell::SqlResult gone = shell::SQL(
             db, QStringLiteral("SELECT Datum, VraboteniID FROM IstorijaKniga WHERE ID = ?"), {l.historyId});
-        changes.append({OutsideKind::Deleted, key, gone.rows.value(0).value(0), gone.rows.value(0).value(1), {}});
+        changes.append({OutsideKind::Deleted, key, gone.rows.value(0).value(0), gone.rows.value(0).value(1), {},
+                           OutsideSubject::Entry, {}});
         return gone.ran;
     };
     for (qint64 key = 0; key < tableSize; ++key)
@@ -365,43 +414,93 @@ HistoryCheck checkHistory(shell::Db* db)
             return check;
     std::sort(changes.begin(), changes.end(),
               [](const OutsideChange& a, const OutsideChange& b) { return a.knigaId < b.knigaId; });
+    if (!compareAbsences(db, records, changes)
+        || (record.fault != RecordFault::MissingClosedMonths
+            && !compareMonths(db, records, check.brokenAt, changes, check.seals)))
+        return check;
     QHash<QString, QString> names;
     for (OutsideChange& c : changes) {
+        if (c.subject == OutsideSubject::Month)
+            continue;
         if (!names.contains(c.vraboteniId))
             names.insert(c.vraboteniId, employeeName(db, c.vraboteniId));
         c.employee = names.value(c.vraboteniId);
     }
     check.changes = changes;
+    reportCopies();
     check.ran = true;
     return check;
 }
 
+namespace {
+
+QString changeLine(const OutsideChange& c)
+{
+    const QString employee = c.employee.isEmpty() ? c.vraboteniId : c.employee;
+    const QString key = T.AHEADERSISTORIJAKNIGA.value(4) + QLatin1Char(' ') + QString::number(c.knigaId);
+    switch (c.subject) {
+    case OutsideSubject::Entry: {
+        const QString what = c.kind == OutsideKind::Added     ? T.CPORNADVORDODADEN
+                             : c.kind == OutsideKind::Changed ? T.CPORNADVORIZMENET
+                                                              : T.CPORNADVORIZBRISAN;
+        return QStringLiteral("%1, %2, %3: %4").arg(dottedFromCompact(c.datum), employee, key, what);
+    }
+    case OutsideSubject::Absence: {
+        const QString what = c.kind == OutsideKind::Added     ? T.CPORNADVORDODADENO
+                             : c.kind == OutsideKind::Changed ? T.CPORNADVORIZMENETO
+                                                              : T.CPORNADVORIZBRISANO;
+        return QStringLiteral("%1%2%3, %4, %5: %6")
+            .arg(dottedFromCompact(c.datum), QString(QChar(0x2013)), dottedFromCompact(c.datumDo), employee, key, what);
+    }
+    case OutsideSubject::Month:
+        break;
+    }
+    const QString what = c.kind == OutsideKind::Added     ? T.CPORMESECZATVORENNADVOR
+                         : c.kind == OutsideKind::Changed ? T.CPORNADVORIZMENET
+                                                          : T.CPORMESECOTVORENNADVOR;
+    return QStringLiteral("%1: %2").arg(monthText(monthOf(c.datum)), what);
+}
+
+} // namespace
+
 QString checkReport(const HistoryCheck& check, int maxListed)
 {
-    if (!check.brokenAt && check.changes.isEmpty())
+    if (check.recordFault.isEmpty() && !check.brokenAt && check.changes.isEmpty() && check.copies.isEmpty()
+        && check.seals.isEmpty())
         return T.CPORISTORIJANEIZMENETA.arg(check.rows);
     QStringList lines;
+    if (!check.recordFault.isEmpty())
+        lines << check.recordFault;
     if (check.brokenAt)
         lines << T.CPORISTORIJAPREKINATA.arg(*check.brokenAt).arg(check.brokenVreme);
     else
         lines << T.CPORISTORIJACELA.arg(check.rows);
-    if (!check.changes.isEmpty()) {
-        lines << T.CPORZAPISINADVOR;
-        const int listed = int(qMin<qsizetype>(check.changes.size(), maxListed));
-        for (int i = 0; i < listed; ++i) {
-            const OutsideChange& c = check.changes.at(i);
-            const QString what = c.kind == OutsideKind::Added     ? T.CPORNADVORDODADEN
-                                 : c.kind == OutsideKind::Changed ? T.CPORNADVORIZMENET
-                                                                  : T.CPORNADVORIZBRISAN;
-            const QString employee = c.employee.isEmpty() ? c.vraboteniId : c.employee;
-            lines << QStringLiteral("%1, %2, %3 %4: %5")
-                         .arg(dottedFromCompact(c.datum), employee, T.AHEADERSISTORIJAKNIGA.value(4))
-                         .arg(c.knigaId)
-                         .arg(what);
+    for (const CopyFinding& c : check.copies)
+        lines << (c.unreadable ? T.CPORKOPIJANECITLIVA.arg(c.file)
+                               : T.CPORKOPIJASKRATENA.arg(c.made.toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+    // The records by kind, each kind under its heading; at most maxListed lines of them in all.
+    int listed = 0;
+    const struct { OutsideSubject subject; const QString* heading; } kinds[] = {
+        {OutsideSubject::Entry, &T.CPORZAPISINADVOR},
+        {OutsideSubject::Absence, &T.CPOROTSUSTVANADVOR},
+        {OutsideSubject::Month, &T.CPORMESECINADVOR},
+    };
+    for (const auto& kind : kinds) {
+        bool headed = false;
+        for (const OutsideChange& c : check.changes) {
+            if (c.subject != kind.subject || listed >= maxListed)
+                continue;
+            if (!headed)
+                lines << *kind.heading;
+            headed = true;
+            lines << changeLine(c);
+            ++listed;
         }
-        if (check.changes.size() > listed)
-            lines << T.CPORIUSTE.arg(check.changes.size() - listed);
     }
+    if (check.changes.size() > listed)
+        lines << T.CPORIUSTE.arg(check.changes.size() - listed);
+    for (const SealFinding& s : check.seals)
+        lines << T.CPORPECATNEVAZI.arg(monthText(s.month), s.seal);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -105,6 +105,11 @@ bool recorded(shell::Db* db, const std::optional<StoredAbsence>& before, const s
 
 } // namespace
 
+QString absenceColumns()
+{
+    return QStringLiteral("ID, VraboteniID, VidoviOtsustvaID, DatumOd, DatumDo, Komentar");
+}
+
 std::optional<QString> overlappingAbsence(shell::Db* db, qint64 employeeId, const QDate& from,
                                           const QDate& to, const QString& except)
 {

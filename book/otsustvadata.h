@@ -50,6 +50,9 @@ struct StoredAbsence {
     QString datumOd, datumDo;
     QString komentar;
 };
+// The columns of Otsustva an absence's history image holds, in its order (ID, VraboteniID,
+// VidoviOtsustvaID, DatumOd, DatumDo, Komentar), for a query whose row storedImage joins.
+QString absenceColumns();
 
 // Why a save did not happen, in the order the checks run.
 enum class AbsenceFault {

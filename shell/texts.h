@@ -308,6 +308,21 @@ struct Texts {
     QString COPTOTSUSTVODODADENO, COPTOTSUSTVOIZMENETO, COPTOTSUSTVOIZBRISANO;
     QString COPTPAUZA;
     QString COPTZABELESKA;
+    // What the history's check finds beyond the chain and the entries, and the refusals of a
+    // database whose history or closed months are missing.
+    QString CPORNEMAISTORIJA, CPORNEMAZATVORENIMESECITABELA, CPORPRAZNAISTORIJA;
+    QString CPORZAPISIODBIENI;              // second line: where the data come back from
+    QString CPORKOPIJASKRATENA;             // "%1": the copy's day and time
+    QString CPORKOPIJANECITLIVA;            // "%1": the copy's file name
+    QString CPOROTSUSTVANADVOR, CPORMESECINADVOR;
+    QString CPORNADVORDODADENO, CPORNADVORIZMENETO, CPORNADVORIZBRISANO;
+    QString CPORMESECZATVORENNADVOR, CPORMESECOTVORENNADVOR;
+    QString CPORPECATNEVAZI;                // "%1": the month, "%2": its seal
+    QString CPORZATVORENMESECKADE;          // second line of a closed month's refusal
+    QString CPORMESECNEZAVRSEN;             // "%1": the month, "%2": the day it can close
+    QString CVALUESLEDENMESEC;              // "%1": the month "Затвори месец" closes
+    QString CVALUEPOVREME, CTOOLTIPPOVREME;
+    QString COPTOTSUSTVOPOSTOECKO;
 
     // Status bars
     QString CSTATUSITEM;

@@ -502,9 +502,30 @@ void fillBookRecordTexts(Texts& t)
     t.COPTOTSUSTVOIZBRISANO = u"отсуство избришано"_s;
     t.COPTPAUZA = u"пауза"_s;
     t.COPTZABELESKA = u"забелешка"_s;
+    t.CPORNEMAISTORIJA = u"Во базата недостасува историјата на книгата (табелата IstorijaKniga)."_s;
+    t.CPORNEMAZATVORENIMESECITABELA = u"Во базата недостасуваат затворените месеци (табелата ZatvoreniMeseci)."_s;
+    t.CPORPRAZNAISTORIJA = u"Историјата на книгата е празна, а книгата не е."_s;
+    t.CPORZAPISIODBIENI = u"Книгата, отсуствата и месеците не се менуваат додека податоците не се вратат од резервна "
+                          u"копија (Сервис → Враќање од резервна копија)."_s;
+    t.CPORKOPIJASKRATENA = u"Историјата по копијата од %1 е скратена или изменета."_s;
+    t.CPORKOPIJANECITLIVA = u"Копијата %1 не може да се прочита: прескокната е."_s;
+    t.CPOROTSUSTVANADVOR = u"Отсуства изменети надвор од програмата:"_s;
+    t.CPORMESECINADVOR = u"Затворени месеци изменети надвор од програмата:"_s;
+    t.CPORNADVORDODADENO = u"додадено надвор од програмата"_s;
+    t.CPORNADVORIZMENETO = u"изменето надвор од програмата"_s;
+    t.CPORNADVORIZBRISANO = u"избришано надвор од програмата"_s;
+    t.CPORMESECZATVORENNADVOR = u"затворен надвор од програмата"_s;
+    t.CPORMESECOTVORENNADVOR = u"отворен надвор од програмата"_s;
+    t.CPORPECATNEVAZI = u"Печатот %2 на месецот %1 не се потврдува од синџирот."_s;
+    t.CPORZATVORENMESECKADE = u"Може да го отвори корисник што ги гледа „Корисници“, во Сервис → Затворени месеци."_s;
+    t.CPORMESECNEZAVRSEN = u"Месецот %1 уште не завршил: може да се затвори од %2."_s;
+    t.CVALUESLEDENMESEC = u"„Затвори месец“ го затвора месецот %1."_s;
+    t.CVALUEPOVREME = u"По денот на промената"_s;
+    t.CTOOLTIPPOVREME = u"Периодот е денот кога е направена промената, не денот на записот"_s;
+    t.COPTOTSUSTVOPOSTOECKO = u"постоечко отсуство при надградба"_s;
 
-    t.AHEADERSZATVORENIMESECI = {u"ID"_s, u"Месец"_s, u"Затворил"_s, u"Затворен на"_s, u"Причина"_s};
-    t.AWIDTHSZATVORENIMESECI = {0, 90, 150, 160, 400};
+    t.AHEADERSZATVORENIMESECI = {u"ID"_s, u"Месец"_s, u"Затворил"_s, u"Затворен на"_s, u"Причина"_s, u"Печат"_s};
+    t.AWIDTHSZATVORENIMESECI = {0, 90, 150, 160, 400, 170};
     t.AHEADERSISTORIJAKNIGA = {u"Бр."_s, u"Време"_s, u"Корисник"_s, u"Дејство"_s, u"Клуч"_s,
                                u"Датум"_s, u"Вработен"_s, u"Пред"_s, u"Потоа"_s};
     t.AWIDTHSISTORIJAKNIGA = {60, 140, 100, 160, 60, 85, 170, 330, 330};

@@ -1,6 +1,7 @@
 #include "book/windows/closedmonthswindow.h"
 
 #include "book/windows/izvcommon.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
@@ -9,6 +10,7 @@
 #include "shell/texts.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -40,6 +42,11 @@ void closeNext(gridtoolbar::ListWindow& window)
         return;
     }
     const QString month = *next;
+    // A month under way is refused before its dialog asks why.
+    if (const QString notEnded = monthNotEnded(month, platform::today()); !notEnded.isEmpty()) {
+        platform::MsgInfo(notEnded, T.CPORGRESKA);
+        return;
+    }
     if (askReason(&window, T.CTITZATVORIMESEC.arg(monthText(month)),
                   [db, month](const QString& reason) { return closeMonth(db, month, reason); }))
         window.reload();
@@ -48,7 +55,10 @@ void closeNext(gridtoolbar::ListWindow& window)
 void reopenLatest(gridtoolbar::ListWindow& window)
 {
     shell::Db* db = shell::app().DB();
-    const QList<ClosedMonth> closed = closedMonths(db);
+    const std::optional<QList<ClosedMonth>> read = closedMonths(db);
+    if (!read)
+        return;   // the query's message was shown
+    const QList<ClosedMonth>& closed = *read;
     if (closed.isEmpty()) {
         platform::MsgInfo(T.CPORNEMAZATVORENMESEC, T.CPORGRESKA);
         return;
@@ -59,8 +69,14 @@ void reopenLatest(gridtoolbar::ListWindow& window)
         window.reload();
 }
 
-// The window has no period, employee or count: only its three buttons under the grid.
-ReportControls makeControls(gridtoolbar::ListWindow& window)
+// The window has no period, employee or count: the month the next closing takes, over the
+// grid, and its three buttons under it.
+struct ClosedMonthsControls {
+    ReportControls report;
+    QLabel* next = nullptr;     // lblSledenMesec
+};
+
+ClosedMonthsControls makeControls(gridtoolbar::ListWindow& window)
 {
     QPointer<gridtoolbar::ListWindow> self(&window);
     QPushButton* close = addReportButton(window, QStringLiteral("btnZatvoriMesec"), T.CCAPTIONZATVORIMESEC,
@@ -69,9 +85,24 @@ ReportControls makeControls(gridtoolbar::ListWindow& window)
     QPushButton* reopen = addReportButton(window, QStringLiteral("btnOtvoriMesec"), T.CCAPTIONOTVORIMESEC,
                                           QStringLiteral("img24Edit"), 160, T.CTOOLTIPOTVORIMESEC);
     QObject::connect(reopen, &QPushButton::clicked, &window, [self] { if (self) reopenLatest(*self); });
-    ReportControls c;
-    c.buttons = {{close, 30}, {reopen, 210}, {addCancelButton(window), 390}};
+    ClosedMonthsControls c;
+    c.report.buttons = {{close, 30}, {reopen, 210}, {addCancelButton(window), 390}};
+    c.next = platform::addLabel(&window, QStringLiteral("lblSledenMesec"), {}, {10, 10, 800, 24});
+    c.next->setTextFormat(Qt::PlainText);
     return c;
+}
+
+// Which month "Затвори месец" closes, read again with the list, so that a closing or a
+// reopening shows the next one at once.
+void showNextMonth(const ClosedMonthsControls& c)
+{
+    const std::optional<QString> next = nextMonthToClose(shell::app().DB());
+    if (!next)
+        c.next->clear();
+    else if (next->isEmpty())
+        c.next->setText(T.CPORNEMAMESECZAZATVORANJE);
+    else
+        c.next->setText(T.CVALUESLEDENMESEC.arg(monthText(*next)));
 }
 
 } // namespace
@@ -84,16 +115,18 @@ gridtoolbar::ListWindowDef closedMonthsWindow()
     def.title = T.CTITZATVORENIMESECI;
     def.size = {840, 450};
     def.columns = columns();
-    def.load = [](gridtoolbar::ListWindow&) {
+    gridtoolbar::WindowControls<ClosedMonthsControls> controls;
+    controls.make = makeControls;
+    controls.load = [](gridtoolbar::ListWindow&, const ClosedMonthsControls& c) {
+        showNextMonth(c);
         QList<QStringList> rows;
-        for (const ClosedMonth& m : closedMonths(shell::app().DB()))
-            rows.append({m.id, monthText(m.month), m.korisnik, m.vreme, m.pricina});
+        // The seal is a column of the grid, so the grid's print carries it.
+        for (const ClosedMonth& m : closedMonths(shell::app().DB()).value_or(QList<ClosedMonth>()))
+            rows.append({m.id, monthText(m.month), m.korisnik, m.vreme, m.pricina, m.seal});
         return rows;
     };
-    gridtoolbar::WindowControls<ReportControls> controls;
-    controls.make = makeControls;
-    controls.resize = [](gridtoolbar::ListWindow& window, const ReportControls& c, int, int H) {
-        placeReportControls(window, c, H);
+    controls.resize = [](gridtoolbar::ListWindow& window, const ClosedMonthsControls& c, int, int H) {
+        placeReportControls(window, c.report, H);
     };
     gridtoolbar::declareControls(def, std::move(controls));
     def.statusBar = false;

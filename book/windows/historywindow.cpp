@@ -14,6 +14,9 @@
 #include "shell/mainwindow.h"
 #include "shell/texts.h"
 
+#include <QCheckBox>
+#include <QDateTime>
+#include <QPointer>
 #include <QPushButton>
 
 using shell::T;
@@ -36,12 +39,28 @@ QList<gridtoolbar::ListColumn> columns()
     });
 }
 
-HistoryFilter chosenFilter(const ReportControls& controls)
+// The report's filter and, beside its pickers, whether they mean the day of the change.
+struct HistoryControls {
+    ReportControls report;
+    QCheckBox* byChangeDay = nullptr;   // chkIstorijaKnigaPoVreme
+};
+
+HistoryFilter chosenFilter(const HistoryControls& controls)
 {
-    HistoryFilter filter{controls.period.first(), controls.period.last(), std::nullopt};
-    if (const QString key = controls.employeeId(); !key.isEmpty())
+    const ReportControls& c = controls.report;
+    HistoryFilter filter{c.period.first(), c.period.last(), std::nullopt, controls.byChangeDay->isChecked()};
+    if (const QString key = c.employeeId(); !key.isEmpty())
         filter.employeeId = key.toLongLong();
     return filter;
+}
+
+// The kinds of absence by key, so that an absence's row names its kind.
+QHash<QString, QString> absenceKinds(shell::Db* db)
+{
+    QHash<QString, QString> kinds;
+    shell::forEachRow(db, QStringLiteral("SELECT ID, Opis FROM VidoviOtsustva"), {},
+                      [&](const QStringList& r) { kinds.insert(r.value(0), r.value(1)); });
+    return kinds;
 }
 
 void PROVERI()
@@ -59,7 +78,7 @@ void PROVERI()
         platform::MsgStop(checkReport(check), T.CTITISTORIJAKNIGA);
 }
 
-ReportControls makeControls(gridtoolbar::ListWindow& window)
+HistoryControls makeControls(gridtoolbar::ListWindow& window)
 {
     // The month under way, whose changes a clerk looks at first; set before the window loads.
     const QDate today = platform::today();
@@ -74,7 +93,11 @@ ReportControls makeControls(gridtoolbar::ListWindow& window)
                                          QStringLiteral("img24OK"), 140, T.CTOOLTIPPROVERI);
     QObject::connect(check, &QPushButton::clicked, &window, [] { PROVERI(); });
     c.buttons = {{check, 660}, {addCancelButton(window), 870}};
-    return c;
+    QCheckBox* byChangeDay = platform::addCheckBox(&window, QStringLiteral("chkIstorijaKnigaPoVreme"), T.CVALUEPOVREME,
+                                                   {130, 44, 320, 24}, T.CTOOLTIPPOVREME);
+    QPointer<gridtoolbar::ListWindow> self(&window);
+    QObject::connect(byChangeDay, &QCheckBox::toggled, &window, [self] { if (self) self->reload(); });
+    return {c, byChangeDay};
 }
 
 } // namespace
@@ -85,14 +108,34 @@ HistoryQuery historyQuery(const HistoryFilter& filter)
                                       "COALESCE(v.Prezime || ' ' || v.Ime, h.VraboteniID), h.Pred, h.Potoa "
                                       "FROM IstorijaKniga h LEFT JOIN Vraboteni v ON v.ID = h.VraboteniID WHERE "),
                        {}};
+    // The period over one value of the row: a side without a date is open.
+    const auto within = [&](const QString& value, const QString& from, const QString& to) {
+        QStringList sides;
+        if (filter.from.isValid()) {
+            sides << value + QStringLiteral(" >= ?");
+            query.values << from;
+        }
+        if (filter.to.isValid()) {
+            sides << value + QStringLiteral(" <= ?");
+            query.values << to;
+        }
+        return sides.isEmpty() ? QString() : QLatin1Char('(') + sides.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    };
     QStringList conditions;
-    if (filter.from.isValid()) {
-        conditions << QStringLiteral("h.Datum >= ?");
-        query.values << compactDate(filter.from);
-    }
-    if (filter.to.isValid()) {
-        conditions << QStringLiteral("h.Datum <= ?");
-        query.values << compactDate(filter.to);
+    if (filter.byChangeDay) {
+        // Vreme begins with the day, "yyyy-MM-dd".
+        const QString period = within(QStringLiteral("substr(h.Vreme, 1, 10)"),
+                                      filter.from.toString(QStringLiteral("yyyy-MM-dd")),
+                                      filter.to.toString(QStringLiteral("yyyy-MM-dd")));
+        if (!period.isEmpty())
+            conditions << period;
+    } else {
+        const QString from = compactDate(filter.from), to = compactDate(filter.to);
+        const QString after = within(QStringLiteral("h.Datum"), from, to);
+        // An entry's image before the change begins with its day then.
+        const QString before = within(QStringLiteral("substr(h.Pred, 1, 8)"), from, to);
+        if (!after.isEmpty())
+            conditions << QStringLiteral("(%1 OR (h.KnigaID IS NOT NULL AND %2))").arg(after, before);
     }
     if (filter.employeeId) {
         conditions << QStringLiteral("h.VraboteniID = ?");
@@ -104,16 +147,19 @@ HistoryQuery historyQuery(const HistoryFilter& filter)
     return query;
 }
 
-QStringList historyRow(const QStringList& stored)
+QStringList historyRow(const QStringList& stored, const QHash<QString, QString>& kinds)
 {
     QStringList row = stored;
     while (row.size() < 9)
         row.append(QString());
+    const QDateTime when = QDateTime::fromString(row.at(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (when.isValid())
+        row[1] = when.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     const QString action = row.at(3);
     row[3] = actionText(action);
     row[5] = dottedFromCompact(row.at(5));
-    row[7] = readableImage(row.at(7), action);
-    row[8] = readableImage(row.at(8), action);
+    row[7] = readableImage(row.at(7), action, kinds);
+    row[8] = readableImage(row.at(8), action, kinds);
     return row;
 }
 
@@ -125,19 +171,21 @@ gridtoolbar::ListWindowDef historyWindow()
     def.title = T.CTITISTORIJAKNIGA;
     def.size = {1500, 600};
     def.columns = columns();
-    gridtoolbar::WindowControls<ReportControls> controls;
+    gridtoolbar::WindowControls<HistoryControls> controls;
     controls.make = makeControls;
-    controls.loadRows = [](gridtoolbar::ListWindow&, const ReportControls& c, const gridtoolbar::RowSink& sink) {
+    controls.loadRows = [](gridtoolbar::ListWindow&, const HistoryControls& c, const gridtoolbar::RowSink& sink) {
         shell::Db* db = shell::app().DB();
-        // A database without the history has none to show.
-        if (!hasTable(db, QStringLiteral("IstorijaKniga")))
-            return true;
+        // A database without the history has none to show; a failed question is a failed load.
+        const std::optional<bool> table = hasTable(db, QStringLiteral("IstorijaKniga"));
+        if (!table || !*table)
+            return table.has_value();
+        const QHash<QString, QString> kinds = absenceKinds(db);
         const HistoryQuery query = historyQuery(chosenFilter(c));
         return shell::forEachRow(db, query.text, query.values,
-                                 [&sink](const QStringList& row) { sink(historyRow(row)); });
+                                 [&](const QStringList& row) { sink(historyRow(row, kinds)); });
     };
-    controls.resize = [](gridtoolbar::ListWindow& window, const ReportControls& c, int, int H) {
-        placeReportControls(window, c, H);
+    controls.resize = [](gridtoolbar::ListWindow& window, const HistoryControls& c, int, int H) {
+        placeReportControls(window, c.report, H);
     };
     gridtoolbar::declareControls(def, std::move(controls));
     def.statusBar = false;

@@ -4,6 +4,7 @@
 // which walks the chain and compares the book with it. It offers no way to change a row.
 #include "book/windows/layer.h"
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -21,10 +22,13 @@ void ISTORIJAKNIGA();
 gridtoolbar::ListWindowDef historyWindow();
 
 // The query of the history rows whose day lies in the period (a side without a date is open)
-// and, when one is given, that name this employee, in the order they were written.
+// and, when one is given, that name this employee, in the order they were written. The day is
+// the entry's, before or after the change, so an entry moved out of the period is found by the
+// day it left; or, by the change's day, the day the change was made.
 struct HistoryFilter {
     QDate from, to;
     std::optional<qint64> employeeId;
+    bool byChangeDay = false;
 };
 struct HistoryQuery {
     QString text;
@@ -32,7 +36,8 @@ struct HistoryQuery {
 };
 HistoryQuery historyQuery(const HistoryFilter& filter);
 // A stored row (ID, Vreme, Korisnik, Dejstvie, KnigaID, Datum, the employee, Pred, Potoa) as the
-// grid shows it: the action in words, the dotted day, the values readable.
-QStringList historyRow(const QStringList& stored);
+// grid shows it: the time as "dd.mm.yyyy hh:mm:ss", the action in words, the dotted day, the
+// values readable (an absence's kind by its name from kinds, key to name).
+QStringList historyRow(const QStringList& stored, const QHash<QString, QString>& kinds = {});
 
 } // namespace book

@@ -186,7 +186,7 @@ void AbsenceWritesTest::dialogRefusedInAClosedMonth()
     QCOMPARE(kept.stayedOpen, refused);
     QCOMPARE(bool(saved), !refused);
     if (refused) {
-        QCOMPARE(orvtest::textsOf(seam.takeMessages()), QStringList{u"Месецот 03.2024 е затворен."_s});
+        QCOMPARE(orvtest::textsOf(seam.takeMessages()), QStringList{book::closedMonthMessage(u"202403"_s)});
         QCOMPARE(kept.from, from);
         QCOMPARE(kept.to, to);
         QCOMPARE(kept.remark, u"нов текст"_s);
@@ -219,7 +219,7 @@ void AbsenceWritesTest::deleteRefusedInAClosedMonth()
     window->deleteRows();
     const QStringList shown = orvtest::textsOf(seam.takeMessages());
     QCOMPARE(shown.size(), 2);   // the question, then the refusal
-    QCOMPARE(shown.last(), u"Месецот 03.2024 е затворен."_s);
+    QCOMPARE(shown.last(), book::closedMonthMessage(u"202403"_s));
     QCOMPARE(stored(db), before);
     QCOMPARE(historyCount(db), rows);
     QCOMPARE(window->state().rowCount(), 2);
@@ -269,8 +269,14 @@ void AbsenceWritesTest::historyRowPerChange()
     const book::HistoryCheck check = book::checkHistory(db.db());
     QVERIFY(check.ran);
     QVERIFY(!check.brokenAt);
-    QVERIFY(check.changes.isEmpty());
-    QCOMPARE(book::checkReport(check), T.CPORISTORIJANEIZMENETA.arg(rows + 4));
+    QCOMPARE(check.rows, rows + 4);
+    // The fixture put its two absences in beside the program: they alone are found.
+    QCOMPARE(check.changes.size(), 2);
+    for (const book::OutsideChange& c : check.changes) {
+        QCOMPARE(c.subject, book::OutsideSubject::Absence);
+        QCOMPARE(c.kind, book::OutsideKind::Added);
+        QVERIFY(c.knigaId == 61 || c.knigaId == 62);
+    }
 }
 
 // A write the database refuses, after the history row of an earlier absence of the same
@@ -437,7 +443,7 @@ void AbsenceWritesTest::writeChecksItsMonths()
     }
     QCOMPARE(outcome.fault, fault);
     if (fault == AbsenceFault::Closed)
-        QCOMPARE(outcome.message, u"Месецот 03.2024 е затворен."_s);
+        QCOMPARE(outcome.message, book::closedMonthMessage(u"202403"_s));
     if (monthsUnread)   // the database's own message of the failed read
         QVERIFY(!ScriptedSeam::current().takeTexts().isEmpty());
     if (fault == AbsenceFault::None) {

@@ -78,7 +78,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(outcome, book::GenerationOutcome::Refused);
-        QCOMPARE(ScriptedSeam::current().takeTexts(), QStringList{T.CPORZATVORENMESEC.arg(refusedMonth)});
+        QCOMPARE(ScriptedSeam::current().takeTexts(), QStringList{T.CPORZATVORENMESEC.arg(refusedMonth) + u'\n' + T.CPORZATVORENMESECKADE});
         QCOMPARE(snapshot(db), before);
     }
 

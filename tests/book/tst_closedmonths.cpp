@@ -8,9 +8,13 @@
 #include "book/closedmonths.h"
 #include "book/knigasave.h"
 #include "book/history.h"
+#include "book/windows/closedmonthswindow.h"
+#include "gridtoolbar/listwindow.h"
 #include "shell/appcontext.h"
 #include "shell/texts.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -92,7 +96,7 @@ private Q_SLOTS:
             QVERIFY2(outcome.fault == s.fault, s.what);
             QCOMPARE(outcome.message, s.message);
         }
-        const QList<book::ClosedMonth> closed = book::closedMonths(db.db());
+        const QList<book::ClosedMonth> closed = book::closedMonths(db.db()).value();
         QCOMPARE(closed.size(), 1);
         QCOMPARE(closed.first().month, u"202403"_s);
         QCOMPARE(closed.first().korisnik, u"ана"_s);
@@ -137,13 +141,13 @@ private Q_SLOTS:
             const book::EntryRemoval removed = book::removeEntries(db.db(), {u"1"_s, id});
             written = removed.fault == book::WriteFault::None;
             if (!written)
-                QCOMPARE(removed.message, T.CPORZATVORENMESEC.arg(refusedMonth));
+                QCOMPARE(removed.message, T.CPORZATVORENMESEC.arg(refusedMonth) + u'\n' + T.CPORZATVORENMESECKADE);
         } else {
             const book::EntrySaveOutcome saved = book::KNIGASAVE(db.db(), formFor(path == 0, id, date), orvtest::seamQuestion);
             written = saved.fault == book::SaveFault::None;
             if (!written) {
                 QCOMPARE(saved.fault, book::SaveFault::ClosedMonth);
-                QCOMPARE(saved.message, T.CPORZATVORENMESEC.arg(refusedMonth));
+                QCOMPARE(saved.message, T.CPORZATVORENMESEC.arg(refusedMonth) + u'\n' + T.CPORZATVORENMESECKADE);
             }
         }
         QCOMPARE(written, refusedMonth.isEmpty());
@@ -168,7 +172,7 @@ private Q_SLOTS:
         const QStringList before = snapshot(db);
         const book::EntryWrite written = book::changeEntry(db.db(), moved);
         QCOMPARE(written.fault, book::WriteFault::ClosedMonth);
-        QCOMPARE(written.message, u"Месецот 03.2024 е затворен."_s);
+        QCOMPARE(written.message, u"Месецот 03.2024 е затворен.\n"_s + T.CPORZATVORENMESECKADE);
         QCOMPARE(snapshot(db), before);
         shell::Transaction tx(db.db());
         book::EntryInserter insert(tx, db.db(), book::kActionAdded);
@@ -211,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(db.count(u"IstorijaKniga"_s) - historyBefore, keys.size() - refused.size());
         if (refused.isEmpty())
             return;
-        QCOMPARE(removed.message, T.CPORZATVORENMESEC.arg(u"03.2024"_s));
+        QCOMPARE(removed.message, T.CPORZATVORENMESEC.arg(u"03.2024"_s) + u'\n' + T.CPORZATVORENMESECKADE);
         QStringList named;
         for (const QString& key : refused)
             named << (key == u"1"_s ? u"05.03.2024 Ана Петровска"_s : u"06.03.2024 Ана Петровска"_s);
@@ -219,6 +223,59 @@ private Q_SLOTS:
         QCOMPARE(book::removalMessage(removed).join(QString()),
                  removed.message + u"\r\n"_s + T.CPORNEIZBRISANIZATVORENI.arg(refused.size()) + u"\r\n"_s
                      + named.join(u"\r\n"_s));
+    }
+
+    // A month closes only once it has ended.
+    void monthClosesOnceEnded_data()
+    {
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("refusal");   // empty: it closes
+        QTest::newRow("its last day") << u"202403"_s << QDate(2024, 3, 31)
+                                      << u"Месецот 03.2024 уште не завршил: може да се затвори од 01.04.2024."_s;
+        QTest::newRow("a month ahead") << u"202405"_s << QDate(2024, 3, 20)
+                                       << u"Месецот 05.2024 уште не завршил: може да се затвори од 01.06.2024."_s;
+        QTest::newRow("the next month's first day") << u"202403"_s << QDate(2024, 4, 1) << QString();
+    }
+    void monthClosesOnceEnded()
+    {
+        QFETCH(QString, month);
+        QFETCH(QDate, today);
+        QFETCH(QString, refusal);
+        TempDatabase db;
+        orvtest::addBookPeople(db);
+        orvtest::addBookEntries(db);
+        const book::CloseOutcome outcome = book::closeMonth(db.db(), month, u"плата"_s, today);
+        QCOMPARE(outcome.fault, refusal.isEmpty() ? CloseFault::None : CloseFault::NotEnded);
+        QCOMPARE(outcome.message, refusal);
+        QCOMPARE(book::monthNotEnded(month, today), refusal);
+        QCOMPARE(db.count(u"ZatvoreniMeseci"_s), refusal.isEmpty() ? 1 : 0);
+    }
+
+    // The window says which month "Затвори месец" closes before its dialog opens, and lists
+    // each closing with its seal.
+    void windowShowsTheNextMonthAndTheSeals()
+    {
+        TempDatabase db;
+        orvtest::addBookPeople(db);
+        orvtest::addBookEntries(db);
+        book::ZATVORENIMESECI();
+        gridtoolbar::ListWindow* w = gridtoolbar::findListWindow(u"frmZatvoreniMeseci"_s);
+        QVERIFY(w);
+        auto* next = w->control<QLabel>(u"lblSledenMesec"_s);
+        QVERIFY(next);
+        QCOMPARE(next->text(), u"„Затвори месец“ го затвора месецот 03.2024."_s);
+        QCOMPARE(book::closeMonth(db.db(), u"202403"_s, u"плата"_s, QDate(2024, 4, 2)).fault, CloseFault::None);
+        w->reload();
+        QCOMPARE(next->text(), u"„Затвори месец“ го затвора месецот 04.2024."_s);
+        const QString hash = shell::SQL(db.db(), u"SELECT Hash FROM IstorijaKniga WHERE Dejstvie = 'ZATVOREN'"_s)
+                                 .rows.value(0).value(0);
+        QCOMPARE(w->state().rowCount(), 1);
+        QCOMPARE(w->state().cell(0, 5), hash.left(16));
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // The write itself checks both days of a change, and refuses every write when the closed
     // months cannot be read, whichever caller asks: the entry dialog's add and change, the
     // book's delete, the generation's inserter. Entry 1 lies in March, which is closed; entry
@@ -286,7 +343,7 @@ private Q_SLOTS:
         }
         QCOMPARE(int(written.fault), fault);
         if (written.fault == book::WriteFault::ClosedMonth)
-            QCOMPARE(written.message, u"Месецот 03.2024 е затворен."_s);
+            QCOMPARE(written.message, u"Месецот 03.2024 е затворен.\n"_s + T.CPORZATVORENMESECKADE);
         if (monthsUnread)   // the database's own message of the failed read
             QVERIFY(!ScriptedSeam::current().takeTexts().isEmpty());
         if (written.fault != book::WriteFault::None)
