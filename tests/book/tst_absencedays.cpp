@@ -415,7 +415,7 @@ void AbsenceDaysTest::saveAsksOnAnAbsence()
     auto& seam = ScriptedSeam::current();
     if (asked)
         seam.answers.enqueue(false);
-    const book::EntrySaveOutcome saved = book::KNIGASAVE(db.db(), form);
+    const book::EntrySaveOutcome saved = book::KNIGASAVE(db.db(), form, orvtest::seamQuestion);
     QCOMPARE(saved.fault, asked ? book::SaveFault::AbsenceDeclined : book::SaveFault::None);
     QCOMPARE(stored(db.db()).size(), asked ? 0 : 1);
 }

@@ -393,6 +393,9 @@ void AbsenceWritesTest::entriesWithHoursOffered()
         const QStringList changes = history(db, historyBefore).filter(u"IZMENET"_s);
         QCOMPARE(changes.size(), 2);
         QVERIFY2(changes.first().endsWith(u"Боледување"_s), qPrintable(changes.first()));
+    }
+}
+
 // The absences' own write checks the days an absence leaves and those it takes, and refuses
 // every write when the closed months cannot be read, without the dialog that asks first.
 void AbsenceWritesTest::writeChecksItsMonths_data()

@@ -332,7 +332,9 @@ private Q_SLOTS:
         } else if (write == u"change") {
             written = book::changeEntry(db.db(), entry);
         } else if (write == u"delete") {
-            written = book::removeEntries(db.db(), {id});
+            const book::EntryRemoval removed = book::removeEntries(db.db(), {id});
+            written.fault = removed.fault;
+            written.message = removed.message;
         } else {
             shell::Transaction tx(db.db());
             book::EntryInserter insert(tx, db.db(), book::kActionGenerated);
