@@ -11,7 +11,7 @@
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
 #include "platform/uisettings.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "registers/employeefilter.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
@@ -120,7 +120,7 @@ private:
     std::optional<QString> saved_;
     std::function<void()> rowStale_;
 
-    registers::DaysDateBox* datum_ = nullptr;
+    shell::DateBox* datum_ = nullptr;
     QLabel* den_ = nullptr;
     QComboBox* vraboteni_ = nullptr;
     QButtonGroup* smena_ = nullptr;
@@ -191,7 +191,7 @@ void EntryDialog::build()
 
 void EntryDialog::addDateAndEmployee()
 {
-    datum_ = new registers::DaysDateBox(this);
+    datum_ = new shell::DateBox(this);
     datum_->setObjectName(QStringLiteral("txtKnigaDatum"));
     datum_->setGeometry(350, 30, 120, 20);
     datum_->setToolTip(T.CTOOLTIPDATUM);
