@@ -203,6 +203,8 @@ std::unique_ptr<Db> openDatabase(const QString& fileName, bool create)
         return nullptr;
     }
     sqlite3_extended_result_codes(handle, 1);
+    // Another instance on the same file holds its lock for the moment of its save: wait for it.
+    sqlite3_busy_timeout(handle, kBusyWaitMilliseconds);
     // SQLite opens lazily: read the schema once so that a file that is no database fails here.
     // A file that cannot be written opens read-only without a word; every save would fail later.
     if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr)
@@ -371,7 +373,10 @@ QString C2SQL(const QVariant& value)
 
 Transaction::Transaction(Db* db) : db_(db)
 {
-    began_ = MISCSQL1(db_, QStringLiteral("BEGIN TRANSACTION"));
+    // A deferred transaction that reads first asks for the write lock only at its first write,
+    // and SQLite then refuses it at once, without its busy handler, while another program
+    // holds that lock (waiting could deadlock the two): taken at BEGIN, it is waited for.
+    began_ = MISCSQL1(db_, QStringLiteral("BEGIN IMMEDIATE TRANSACTION"));
 }
 
 Transaction::~Transaction()

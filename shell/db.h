@@ -19,6 +19,12 @@ struct sqlite3_stmt;
 
 namespace shell {
 
+// How long a statement that meets another program's lock on the file waits for it before it
+// fails with the database's message ("database is locked"): SQLite's own busy handler sleeps
+// and tries again meanwhile. Another instance's save holds its lock for a moment; one that
+// holds it longer is told of after this.
+inline constexpr int kBusyWaitMilliseconds = 5000;
+
 // One SQLite connection, closed when it goes.
 class Db {
 public:
@@ -125,7 +131,9 @@ std::unique_ptr<Db> CONNECT2DB(const QString& fileName, bool create);
 QString C2SQL(const QVariant& value);
 
 // Brackets statements that succeed or fail together. Rolls back unless committed; a rollback
-// runs only while the transaction is still open, so a failed statement shows one error.
+// runs only while the transaction is still open, so a failed statement shows one error. It
+// takes the file's write lock when it begins, waiting for another program's as any statement
+// does, so that a check it reads stands until its write, and no write inside it meets a lock.
 class Transaction {
 public:
     explicit Transaction(Db* db);

@@ -68,6 +68,8 @@ std::unique_ptr<Db> openReadOnly(const QString& fileName)
         return nullptr;
     }
     sqlite3_extended_result_codes(handle, 1);
+    // A reader too meets another program's lock while that one commits.
+    sqlite3_busy_timeout(handle, kBusyWaitMilliseconds);
     // SQLite opens lazily: reading the schema tells a database from any other file.
     if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(handle);

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "tests/common/fixture.h"
 #include "tests/common/scriptedseam.h"
+#include "tests/common/sleeplessvfs.h"
 #include "tests/common/testregistry.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // A connection that meets another's lock waits no real time (tests/common/sleeplessvfs.h).
+    orvtest::installSleeplessVfs();
     const char* only = nullptr;
     std::vector<char*> args{argv[0]};
     for (int i = 1; i < argc; ++i) {
