@@ -9,6 +9,7 @@
 #include "shell/datebox.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
+#include "shell/loadedrow.h"
 #include "shell/mainwindow.h"
 #include "shell/schema.h"
 #include "shell/udfs.h"
@@ -96,7 +97,7 @@ QVariant keyValue(const QString& key)
 
 } // namespace
 
-DateDaySave saveDateDay(const DateDaysKind& kind, const DateDay& day)
+DateDaySave saveDateDay(const DateDaysKind& kind, const DateDay& day, const QStringList& loaded)
 {
     if (!day.datum.isValid()) {
         platform::MsgInfo(T.CPORPRAZENDATUM, T.CPORGRESKA);
@@ -120,8 +121,23 @@ DateDaySave saveDateDay(const DateDaysKind& kind, const DateDay& day)
             % u" WHERE ID = ?";
         values << keyValue(day.id);
     }
-    return shell::MISCSQL1(shell::app().DB(), statement, values) ? DateDaySave::Saved
-                                                                 : DateDaySave::Failed;
+    shell::Db* db = shell::app().DB();
+    if (day.isNew || loaded.isEmpty())
+        return shell::MISCSQL1(db, statement, values) ? DateDaySave::Saved : DateDaySave::Failed;
+    // The row's own values as the list showed them: its date, its description, its community.
+    shell::LoadedRow row{table, day.id, {QStringLiteral("Datum"), QStringLiteral("Opis")},
+                         {loaded.value(1), loaded.value(kind.opisColumn)}};
+    if (kind.hasCommunity()) {
+        row.columns << QStringLiteral("ReligiiZaedniciID");
+        row.values << loaded.value(kind.communityColumn);
+    }
+    const shell::RowWrite written = shell::writeIfHolds(db, row, [&] { return shell::MISCSQL1(db, statement, values); });
+    const QString meanwhile = shell::meanwhileMessage(written);
+    if (!meanwhile.isEmpty()) {
+        platform::MsgInfo(meanwhile, T.CPORGRESKA);
+        return DateDaySave::Stale;
+    }
+    return written == shell::RowWrite::Written ? DateDaySave::Saved : DateDaySave::Failed;
 }
 
 namespace {
@@ -141,7 +157,7 @@ void addFieldLabel(QWidget* input, const char* name, const QString& text, int ro
 } // namespace
 
 std::optional<QString> editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row,
-                                   QWidget* parent)
+                                   QWidget* parent, const std::function<void()>& rowStale)
 {
     QList<QStringList> communities;
     if (kind.hasCommunity()) {
@@ -202,7 +218,7 @@ std::optional<QString> editDateDay(const DateDaysKind& kind, bool isNew, const Q
         typed.opis = opis->text();
         if (community)
             typed.communityId = communities.value(community->currentIndex()).value(kCommunityId);
-        switch (saveDateDay(kind, typed)) {
+        switch (saveDateDay(kind, typed, isNew ? QStringList() : row)) {
         case DateDaySave::Saved:
             saved = isNew ? shell::insertedKey(shell::app().DB()) : day.id;
             dialog.accept();
@@ -212,6 +228,10 @@ std::optional<QString> editDateDay(const DateDaysKind& kind, bool isNew, const Q
             break;
         case DateDaySave::Failed:
             break;   // what was typed stays, to be corrected or cancelled
+        case DateDaySave::Stale:
+            if (rowStale)
+                rowStale();
+            break;
         }
     });
 
@@ -252,7 +272,11 @@ gridtoolbar::ListWindowDef dateDaysWindow(const DateDaysKind& kind)
 std::optional<QString> changeDateDay(const DateDaysKind& kind, gridtoolbar::ListWindow& window,
                                      std::optional<int> row)
 {
-    return editDateDay(kind, !row, row ? window.row(*row) : QStringList(), &window);
+    if (!row)
+        return editDateDay(kind, true, {}, &window);
+    const QStringList shown = window.row(*row);
+    const QString key = shown.value(kId);
+    return editDateDay(kind, false, shown, &window, [&window, key] { window.reloadKeys({key}); });
 }
 
 void DRZAVNIPRAZNICI()

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -64,6 +65,8 @@ enum class DateDaySave {
     Saved,     // written: the dialog closes and the list reloads
     Refused,   // no date chosen (the refusal was shown): the dialog stays open
     Failed,    // the database refused the statement (its message was shown): the dialog stays open
+    Stale,     // the edited row was changed or deleted meanwhile (the refusal was shown): the
+               // dialog stays open and the list shows the row as it is now
 };
 
 // The rows of a register in date order, one value per list column.
@@ -73,15 +76,18 @@ inline QList<QStringList> NERABOTNIDENOVIGETDATA() { return loadDateDays(nonWork
 
 // Inserts the new row or updates the edited one. A date must be chosen; anything else is taken
 // as it is: an empty description, a date that is already in the table.
-DateDaySave saveDateDay(const DateDaysKind& kind, const DateDay& day);
+// With loaded, the edited row as the list shows it, the row is written only while it still
+// holds its date, description and community.
+DateDaySave saveDateDay(const DateDaysKind& kind, const DateDay& day, const QStringList& loaded = {});
 inline DateDaySave DRZAVNIPRAZNICISAVE(const DateDay& day) { return saveDateDay(stateHolidays(), day); }
 inline DateDaySave NERABOTNIDENOVISAVE(const DateDay& day) { return saveDateDay(nonWorkingDays(), day); }
 
 // The modal edit dialog over parent, for a new row or for a row of the list (its values as the
 // list shows them). Non-working days without any community are refused before it opens. Gives
-// the key of the row saved, or nullopt when nothing was saved.
+// the key of the row saved, or nullopt when nothing was saved. A save refused as Stale calls
+// rowStale.
 std::optional<QString> editDateDay(const DateDaysKind& kind, bool isNew, const QStringList& row,
-                                   QWidget* parent);
+                                   QWidget* parent, const std::function<void()>& rowStale = {});
 
 // The list window's change: the dialog for a new row (no row) or for the selected one.
 std::optional<QString> changeDateDay(const DateDaysKind& kind, gridtoolbar::ListWindow& window,

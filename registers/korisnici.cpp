@@ -43,12 +43,16 @@ std::optional<QString> KORISNICICHANGE(gridtoolbar::ListWindow& window, std::opt
     shell::UserInput input;
     input.isNew = isNew;
     input.level = QStringLiteral("1");
+    std::optional<shell::LoadedRow> loaded;
     if (selected) {
         const QStringList row = window.row(*selected);
         input.id = row.value(kId);
         input.userName = row.value(kUserName);
         input.description = row.value(kOpis);
         input.level = row.value(kNivo);
+        loaded = shell::LoadedRow{QStringLiteral("Korisnici"), input.id,
+                                  {QStringLiteral("UserName"), QStringLiteral("Opis"), QStringLiteral("Nivo")},
+                                  {input.userName, input.description, input.level}};
     }
 
     QDialog dialog(&window);
@@ -84,7 +88,7 @@ std::optional<QString> KORISNICICHANGE(gridtoolbar::ListWindow& window, std::opt
         input.description = description->text();
         input.level = level->text();
         shell::UserField atFault = shell::UserField::None;
-        switch (shell::KORISNICISAVE(input, &atFault)) {
+        switch (shell::KORISNICISAVE(input, &atFault, loaded ? &*loaded : nullptr)) {
         case shell::UserSave::Saved:
             saved = isNew ? shell::insertedKey(shell::app().DB()) : input.id;
             dialog.accept();
@@ -92,6 +96,10 @@ std::optional<QString> KORISNICICHANGE(gridtoolbar::ListWindow& window, std::opt
         case shell::UserSave::Failed:
             // What the user typed stays, but for the password, which is never kept on screen.
             password->clear();
+            break;
+        case shell::UserSave::Stale:
+            password->clear();
+            window.reloadKeys({input.id});
             break;
         case shell::UserSave::Refused:
             platform::focusAtFault(atFault == shell::UserField::UserName ? userName

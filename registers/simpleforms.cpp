@@ -6,6 +6,7 @@
 #include "platform/windows.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
+#include "shell/loadedrow.h"
 #include "shell/mainwindow.h"
 #include "shell/schema.h"
 #include "shell/texts.h"
@@ -110,7 +111,7 @@ bool writeCodeRecord(shell::Db* db, const QString& table, const CodeRecord& reco
                            {record.sifra, record.opis, status, record.id});
 }
 
-bool saveCodeRecord(const QString& table, const CodeRecord& record)
+bool saveCodeRecord(const QString& table, const CodeRecord& record, const QStringList& loaded, bool* stale)
 {
     switch (checkCodeRecord(record)) {
     case CodeRefusal::BlankCode:
@@ -122,19 +123,36 @@ bool saveCodeRecord(const QString& table, const CodeRecord& record)
     case CodeRefusal::None:
         break;
     }
-    return writeCodeRecord(shell::app().DB(), table, record);
+    shell::Db* db = shell::app().DB();
+    if (record.isNew || loaded.isEmpty())
+        return writeCodeRecord(db, table, record);
+    const shell::RowWrite written =
+        shell::writeIfHolds(db, {table, record.id, {QStringLiteral("Sifra"), QStringLiteral("Opis"), QStringLiteral("Status")},
+                                 loaded.mid(kSifra, 3)},
+                            [&] { return writeCodeRecord(db, table, record); });
+    const QString meanwhile = shell::meanwhileMessage(written);
+    if (!meanwhile.isEmpty()) {
+        platform::MsgInfo(meanwhile, T.CPORGRESKA);
+        if (stale)
+            *stale = true;
+    }
+    return written == shell::RowWrite::Written;
 }
 
 // --- the dialog -------------------------------------------------------------------------------
 
-void SIMPLEFORMSSAVE(QDialog& dialog, bool isNew, const QString& table, const QString& id)
+void SIMPLEFORMSSAVE(QDialog& dialog, bool isNew, const QString& table, const QString& id,
+                     const QStringList& loaded, const std::function<void()>& rowStale)
 {
     const CodeRecord record{isNew, id, boxText(dialog, "txtSimpleFormsSifra"),
                             boxText(dialog, "txtSimpleFormsOpis"), chosenStatus(dialog)};
-    if (saveCodeRecord(table, record)) {
+    bool stale = false;
+    if (saveCodeRecord(table, record, loaded, &stale)) {
         dialog.accept();
         return;
     }
+    if (stale && rowStale)
+        rowStale();
     // A refusal names the box at fault; a database failure (a duplicate code) leaves the focus.
     switch (checkCodeRecord(record)) {
     case CodeRefusal::BlankCode:
@@ -148,7 +166,8 @@ void SIMPLEFORMSSAVE(QDialog& dialog, bool isNew, const QString& table, const QS
     }
 }
 
-std::optional<QString> editCodeRecord(const QString& table, const CodeRecord& start)
+std::optional<QString> editCodeRecord(const QString& table, const CodeRecord& start, const QStringList& loaded,
+                                      const std::function<void()>& rowStale)
 {
     QDialog dialog(QApplication::activeWindow());
     platform::frameEditDialog(dialog, kDialog, start.isNew, {kDialogWidth, kDialogHeight});
@@ -174,8 +193,9 @@ std::optional<QString> editCodeRecord(const QString& table, const CodeRecord& st
         platform::addConfirmCancel(dialog, {30, H - 95, 100, 28}, {W - 140, H - 95, 100, 28});
     const bool isNew = start.isNew;
     const QString id = start.id;
-    QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog,
-                     [&dialog, isNew, table, id] { SIMPLEFORMSSAVE(dialog, isNew, table, id); });
+    QObject::connect(buttons.confirm, &QPushButton::clicked, &dialog, [&dialog, isNew, table, id, &loaded, &rowStale] {
+        SIMPLEFORMSSAVE(dialog, isNew, table, id, loaded, rowStale);
+    });
 
     sifra->setFocus();
     if (!platform::runDialog(dialog))
@@ -201,12 +221,14 @@ std::optional<QString> SIMPLEFORMSCHANGE(gridtoolbar::ListWindow& window, std::o
                                          const QString& table)
 {
     CodeRecord start;
+    QStringList values;
     if (row) {
-        const QStringList values = window.row(*row);
+        values = window.row(*row);
         start = {false, values.value(kId), values.value(kSifra), values.value(kOpis),
                  statusOption(values.value(kStatus))};
     }
-    return editCodeRecord(table, start);
+    const QString key = start.id;
+    return editCodeRecord(table, start, values, [&window, key] { window.reloadKeys({key}); });
 }
 
 void SIMPLEFORMS(const QString& table, const QString& title, const QList<CodeReference>& references,

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -48,19 +49,28 @@ int statusOption(const QString& stored);
 bool writeCodeRecord(shell::Db* db, const QString& table, const CodeRecord& record);
 
 // The confirm without the dialog: shows the refusal (a plain box without title) or writes the
-// record. True only when the row was written, the one case in which the dialog closes.
-bool saveCodeRecord(const QString& table, const CodeRecord& record);
+// record. True only when the row was written, the one case in which the dialog closes. With
+// loaded, the edited row as the list showed it (ID, Sifra, Opis, Status), the row is written
+// only while it still holds that; otherwise the refusal says it was changed or deleted
+// meanwhile and stale is set.
+bool saveCodeRecord(const QString& table, const CodeRecord& record, const QStringList& loaded = {},
+                    bool* stale = nullptr);
 
 // --- the dialog ---------------------------------------------------------------------------
 
 // Runs frmSimpleFormsChange for the record (a new row: empty code and description, status 1).
 // Gives the key of the row a confirm wrote; Cancel, and the dialog's own close, give nullopt.
-std::optional<QString> editCodeRecord(const QString& table, const CodeRecord& start);
+// loaded and rowStale as SIMPLEFORMSSAVE takes them.
+std::optional<QString> editCodeRecord(const QString& table, const CodeRecord& start,
+                                      const QStringList& loaded = {}, const std::function<void()>& rowStale = {});
 
 // The confirm button of an open frmSimpleFormsChange: reads the boxes and the status option
 // into a record and saves it; closes the dialog only when the row was written. A refused or
-// failed save leaves the dialog open with what was typed.
-void SIMPLEFORMSSAVE(QDialog& dialog, bool isNew, const QString& table, const QString& id);
+// failed save leaves the dialog open with what was typed. loaded is the edited row as the list
+// showed it; a save refused because the row changed meanwhile calls rowStale, so that the list
+// shows it as it is now.
+void SIMPLEFORMSSAVE(QDialog& dialog, bool isNew, const QString& table, const QString& id,
+                     const QStringList& loaded = {}, const std::function<void()>& rowStale = {});
 
 // --- the window ---------------------------------------------------------------------------
 

@@ -70,7 +70,11 @@ gridtoolbar::ListWindowDef employeeWindow()
     auto defaults = std::make_shared<EmployeeDefaults>();
     // VRABOTENICHANGE: the dialog for a new employee or the selected one.
     def.change = [defaults](gridtoolbar::ListWindow& window, std::optional<int> row) {
-        return openEmployeeDialog(&window, !row, row ? window.row(*row) : QStringList(), *defaults);
+        if (!row)
+            return openEmployeeDialog(&window, true, {}, *defaults);
+        const QStringList shown = window.row(*row);
+        const QString key = shown.value(kVraId);
+        return openEmployeeDialog(&window, false, shown, *defaults, [&window, key] { window.reloadKeys({key}); });
     };
     def.deleteFrom = QStringLiteral("Vraboteni");
     return def;

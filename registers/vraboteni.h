@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -46,9 +47,12 @@ inline constexpr int kVraLinkFoto = 22;
 Employee employeeFromRow(const QStringList& row);
 
 // Runs the modal dialog frmVraboteniChange for a new employee or for the one of the list row.
-// Gives the key of the employee saved (defaults then hold the saved schedule), or nullopt.
+// Gives the key of the employee saved (defaults then hold the saved schedule), or nullopt. With
+// rowStale (the list the row came from) a change is saved only while the employee is still as
+// the row shows him; a save refused because another program changed or deleted him since the
+// row was read calls rowStale, so that the list shows him as he is now; the dialog stays open.
 std::optional<QString> openEmployeeDialog(QWidget* parent, bool adding, const QStringList& row,
-                                          EmployeeDefaults& defaults);
+                                          EmployeeDefaults& defaults, std::function<void()> rowStale = {});
 
 // VRABOTENI2CHANGE's dialog frmVraboteni2Change over the employee dialog: the community of a
 // new membership (no row) or of rows[row], placed in rows by placeMembership. Gives the row it

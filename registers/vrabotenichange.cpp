@@ -29,6 +29,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include <utility>
+
 using platform::Box;
 using shell::T;
 
@@ -88,7 +90,8 @@ struct ShiftBoxes {
 
 class EmployeeDialog final : public QDialog {
 public:
-    EmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults);
+    EmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults,
+                   std::function<void()> rowStale);
     // False when the employee's memberships could not be read (the message was shown).
     bool ready() const { return ready_; }
     // The key of the employee a confirm saved.
@@ -120,6 +123,8 @@ private:
 
     const bool adding_;
     EmployeeDefaults& defaults_;
+    QStringList loaded_;                 // the list row an edit opened on
+    std::function<void()> rowStale_;
     QString id_;
     QString photoPath_;
     QList<Membership> memberships_;
@@ -136,8 +141,10 @@ private:
     QStandardItemModel* model_ = nullptr;
 };
 
-EmployeeDialog::EmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults)
-    : QDialog(parent), adding_(adding), defaults_(defaults)
+EmployeeDialog::EmployeeDialog(QWidget* parent, bool adding, const QStringList& row, EmployeeDefaults& defaults,
+                               std::function<void()> rowStale)
+    : QDialog(parent), adding_(adding), defaults_(defaults), loaded_(adding || !rowStale ? QStringList() : row),
+      rowStale_(std::move(rowStale))
 {
     platform::frameEditDialog(*this, QStringLiteral("frmVraboteniChange"), adding, {kWidth, kHeight});
 
@@ -512,6 +519,8 @@ QWidget* EmployeeDialog::boxAtFault(SaveRefusal refusal, const Employee& e) cons
         return timeBox(e.prva.krajSab, prva_.krajSab, vtora_.krajSab);
     case SaveRefusal::None:
     case SaveRefusal::UniquenessUnread:
+    case SaveRefusal::ChangedMeanwhile:
+    case SaveRefusal::DeletedMeanwhile:
         break;
     }
     return nullptr;
@@ -521,7 +530,9 @@ void EmployeeDialog::VRABOTENISAVE()
 {
     Employee e = read();
     SaveRefusal refusal = SaveRefusal::None;
-    if (!saveEmployee(shell::app().DB(), e, memberships_, adding_, &refusal)) {
+    if (!saveEmployee(shell::app().DB(), e, memberships_, adding_, &refusal, loaded_)) {
+        if ((refusal == SaveRefusal::ChangedMeanwhile || refusal == SaveRefusal::DeletedMeanwhile) && rowStale_)
+            rowStale_();
         platform::focusAtFault(boxAtFault(refusal, e));
         return;
     }
@@ -558,9 +569,9 @@ Employee employeeFromRow(const QStringList& row)
 }
 
 std::optional<QString> openEmployeeDialog(QWidget* parent, bool adding, const QStringList& row,
-                                          EmployeeDefaults& defaults)
+                                          EmployeeDefaults& defaults, std::function<void()> rowStale)
 {
-    EmployeeDialog dialog(parent, adding, row, defaults);
+    EmployeeDialog dialog(parent, adding, row, defaults, std::move(rowStale));
     // Memberships that could not be read must not be saved over as none.
     if (!dialog.ready())
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -45,6 +46,8 @@ enum class SaveRefusal {
     SaturdayStart,
     SaturdayEnd,
     UniquenessUnread,        // the uniqueness query failed; the database access showed why
+    ChangedMeanwhile,        // another program changed the employee since the list read him
+    DeletedMeanwhile,        // another program deleted him
 };
 
 // The checks that need no database: the personal number and the names.
@@ -57,13 +60,17 @@ SaveRefusal checkEmployee(shell::Db* db, const Employee& e, bool adding);
 void showRefusal(SaveRefusal refusal);
 
 // Writes the employee and replaces all its memberships in one transaction; a new employee
-// gets its key in e.id. On failure nothing is written and e is unchanged.
-bool writeEmployee(shell::Db* db, Employee& e, const QList<Membership>& memberships, bool adding);
+// gets its key in e.id. On failure nothing is written and e is unchanged. With loaded, the
+// edited employee's row as the list showed it (STRSELECTVRA, the flag as its tick), a change is
+// written only while the row still holds that; refused tells ChangedMeanwhile or
+// DeletedMeanwhile otherwise.
+bool writeEmployee(shell::Db* db, Employee& e, const QList<Membership>& memberships, bool adding,
+                   const QStringList& loaded = {}, SaveRefusal* refused = nullptr);
 
 // VRABOTENISAVE without the dialog: checks, shows a refusal, writes. True when saved; else
-// refused tells the refusal (None when the write failed).
+// refused tells the refusal (None when the write failed). loaded as writeEmployee takes it.
 bool saveEmployee(shell::Db* db, Employee& e, const QList<Membership>& memberships, bool adding,
-                  SaveRefusal* refused = nullptr);
+                  SaveRefusal* refused = nullptr, const QStringList& loaded = {});
 
 // Creates Vraboteni, VraboteniReligiiZaednici and its unique index when missing.
 void createEmployeeTables(shell::Db* db);

@@ -3,8 +3,10 @@
 #include "registers/vrabotenidata.h"
 
 #include "platform/messages.h"
+#include "registers/vraboteni.h"
 #include "shell/db.h"
 #include "shell/texts.h"
+#include "shell/udfs.h"
 
 using shell::T;
 
@@ -99,6 +101,12 @@ void showRefusal(SaveRefusal refusal)
     case SaveRefusal::None:
     case SaveRefusal::UniquenessUnread:
         return;
+    case SaveRefusal::ChangedMeanwhile:
+        platform::MsgInfo(T.CPORZAPISOTIZMENET, T.CPORGRESKA);
+        return;
+    case SaveRefusal::DeletedMeanwhile:
+        platform::MsgInfo(T.CPORZAPISOTIZBRISAN, T.CPORGRESKA);
+        return;
     case SaveRefusal::BlankPersonalNumber:
         platform::MsgBox(T.CPORPRAZNOMATICENBROJ);
         return;
@@ -123,11 +131,26 @@ void showRefusal(SaveRefusal refusal)
     }
 }
 
-bool writeEmployee(shell::Db* db, Employee& e, const QList<Membership>& memberships, bool adding)
+bool writeEmployee(shell::Db* db, Employee& e, const QList<Membership>& memberships, bool adding,
+                   const QStringList& loaded, SaveRefusal* refused)
 {
     shell::Transaction tx(db);
     if (!tx.began())
         return false;
+    if (!adding && !loaded.isEmpty()) {
+        // The row as the list would show it now, against the one the dialog was opened on.
+        const shell::SqlResult now = shell::SQL(db, T.STRSELECTVRA + QStringLiteral(" WHERE v.ID = ?"), {e.id});
+        if (!now.ran)
+            return false;
+        QStringList shown = now.rows.value(0);
+        if (shown.size() > kVraOdiNaRabota)
+            shown[kVraOdiNaRabota] = shell::CHKINTTOCH(shown.at(kVraOdiNaRabota).trimmed().toInt());
+        if (now.rows.isEmpty() || shown != loaded) {
+            if (refused)
+                *refused = now.rows.isEmpty() ? SaveRefusal::DeletedMeanwhile : SaveRefusal::ChangedMeanwhile;
+            return false;
+        }
+    }
     QVariantList values = columnValues(e);
     QString key = e.id;
     if (adding) {
@@ -174,7 +197,7 @@ bool writeEmployee(shell::Db* db, Employee& e, const QList<Membership>& membersh
 }
 
 bool saveEmployee(shell::Db* db, Employee& e, const QList<Membership>& memberships, bool adding,
-                  SaveRefusal* refused)
+                  SaveRefusal* refused, const QStringList& loaded)
 {
     const SaveRefusal refusal = checkEmployee(db, e, adding);
     if (refused)
@@ -183,7 +206,14 @@ bool saveEmployee(shell::Db* db, Employee& e, const QList<Membership>& membershi
         showRefusal(refusal);
         return false;
     }
-    return writeEmployee(db, e, memberships, adding);
+    SaveRefusal meanwhile = SaveRefusal::None;
+    const bool written = writeEmployee(db, e, memberships, adding, loaded, &meanwhile);
+    if (meanwhile != SaveRefusal::None) {
+        showRefusal(meanwhile);
+        if (refused)
+            *refused = meanwhile;
+    }
+    return written;
 }
 
 } // namespace registers

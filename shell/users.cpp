@@ -50,7 +50,7 @@ bool userPairExists(const UserInput& input)
     return false;
 }
 
-UserSave KORISNICISAVE(const UserInput& input, UserField* atFault)
+UserSave KORISNICISAVE(const UserInput& input, UserField* atFault, const LoadedRow* loaded)
 {
     UserField unused;
     UserField& fault = atFault ? *atFault : unused;
@@ -79,6 +79,16 @@ UserSave KORISNICISAVE(const UserInput& input, UserField* atFault)
         platform::MsgBox(T.CPORNIVOEDNACIFRA);
         return refuse(UserField::Level);
     }
+    // A row changed or gone meanwhile is told as such before the rules that read it (the rename
+    // below would take a deleted row for a renamed one); the write checks it again.
+    if (loaded) {
+        const RowNow now = rowNow(app().DB(), *loaded);
+        if (now == RowNow::Changed || now == RowNow::Deleted) {
+            platform::MsgInfo(meanwhileMessage(now == RowNow::Changed ? RowWrite::Changed : RowWrite::Deleted),
+                              T.CPORGRESKA);
+            return UserSave::Stale;
+        }
+    }
     // Renamed without a password, the row could meet another of the new name with the same
     // password, a pair the next login would end the program on: the check needs the password.
     if (!input.isNew && !passwordTyped && storedName(input.id) != input.userName) {
@@ -92,6 +102,18 @@ UserSave KORISNICISAVE(const UserInput& input, UserField* atFault)
 
     Db* db = app().DB();
     bool written;
+    // A change goes through only while the row holds what the dialog read of it.
+    const auto guarded = [&](const std::function<bool()>& write) {
+        if (!loaded)
+            return write() ? UserSave::Saved : UserSave::Failed;
+        const RowWrite outcome = writeIfHolds(db, *loaded, write);
+        const QString meanwhile = meanwhileMessage(outcome);
+        if (!meanwhile.isEmpty()) {
+            platform::MsgInfo(meanwhile, T.CPORGRESKA);
+            return UserSave::Stale;
+        }
+        return outcome == RowWrite::Written ? UserSave::Saved : UserSave::Failed;
+    };
     if (input.isNew) {
         written = MISCSQL1(db, QStringLiteral("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) "
                                               "VALUES (?, ?, ?, ?)"),
@@ -99,13 +121,16 @@ UserSave KORISNICISAVE(const UserInput& input, UserField* atFault)
     } else if (passwordTyped) {
         // The old hash must not stay behind in free pages.
         SecureDelete secure(db);
-        written = MISCSQL1(db, QStringLiteral("UPDATE Korisnici SET UserName = ?, Opis = ?, Nivo = ?, "
-                                              "Password = ? WHERE ID = ?"),
-                           {input.userName, input.description, input.level, hashPassword(input.password),
-                            input.id});
+        return guarded([&] {
+            return MISCSQL1(db, QStringLiteral("UPDATE Korisnici SET UserName = ?, Opis = ?, Nivo = ?, "
+                                               "Password = ? WHERE ID = ?"),
+                            {input.userName, input.description, input.level, hashPassword(input.password), input.id});
+        });
     } else {
-        written = MISCSQL1(db, QStringLiteral("UPDATE Korisnici SET UserName = ?, Opis = ?, Nivo = ? WHERE ID = ?"),
-                           {input.userName, input.description, input.level, input.id});
+        return guarded([&] {
+            return MISCSQL1(db, QStringLiteral("UPDATE Korisnici SET UserName = ?, Opis = ?, Nivo = ? WHERE ID = ?"),
+                            {input.userName, input.description, input.level, input.id});
+        });
     }
     return written ? UserSave::Saved : UserSave::Failed;
 }

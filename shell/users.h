@@ -1,6 +1,8 @@
 #pragma once
 // The rules of saving a user, kept apart from the user dialog so that they can be checked
 // without a window. Passwords travel only as typed text into the hash; nothing reads one back.
+#include "shell/loadedrow.h"
+
 #include <QString>
 
 namespace shell {
@@ -18,6 +20,8 @@ enum class UserSave {
     Saved,        // written: the dialog closes and the list reloads
     Refused,      // a rule refused it (its message was shown): the dialog stays open
     Failed,       // the database refused the write (its message was shown): the dialog stays open
+    Stale,        // the edited row was changed or deleted meanwhile (the refusal was shown): the
+                  // dialog stays open and the list shows the row as it is now
 };
 
 // The box a refusal names, so that the dialog can put the focus there.
@@ -26,7 +30,9 @@ enum class UserField { None, UserName, Password, Level };
 // Checks and writes one user, showing each refusal. The administrator level is required. The
 // level must be one digit, 0 to 9, whatever reached its box. A refusal gives in atFault the
 // box at fault (None when no box is: the logged-in user may not keep users).
-UserSave KORISNICISAVE(const UserInput& input, UserField* atFault = nullptr);
+// With loaded, the edited row as the list showed it, a change is written only while the row
+// still holds that.
+UserSave KORISNICISAVE(const UserInput& input, UserField* atFault = nullptr, const LoadedRow* loaded = nullptr);
 
 // Whether another row than the edited one holds the same user name with a password that the
 // typed one matches.
