@@ -87,7 +87,7 @@ void ChangedMeanwhileTest::changedMeanwhile_data()
     QTest::newRow("user, untouched") << Register::Users << QString() << QString() << u"ана|Ново|1"_s;
     QTest::newRow("user, level changed") << Register::Users << u"UPDATE Korisnici SET Nivo = 0 WHERE ID = 1"_s
                                          << changed << u"ана|Сметководител|0"_s;
-    QTest::newRow("user, deleted") << Register::Users << u"DELETE FROM Korisnici"_s << deleted << QString();
+    QTest::newRow("user, deleted") << Register::Users << u"DELETE FROM Korisnici WHERE ID = 1"_s << deleted << QString();
 }
 
 // The dialog changes the description (and the date) of the row the list read; the change is
@@ -104,7 +104,8 @@ void ChangedMeanwhileTest::changedMeanwhile()
             "(2, '20', 'Католичка', 1)"_s);
     db.exec(u"INSERT INTO DrzavniPraznici (ID, Datum, Opis) VALUES (1, '01.01.2025', 'Нова година')"_s);
     db.exec(u"INSERT INTO NerabotniDenovi (ID, Datum, ReligiiZaedniciID, Opis) VALUES (1, '07.01.2025', 1, 'Божик')"_s);
-    db.exec(u"INSERT INTO Korisnici (ID, UserName, Password, Opis, Nivo) VALUES (1, 'ана', 'x', 'Сметководител', 1)"_s);
+    db.exec(u"INSERT INTO Korisnici (ID, UserName, Password, Opis, Nivo) VALUES (1, 'ана', 'x', 'Сметководител', 1), "
+            "(2, 'админ', 'y', '', 0)"_s);
 
     // What the lists read, before the other program writes.
     QStringList listed;
@@ -123,7 +124,7 @@ void ChangedMeanwhileTest::changedMeanwhile()
         select = u"SELECT Datum, Opis, ReligiiZaedniciID FROM NerabotniDenovi WHERE ID = 1"_s;
         break;
     case Register::Users:
-        listed = shell::SQL(db.db(), u"SELECT ID, UserName, Opis, Nivo FROM Korisnici"_s).rows.value(0);
+        listed = shell::SQL(db.db(), u"SELECT ID, UserName, Opis, Nivo FROM Korisnici ORDER BY ID"_s).rows.value(0);
         select = u"SELECT UserName, Opis, Nivo FROM Korisnici WHERE ID = 1"_s;
         break;
     }
