@@ -241,7 +241,7 @@ gridtoolbar::ListWindowDef dateDaysWindow(const DateDaysKind& kind)
     }
     const DateDaysKind* k = &kind;
     def.prepare = [k] { shell::MISCSQL1(shell::app().DB(), QLatin1String(k->create)); };
-    def.load = [k](gridtoolbar::ListWindow&) { return loadDateDays(*k); };
+    def.rows = gridtoolbar::readWhole([k](gridtoolbar::ListWindow&) { return loadDateDays(*k); });
     def.change = [k](gridtoolbar::ListWindow& window, std::optional<int> row) {
         return changeDateDay(*k, window, row);
     };

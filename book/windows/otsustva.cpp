@@ -305,9 +305,9 @@ gridtoolbar::ListWindowDef otsustvaWindow()
     };
     gridtoolbar::WindowControls<AbsenceListControls> controls;
     controls.make = makeControls;
-    controls.load = [](gridtoolbar::ListWindow&, const AbsenceListControls& c) {
+    controls.rows = gridtoolbar::readWhole([](gridtoolbar::ListWindow&, const AbsenceListControls& c) {
         return loadAbsences(shell::app().DB(), c.period.first(), c.period.last(), chosenEmployee(c));
-    };
+    });
     gridtoolbar::declareControls(def, std::move(controls));
     def.change = [](gridtoolbar::ListWindow& window, std::optional<int> row) -> std::optional<QString> {
         // The component makes the controls before any action can run.
