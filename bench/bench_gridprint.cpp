@@ -29,7 +29,8 @@ namespace {
 constexpr int kEmployees = 1000;
 constexpr int kDays = 365;
 
-// The book window's grid with a year in it, every value a string of its own.
+// The book window's grid with a year in it, held as the book window holds it: each row handed
+// to the list state as it is made, each column's values kept once.
 QTableView* bookGrid(QWidget& window)
 {
     window.setObjectName(QStringLiteral("frmKniga"));
@@ -45,8 +46,8 @@ QTableView* bookGrid(QWidget& window)
                             "Зоран", "Ѕвездан"};
     const QStringList last{"Петровски", "Јованова", "Николовски", "Трајковска", "Стојанов",
                            "Илиевска", "Ристески", "Марковиќ", "Џафери", "Љубенова"};
-    QList<QStringList> rows;
-    rows.reserve(kEmployees * kDays);
+    gridtoolbar::ListModel* model = gridtoolbar::listModel(grid);
+    model->beginLoad();
     for (int i = 0; i < kEmployees * kDays; ++i) {
         const int d = i / kEmployees, e = i % kEmployees;
         const int hours = 6 + (e + d) % 3;
@@ -61,9 +62,9 @@ QTableView* bookGrid(QWidget& window)
             row << QString::number(c % 2 ? 0 : c);
         row << QStringLiteral("8") << QStringLiteral("0")
             << (i % 7 ? QString() : QStringLiteral("Службен пат, редовно")) << QString::number(e + 1);
-        rows.append(std::move(row));
+        model->appendRow(row);
     }
-    gridtoolbar::listModel(grid)->setRows(std::move(rows));
+    model->endLoad();
     return grid;
 }
 

@@ -31,18 +31,55 @@ std::string_view viewOf(QByteArrayView bytes)
     return {bytes.data(), size_t(bytes.size())};
 }
 
-// FNV-1a: the cells are short (a date, a time, a name), where it is as good as any and cheap.
-std::uint64_t hashOf(QByteArrayView bytes)
+constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+
+// Up to eight bytes as one word, the first byte lowest, zeros past the end.
+std::uint64_t wordOf(const char* bytes, size_t size)
 {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const char c : bytes) {
-        h ^= std::uint8_t(c);
-        h *= 1099511628211ull;
+    std::uint64_t word = 0;
+    if (size == 8) {
+        std::memcpy(&word, bytes, 8);
+        return word;
     }
-    return h ^ (h >> 29);
+    for (size_t i = 0; i < size; ++i)
+        word |= std::uint64_t(std::uint8_t(bytes[i])) << (8 * i);
+    return word;
 }
 
 } // namespace
+
+// A value of up to seven bytes is its tag exactly: its bytes in the low seven bytes of the word
+// and its length in the top one, so two such values are equal exactly when their tags are. A
+// longer value's tag is a hash of its bytes eight at a time, with the top byte 8 or more.
+std::uint64_t ColumnStore::tagOf(QByteArrayView bytes)
+{
+    const auto size = size_t(bytes.size());
+    if (size < 8)
+        return wordOf(bytes.data(), size) | (std::uint64_t(size) << 56);
+    std::uint64_t h = std::uint64_t(size) * kMix;
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        h = (h ^ wordOf(bytes.data() + at, 8)) * kMix;
+        h ^= h >> 29;
+    }
+    if (at < size) {
+        h = (h ^ wordOf(bytes.data() + at, size - at)) * kMix;
+        h ^= h >> 29;
+    }
+    // The top byte says "long", so that no long value's tag is a short value's.
+    return (h & 0x00FFFFFFFFFFFFFFull) | (std::uint64_t(8 + (h >> 61)) << 56);
+}
+
+bool ColumnStore::isValue(std::uint32_t index, std::uint64_t tag, QByteArrayView bytes) const
+{
+    return tags_[index] == tag && (tag >> 56 < 8 || bytesOf_[index] == bytes);
+}
+
+size_t ColumnStore::slotOf(std::uint64_t tag, size_t mask)
+{
+    const std::uint64_t h = tag * kMix;
+    return size_t(h ^ (h >> 32)) & mask;
+}
 
 // --- Indexes ---------------------------------------------------------------------------------
 
@@ -167,6 +204,7 @@ void ColumnStore::clear()
     ends_ = {};
     slots_ = {};
     bytesOf_ = {};
+    tags_ = {};
 }
 
 void ColumnStore::append(QByteArrayView bytes, const QString* text)
@@ -176,10 +214,13 @@ void ColumnStore::append(QByteArrayView bytes, const QString* text)
         ends_.push_back(pool_.size());
         return;
     }
+    // Most cells of a list are short (a time, an hour, a code): their tag is their value, so
+    // they are found with no walk over their bytes and no comparison of them.
+    const std::uint64_t tag = tagOf(bytes);
     // A value equal to the one above it needs no look-up.
     if (cells_.size() > 0) {
         const std::uint32_t last = cells_.at(cells_.size() - 1);
-        if (bytesOf_[last] == bytes) {
+        if (isValue(last, tag, bytes)) {
             cells_.push(last);
             return;
         }
@@ -188,9 +229,9 @@ void ColumnStore::append(QByteArrayView bytes, const QString* text)
     if (slots_.empty())
         growSlots();
     const size_t mask = slots_.size() - 1;
-    size_t slot = size_t(hashOf(bytes)) & mask;
+    size_t slot = slotOf(tag, mask);
     while (const std::uint32_t held = slots_[slot]) {
-        if (bytesOf_[held - 1] == bytes) {
+        if (isValue(held - 1, tag, bytes)) {
             cells_.push(held - 1);
             return;
         }
@@ -199,6 +240,7 @@ void ColumnStore::append(QByteArrayView bytes, const QString* text)
     const auto index = std::uint32_t(values_.size());
     slots_[slot] = index + 1;
     bytesOf_.push_back(bytes.toByteArray());
+    tags_.push_back(tag);
     values_.append(text ? *text : QString::fromUtf8(bytes));
     cells_.push(index);
     if (bytesOf_.size() > kDistinctProbe && bytesOf_.size() * 2 > cells_.size())
@@ -212,8 +254,8 @@ void ColumnStore::growSlots()
     // At most half the slots are taken, so a look-up finds a free slot soon.
     std::vector<std::uint32_t> slots(std::max<size_t>(16, slots_.size() * 2), 0);
     const size_t mask = slots.size() - 1;
-    for (size_t i = 0; i < bytesOf_.size(); ++i) {
-        size_t slot = size_t(hashOf(bytesOf_[i])) & mask;
+    for (size_t i = 0; i < tags_.size(); ++i) {
+        size_t slot = slotOf(tags_[i], mask);
         while (slots[slot])
             slot = (slot + 1) & mask;
         slots[slot] = std::uint32_t(i + 1);
@@ -235,12 +277,14 @@ void ColumnStore::toPool()
     values_.clear();
     slots_ = {};
     bytesOf_ = {};
+    tags_ = {};
 }
 
 void ColumnStore::endAppend()
 {
     slots_ = {};
     bytesOf_ = {};
+    tags_ = {};
     cells_.shrink();
     keepRoom(pool_, ends_.empty() ? 0 : kRoomCells * (pool_.size() / ends_.size() + 1));
     keepRoom(ends_, kRoomCells);

@@ -94,6 +94,11 @@ private:
         int width_ = 1;
     };
 
+    // A value's tag: the value itself when it is short, else a hash of it (see tagOf).
+    static std::uint64_t tagOf(QByteArrayView bytes);
+    static size_t slotOf(std::uint64_t tag, size_t mask);
+    // Whether value index holds these bytes, whose tag is tag.
+    bool isValue(std::uint32_t index, std::uint64_t tag, QByteArrayView bytes) const;
     void growSlots();
     void toPool();
 
@@ -105,9 +110,10 @@ private:
     std::string pool_;
     std::vector<std::uint64_t> ends_;   // by load index: where its bytes end in pool_
 
-    // While a load runs: each distinct value's bytes, and an open-addressed table of their
-    // indexes (plus one; 0 is a free slot) by the hash of the bytes.
+    // While a load runs: each distinct value's bytes and tag, and an open-addressed table of
+    // their indexes (plus one; 0 is a free slot) by the tag.
     std::vector<QByteArray> bytesOf_;   // by value
+    std::vector<std::uint64_t> tags_;   // by value
     std::vector<std::uint32_t> slots_;
 };
 

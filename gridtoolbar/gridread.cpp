@@ -1,5 +1,7 @@
 #include "gridtoolbar/gridread.h"
 
+#include "gridtoolbar/listgrid.h"
+
 #include "platform/uisettings.h"
 
 #include <QAbstractItemModel>
@@ -30,7 +32,10 @@ ExportRows ExportRows::of(const QList<QStringList>& rows)
     return {int(rows.size()), [&rows](int row) { return rows.at(row); }};
 }
 
-GridReader::GridReader(const QTableView* grid) : model_(grid ? grid->model() : nullptr) {}
+GridReader::GridReader(const QTableView* grid)
+    : model_(grid ? grid->model() : nullptr), state_(listState(grid))
+{
+}
 
 int GridReader::rowCount() const
 {
@@ -48,12 +53,15 @@ QStringList GridReader::header() const
     const int columns = columnCount();
     texts.reserve(columns);
     for (int column = 0; column < columns; ++column)
-        texts.append(cellText(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole)));
+        texts.append(state_ ? state_->header(column)
+                            : cellText(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole)));
     return texts;
 }
 
 QStringList GridReader::row(int row) const
 {
+    if (state_)
+        return state_->row(row);
     QStringList texts;
     const int columns = columnCount();
     texts.reserve(columns);

@@ -28,6 +28,10 @@ struct ExportRows {
     static ExportRows of(const QList<QStringList>& rows);   // rows must outlive the result
 };
 
+class ListState;
+
+// A list grid is read from its list state, whose cells are the texts its model shows, with no
+// value made for each cell on the way.
 class GridReader {
 public:
     explicit GridReader(const QTableView* grid);
@@ -40,6 +44,7 @@ public:
 
 private:
     const QAbstractItemModel* model_ = nullptr;
+    const ListState* state_ = nullptr;   // a list grid's
 };
 
 // The exported table: the header row first when asked for, then the first rowCount grid

@@ -271,6 +271,13 @@ private:
             if (!grid_->isRowHidden(r))
                 shown << r;
         j.rowCount = shown.size();
+        // A list grid's cells are read from its list state, as its model shows them.
+        if (const ListState* state = listState(grid_)) {
+            j.cell = [state, shown, logical](qsizetype row, qsizetype column) {
+                return state->cell(shown.at(row), logical.at(column));
+            };
+            return j;
+        }
         j.cell = [model, shown, logical](qsizetype row, qsizetype column) {
             return model->index(shown.at(row), logical.at(column)).data(Qt::DisplayRole).toString();
         };

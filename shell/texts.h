@@ -57,6 +57,9 @@ struct Texts {
     QString CPORPRAZENOPISILISEDISTE;
     QString CPORPRAZENOPIS;
     QString CPORPRAZENDATUM;
+    // A date box refuses what it cannot take: %1 the date as typed.
+    QString CPORNEPOSTOIDATUM;
+    QString CPORDATUMNADVORGRANICI;
     QString CPORNEPOSTOIFAJLFAJL;
     QString CPORNEISPRAVNOIMENAFAJL;
     // The generation refuses a schedule time that is no time of day: %1 the employee, %2 the

@@ -53,6 +53,8 @@ void fillMessages(Texts& t, const QString& version)
     t.CPORPRAZENOPISILISEDISTE = u"Полето со име на фирмата не смее да биде празно!"_s;
     t.CPORPRAZENOPIS = u"Описот не смее да биде празен!"_s;
     t.CPORPRAZENDATUM = u"Датумот не смее да биде празен!"_s;
+    t.CPORNEPOSTOIDATUM = u"„%1“ не е датум. Датумот се пишува како дд.мм.гггг."_s;
+    t.CPORDATUMNADVORGRANICI = u"Датумот %1 не е прифатен: се пишуваат датуми од 01.01.1900 до 31.12.2099."_s;
     t.CPORNEPOSTOIFAJLFAJL = u"Датотеката не постои!"_s;
     t.CPORNEISPRAVNOIMENAFAJL = u"Неисправно име на датотека, недозволен знак:"_s;
     t.CPORNEVALIDENRASPOREDGENKNIGA =

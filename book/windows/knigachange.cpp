@@ -327,7 +327,7 @@ void EntryDialog::connectSignals()
         hours_[size_t(i)]->installEventFilter(this);
         minutes_[size_t(i)]->installEventFilter(this);
     }
-    connect(datum_, &QDateEdit::dateChanged, this, [this] { INICKNIGA(); });
+    connect(datum_, &shell::DateBox::valueChanged, this, [this] { INICKNIGA(); });
     connect(vraboteni_, &QComboBox::currentIndexChanged, this, [this] { INICKNIGA(); });
     connect(smena_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)

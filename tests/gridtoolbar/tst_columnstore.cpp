@@ -49,6 +49,8 @@ private Q_SLOTS:
     void keepsEachValueOnceOrPools_data();
     void keepsEachValueOnceOrPools();
     void textGivenIsTheValueOfItsBytes();
+    void valuesAreTheirBytes_data();
+    void valuesAreTheirBytes();
     void putInAndReplace_data();
     void putInAndReplace();
     void eraseClosesUp_data();
@@ -109,6 +111,51 @@ void ColumnStoreTest::textGivenIsTheValueOfItsBytes()
     QCOMPARE(store.valueOf(0), store.valueOf(2));
     QCOMPARE(cellsOf(store), (QStringList{"Ана", "x", "Ана", ""}));
     QCOMPARE(store.indexOfValue(""), qsizetype(store.valueOf(3)));
+}
+
+// Values are told apart by every byte they hold and by their length, short or long, and the
+// same bytes are one value wherever they come: a value of seven bytes and one of eight with the
+// same beginning, values that differ only in their last byte past the eighth, a zero byte, the
+// empty value.
+void ColumnStoreTest::valuesAreTheirBytes_data()
+{
+    QTest::addColumn<QList<QByteArray>>("cells");
+    QTest::addColumn<int>("distinct");
+    const QByteArray zero("\0", 1), aZero("a\0", 2), zeroA("\0a", 2);
+    QTest::newRow("empty, a zero byte, and around it")
+        << QList<QByteArray>{"", zero, "a", aZero, zeroA, "", zero, aZero, zeroA, "a"} << 5;
+    QTest::newRow("seven, eight and nine bytes of one beginning")
+        << QList<QByteArray>{"1234567", "12345678", "123456789", "1234567", "12345678", "123456789"} << 3;
+    QTest::newRow("long values apart only at the end")
+        << QList<QByteArray>{"01.01.2020", "01.01.2021", "01.01.2020", "01.01.2021", "01.01.2021"} << 2;
+    QTest::newRow("long values apart only at the beginning")
+        << QList<QByteArray>{"Ана Петровски0", "Ена Петровски0", "Ана Петровски0"} << 2;
+    QTest::newRow("a long value and its first eight bytes")
+        << QList<QByteArray>{"абвгдѓ", "абвг", "абвгдѓ", "абвг"} << 2;
+    QTest::newRow("a long value with a zero byte")
+        << QList<QByteArray>{QByteArray("12345678\0", 9), "12345678", QByteArray("12345678\0", 9)} << 2;
+}
+
+void ColumnStoreTest::valuesAreTheirBytes()
+{
+    QFETCH(QList<QByteArray>, cells);
+    QFETCH(int, distinct);
+    ColumnStore store;
+    // Each cell twice over, in order and then from the last, so that each is met again both
+    // right below itself and further on.
+    QList<QByteArray> loaded = cells;
+    for (qsizetype i = cells.size() - 1; i >= 0; --i)
+        loaded << cells.at(i) << cells.at(i);
+    for (const QByteArray& cell : std::as_const(loaded))
+        store.append(cell);
+    store.endAppend();
+    QVERIFY(!store.pooled());
+    QCOMPARE(store.valueCount(), size_t(distinct));
+    for (qsizetype i = 0; i < loaded.size(); ++i) {
+        QCOMPARE(store.cell(size_t(i)), QString::fromUtf8(loaded.at(i)));
+        for (qsizetype j = 0; j < i; ++j)
+            QCOMPARE(store.valueOf(size_t(i)) == store.valueOf(size_t(j)), loaded.at(i) == loaded.at(j));
+    }
 }
 
 // A cell put in moves the cells from it one place on; one replaced keeps the others; what was
