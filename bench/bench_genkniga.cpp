@@ -11,11 +11,11 @@
 #include "gridtoolbar/listwindow.h"
 #include "platform/uisettings.h"
 #include "shell/appcontext.h"
+#include "shell/datebox.h"
 #include "shell/db.h"
 #include "shell/texts.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QFile>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
@@ -106,15 +106,15 @@ void benchPreview()
 
     book::GENKNIGA();
     auto* window = gridtoolbar::findListWindow(QStringLiteral("frmGenkniga"));
-    auto* first = window->control<QDateEdit>(QStringLiteral("txtGenknigaDatum1"));
-    auto* last = window->control<QDateEdit>(QStringLiteral("txtGenknigaDatum2"));
+    auto* first = window->control<shell::DateBox>(QStringLiteral("txtGenknigaDatum1"));
+    auto* last = window->control<shell::DateBox>(QStringLiteral("txtGenknigaDatum2"));
     {
         const QSignalBlocker quiet(first);
-        first->setDate(kFirst);
+        first->setValue(kFirst);
     }
     QApplication::processEvents();
     const double preview = orvbench::timeMs([&] {
-        last->setDate(kLast);   // one rebuild of the whole year
+        last->setValue(kLast);   // one rebuild of the whole year
         QApplication::processEvents();
     });
     std::printf("preview of %d rows through frmGenkniga (3 queries, rows, list state, grid): %.0f ms (goal < 1000)\n",

@@ -1,10 +1,12 @@
 #include "book/bookentry.h"
 
+#include "book/bookgrid.h"
 #include "book/history.h"
 #include "platform/messages.h"
 #include "shell/db.h"
 #include "shell/texts.h"
 
+#include <QHash>
 #include <QStringEncoder>
 
 namespace book {
@@ -156,6 +158,7 @@ QVariant keyValue(const QString& id)
 struct StoredEntry {
     QByteArray image, datum;
     qint64 vraboteniId = 0;
+    BookEntry shown;   // as the book's grid shows it
 };
 std::optional<StoredEntry> storedEntry(shell::Db* db, const QVariant& key, bool* failed)
 {
@@ -164,9 +167,17 @@ std::optional<StoredEntry> storedEntry(shell::Db* db, const QVariant& key, bool*
         db, QLatin1String("SELECT ") + writtenColumns() + QLatin1String(" FROM Kniga WHERE ID = ?"), {key},
         [&](std::span<const QByteArrayView> row) {
             found = StoredEntry{storedImage(row), QByteArray(row[0].data(), row[0].size()),
-                                QByteArray(row[1].data(), row[1].size()).toLongLong()};
+                                QByteArray(row[1].data(), row[1].size()).toLongLong(), shownEntry(row)};
         });
     return found;
+}
+
+// Whether the row as it is now is the one the caller read: compared as the grid shows both, so
+// a value stored in another form of the same number (a text "08") is no change.
+bool holdsLoaded(const StoredEntry& now, BookEntry loaded)
+{
+    loaded.id.clear();
+    return now.shown == loaded;
 }
 
 EntryWrite closed(const MonthCheck& check)
@@ -190,6 +201,23 @@ std::optional<EntryWrite> refusal(const MonthCheck& check)
 }
 
 } // namespace
+
+BookEntry shownEntry(std::span<const QByteArrayView> written)
+{
+    const auto text = [&](size_t column) { return QString::fromUtf8(written[column]); };
+    BookEntry entry;
+    entry.datum = compactFromDotted(dottedFromCompact(text(0)));
+    entry.vraboteniId = storedNumber(written[1]);
+    const QString smena = text(2).trimmed();
+    entry.smena = smena.isEmpty() ? std::nullopt : std::optional<int>(int(storedNumber(smena)));
+    entry.pocetok = text(3);
+    entry.pauza = text(4);
+    entry.kraj = text(5);
+    for (size_t c = 0; c < entry.categories.size(); ++c)
+        entry.categories[c] = {int(storedNumber(written[6 + 2 * c])), int(storedNumber(written[7 + 2 * c]))};
+    entry.komentar = text(16);
+    return entry;
+}
 
 MonthCheck checkEntryMonths(shell::Db* db, const QString& editedId, const QString& datum)
 {
@@ -227,7 +255,7 @@ EntryWrite addEntry(shell::Db* db, const BookEntry& entry)
     return {WriteFault::None, key, {}};
 }
 
-EntryWrite changeEntry(shell::Db* db, const BookEntry& entry)
+EntryWrite changeEntry(shell::Db* db, const BookEntry& entry, const std::optional<BookEntry>& loaded)
 {
     shell::Transaction tx(db);
     if (!tx.began())
@@ -237,6 +265,10 @@ EntryWrite changeEntry(shell::Db* db, const BookEntry& entry)
     const std::optional<StoredEntry> before = storedEntry(db, key, &unread);
     if (unread)
         return failed();
+    if (loaded && !before)
+        return {WriteFault::DeletedMeanwhile, 0, shell::T.CPORZAPISOTIZBRISAN};
+    if (loaded && !holdsLoaded(*before, *loaded))
+        return {WriteFault::ChangedMeanwhile, 0, shell::T.CPORZAPISOTIZMENET};
     if (const auto refused = refusal(checkEntryMonths(db, entry.id, entry.datum)))
         return *refused;
     HistoryWriter history(db);
@@ -255,9 +287,13 @@ EntryWrite changeEntry(shell::Db* db, const BookEntry& entry)
     return {WriteFault::None, key.toLongLong(), {}};
 }
 
-EntryRemoval removeEntries(shell::Db* db, const QStringList& keys)
+namespace {
+
+// The delete of removeEntries; with rows (the grid's, by key) a row that no longer holds what
+// it shows stays and is named.
+EntryRemoval removeChecked(shell::Db* db, const QStringList& keys, const QHash<QString, QStringList>* rows)
 {
-    const EntryRemoval failedRemoval{WriteFault::Failed, {}, {}, {}};
+    const EntryRemoval failedRemoval{WriteFault::Failed, {}, {}, {}, {}, {}};
     shell::Transaction tx(db);
     if (!tx.began())
         return failedRemoval;
@@ -273,6 +309,14 @@ EntryRemoval removeEntries(shell::Db* db, const QStringList& keys)
         const std::optional<StoredEntry> before = storedEntry(db, key, &unread);
         if (unread)
             return failedRemoval;
+        if (rows) {
+            const QStringList shown = rows->value(id);
+            if (!before || !holdsLoaded(*before, gridRowEntry(shown))) {
+                removal.stale << id;
+                removal.staleRows << shown.value(kColDatum) + QLatin1Char(' ') + shown.value(kColVraboten);
+                continue;
+            }
+        }
         if (!before)
             continue;   // gone already: nothing to delete or to record
         const MonthCheck check = checkAgainst(*latest, QString::fromUtf8(before->datum));
@@ -300,15 +344,48 @@ EntryRemoval removeEntries(shell::Db* db, const QStringList& keys)
     return removal;
 }
 
-QStringList removalMessage(const EntryRemoval& removal)
+// The rows named, the first kMostNamed of them, one a line after a line end each.
+void appendNamed(QStringList& pieces, const QStringList& rows)
 {
     const QString lineEnd = QStringLiteral("\r\n");
-    QStringList pieces{removal.message, lineEnd,
-                       shell::T.CPORNEIZBRISANIZATVORENI.arg(removal.refusedRows.size())};
-    for (qsizetype i = 0; i < removal.refusedRows.size() && i < kMostNamed; ++i)
-        pieces << lineEnd << removal.refusedRows.at(i);
-    if (removal.refusedRows.size() > kMostNamed)
+    for (qsizetype i = 0; i < rows.size() && i < kMostNamed; ++i)
+        pieces << lineEnd << rows.at(i);
+    if (rows.size() > kMostNamed)
         pieces << lineEnd << QStringLiteral("…");
+}
+
+} // namespace
+
+EntryRemoval removeEntries(shell::Db* db, const QStringList& keys)
+{
+    return removeChecked(db, keys, nullptr);
+}
+
+EntryRemoval removeShownEntries(shell::Db* db, const QList<QStringList>& rows)
+{
+    QStringList keys;
+    QHash<QString, QStringList> byKey;
+    for (const QStringList& row : rows) {
+        keys << row.value(kColId);
+        byKey.insert(row.value(kColId), row);
+    }
+    return removeChecked(db, keys, &byKey);
+}
+
+QStringList removalMessage(const EntryRemoval& removal)
+{
+    QStringList pieces{removal.message, QStringLiteral("\r\n"),
+                       shell::T.CPORNEIZBRISANIZATVORENI.arg(removal.refusedRows.size())};
+    appendNamed(pieces, removal.refusedRows);
+    return pieces;
+}
+
+QStringList staleRemovalMessage(const EntryRemoval& removal)
+{
+    if (removal.staleRows.isEmpty())
+        return {};
+    QStringList pieces{shell::T.CPORNEIZBRISANIMEGJUVREME.arg(removal.staleRows.size())};
+    appendNamed(pieces, removal.staleRows);
     return pieces;
 }
 

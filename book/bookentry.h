@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace shell {
 class Db;
@@ -100,8 +101,10 @@ QString insertStatement();
 
 enum class WriteFault {
     None,
-    ClosedMonth,    // a day of the write lies in a closed month; nothing written
-    Failed,         // the database refused (its message shown); nothing written
+    ClosedMonth,        // a day of the write lies in a closed month; nothing written
+    Failed,             // the database refused (its message shown); nothing written
+    ChangedMeanwhile,   // the row no longer holds what the caller read of it; nothing written
+    DeletedMeanwhile,   // the row is gone since the caller read it; nothing written
 };
 struct EntryWrite {
     WriteFault fault = WriteFault::None;
@@ -112,8 +115,14 @@ struct EntryWrite {
 // Adds an entry: refused when its day lies in a closed month.
 EntryWrite addEntry(shell::Db* db, const BookEntry& entry);
 // Changes the 17 columns of the entry whose key is entry.id: refused when the day it has now or
-// the day it gets lies in a closed month.
-EntryWrite changeEntry(shell::Db* db, const BookEntry& entry);
+// the day it gets lies in a closed month. With loaded, the entry as the caller read it (a grid
+// row, gridRowEntry), the row is written only while it still holds that, checked in the write's
+// own transaction, so that another program's change in between is never written over unseen:
+// ChangedMeanwhile, or DeletedMeanwhile for a row that is gone, with the message to show.
+EntryWrite changeEntry(shell::Db* db, const BookEntry& entry, const std::optional<BookEntry>& loaded = std::nullopt);
+// The entry a grid row of the book shows for the 17 written columns as the database gives them
+// (forEachRowUtf8): gridRowEntry of the row the book's loader would make of them, without its key.
+BookEntry shownEntry(std::span<const QByteArrayView> written);
 // How a delete of several entries ended. Those in a closed month stay and are named; the
 // others are deleted all the same.
 struct EntryRemoval {
@@ -122,10 +131,21 @@ struct EntryRemoval {
     QString message;                      // the refusal of the earliest closed month
     QStringList refused;                  // the keys that stayed
     QStringList refusedRows;              // each as "dd.mm.yyyy Ime Prezime", in the keys' order
+    // Of a delete of shown rows: the keys whose row another program changed or deleted since it
+    // was shown; a changed one stays. Each row as the grid named it, "dd.mm.yyyy Ime Prezime".
+    QStringList stale;
+    QStringList staleRows;
 };
 // Deletes the entries of these keys in one transaction, each with its history row, but those
 // whose day lies in a closed month.
 EntryRemoval removeEntries(shell::Db* db, const QStringList& keys);
+// The same for rows as the book's grid shows them (their key in kColId): a row that no longer
+// holds what it shows, or is gone, is not deleted but named in stale, the others are deleted.
+// The fault stays None for stale rows alone; staleRemovalMessage tells of them.
+EntryRemoval removeShownEntries(shell::Db* db, const QList<QStringList>& rows);
+// The text that tells of the rows a delete left because they changed meanwhile, as
+// removalMessage tells of those of closed months; empty when there are none.
+QStringList staleRemovalMessage(const EntryRemoval& removal);
 // The text that tells of the entries a delete left: the month's refusal, then the rows, the
 // first kMostNamed of them, one a line.
 inline constexpr int kMostNamed = 20;

@@ -90,9 +90,13 @@ EntrySaveOutcome KNIGASAVE(shell::Db* db, const EntryForm& form, const SaveQuest
             return {SaveFault::AbsenceDeclined, {}, {}};
     }
 
-    const EntryWrite written = form.adding ? addEntry(db, entry) : changeEntry(db, entry);
+    const EntryWrite written = form.adding ? addEntry(db, entry) : changeEntry(db, entry, form.loaded);
     if (written.fault == WriteFault::ClosedMonth)
         return refuse(SaveFault::ClosedMonth, written.message);
+    if (written.fault == WriteFault::ChangedMeanwhile)
+        return refuse(SaveFault::ChangedMeanwhile, written.message);
+    if (written.fault == WriteFault::DeletedMeanwhile)
+        return refuse(SaveFault::DeletedMeanwhile, written.message);
     if (written.fault != WriteFault::None)
         return {SaveFault::WriteFailed, {}, {}};
     return {SaveFault::None, form.adding ? QString::number(written.key) : form.editedId, {}};

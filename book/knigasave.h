@@ -25,6 +25,9 @@ struct EntryForm {
     QString pocetok, pauza, kraj;      // as the boxes show them, untyped places as blanks
     std::array<HoursMinutes, kCategoryCount> categories{};
     QString komentar;
+    // The edited entry as the dialog read it (its grid row): the save writes only while the
+    // book still holds it.
+    std::optional<BookEntry> loaded;
 };
 
 // Why a save did not happen, in the order the checks run.
@@ -41,6 +44,8 @@ enum class SaveFault {
     AbsenceUnread,      // whether the day is one of the employee's absences could not be read
     AbsenceDeclined,    // work hours on a day of absence, and the user answered No
     WriteFailed,        // the database refused the insert or update
+    ChangedMeanwhile,   // another program changed the edited entry since the dialog read it
+    DeletedMeanwhile,   // another program deleted it
 };
 
 // How the save of one entry ended: the fault that stopped it, or the key it was saved under.

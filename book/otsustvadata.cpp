@@ -5,6 +5,8 @@
 #include "shell/db.h"
 #include "shell/texts.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace book {
@@ -103,6 +105,37 @@ bool recorded(shell::Db* db, const std::optional<StoredAbsence>& before, const s
     return history.write(row);
 }
 
+// The list's query of the absences, to which the conditions are added.
+QString listStatement()
+{
+    return QStringLiteral("SELECT o.ID, v.Prezime || ' ' || v.Ime, vo.Opis, ") + dotted("o.DatumOd")
+           + QStringLiteral(", ") + dotted("o.DatumDo")
+           + QStringLiteral(", o.Komentar, o.VraboteniID, o.VidoviOtsustvaID FROM Otsustva AS o"
+                            " LEFT OUTER JOIN Vraboteni AS v ON o.VraboteniID = v.ID"
+                            " LEFT OUTER JOIN VidoviOtsustva AS vo ON o.VidoviOtsustvaID = vo.ID"
+                            " WHERE 1 = 1");
+}
+
+// How a list row read earlier stands against the table now.
+enum class RowNow { Holds, Changed, Deleted, Unread };
+
+// Compared as the list shows both rows, by the values an absence is made of: the employee, the
+// kind, the days and the remark (the names beside them may change on their own).
+RowNow absenceNow(shell::Db* db, const QStringList& shown)
+{
+    const shell::SqlResult r = shell::SQL(db, listStatement() + QStringLiteral(" AND o.ID = ?"),
+                                          {keyValue(shown.value(kOtsId))});
+    if (!r.ran)
+        return RowNow::Unread;
+    if (r.rows.isEmpty())
+        return RowNow::Deleted;
+    const QStringList& now = r.rows.first();
+    for (const int column : {kOtsVraboteniId, kOtsVidId, kOtsDatumOd, kOtsDatumDo, kOtsKomentar})
+        if (now.value(column) != shown.value(column))
+            return RowNow::Changed;
+    return RowNow::Holds;
+}
+
 } // namespace
 
 QString absenceColumns()
@@ -149,9 +182,24 @@ AbsenceOutcome checkedWrite(shell::Db* db, const Absence& a, bool write, const s
     StoredAbsence after{a.id, *a.vraboteniId, *a.vidId, absenceDay(a.datumOd), absenceDay(a.datumDo), a.komentar};
     std::optional<StoredAbsence> before;
     if (!a.isNew) {
+        if (!a.loaded.isEmpty()) {
+            switch (absenceNow(db, a.loaded)) {
+            case RowNow::Holds:
+                break;
+            case RowNow::Changed:
+                return refused(AbsenceFault::ChangedMeanwhile, T.CPORZAPISOTIZMENET);
+            case RowNow::Deleted:
+                return refused(AbsenceFault::DeletedMeanwhile, T.CPORZAPISOTIZBRISAN);
+            case RowNow::Unread:
+                return {AbsenceFault::Unread, {}, {}};
+            }
+        }
         const StoredRead old = storedAbsence(db, a.id);
         if (!old.ran)
             return {AbsenceFault::Unread, {}, {}};
+        // An update of a row that is gone writes nothing, and must record nothing either.
+        if (!old.row)
+            return refused(AbsenceFault::DeletedMeanwhile, T.CPORZAPISOTIZBRISAN);
         before = old.row;
         // The days it leaves may no more change than the days it takes.
         if (before) {
@@ -242,7 +290,12 @@ AbsenceOutcome saveAbsence(shell::Db* db, const Absence& a, const SaveQuestion& 
     return checkedWrite(db, a, true, zeroRemark);
 }
 
-AbsenceOutcome deleteAbsences(shell::Db* db, const QStringList& keys)
+namespace {
+
+// The delete of deleteAbsences; with shown (the list's rows, by key) a row that no longer holds
+// what it shows stays and is named in stale.
+AbsenceOutcome deleteChecked(shell::Db* db, const QStringList& keys, const QHash<QString, QStringList>* shown,
+                             QStringList* stale)
 {
     shell::Transaction tx(db);
     if (!tx.began())
@@ -250,6 +303,17 @@ AbsenceOutcome deleteAbsences(shell::Db* db, const QStringList& keys)
     // Every row is checked before any goes, so that one refusal leaves all of them.
     QList<StoredAbsence> rows;
     for (const QString& key : keys) {
+        if (shown) {
+            const QStringList row = shown->value(key);
+            const RowNow now = absenceNow(db, row);
+            if (now == RowNow::Unread)
+                return {AbsenceFault::Unread, {}, {}};
+            if (now != RowNow::Holds) {
+                *stale << row.value(kOtsVraboten) + QLatin1Char(' ') + row.value(kOtsDatumOd) + QStringLiteral(" – ")
+                              + row.value(kOtsDatumDo);
+                continue;
+            }
+        }
         const StoredRead old = storedAbsence(db, key);
         if (!old.ran)
             return {AbsenceFault::Unread, {}, {}};
@@ -269,15 +333,35 @@ AbsenceOutcome deleteAbsences(shell::Db* db, const QStringList& keys)
     return {};
 }
 
+} // namespace
+
+AbsenceOutcome deleteAbsences(shell::Db* db, const QStringList& keys)
+{
+    return deleteChecked(db, keys, nullptr, nullptr);
+}
+
+AbsenceOutcome deleteShownAbsences(shell::Db* db, const QList<QStringList>& rows)
+{
+    QStringList keys;
+    QHash<QString, QStringList> byKey;
+    for (const QStringList& row : rows) {
+        keys << row.value(kOtsId);
+        byKey.insert(row.value(kOtsId), row);
+    }
+    QStringList stale;
+    const AbsenceOutcome outcome = deleteChecked(db, keys, &byKey, &stale);
+    if (outcome.fault != AbsenceFault::None || stale.isEmpty())
+        return outcome;
+    QString message = T.CPORNEIZBRISANIMEGJUVREME.arg(stale.size());
+    for (const QString& row : stale)
+        message += QStringLiteral("\r\n") + row;
+    return refused(AbsenceFault::ChangedMeanwhile, message);
+}
+
 QList<QStringList> loadAbsences(shell::Db* db, const QDate& from, const QDate& to,
                                 std::optional<qint64> employeeId)
 {
-    QString statement = QStringLiteral("SELECT o.ID, v.Prezime || ' ' || v.Ime, vo.Opis, ")
-        + dotted("o.DatumOd") + QStringLiteral(", ") + dotted("o.DatumDo")
-        + QStringLiteral(", o.Komentar, o.VraboteniID, o.VidoviOtsustvaID FROM Otsustva AS o"
-                         " LEFT OUTER JOIN Vraboteni AS v ON o.VraboteniID = v.ID"
-                         " LEFT OUTER JOIN VidoviOtsustva AS vo ON o.VidoviOtsustvaID = vo.ID"
-                         " WHERE 1 = 1");
+    QString statement = listStatement();
     QVariantList values;
     if (to.isValid()) {
         statement += QStringLiteral(" AND o.DatumOd <= ?");

@@ -40,6 +40,9 @@ struct Absence {
     std::optional<qint64> vidId;         // none while no kind is chosen
     QDate datumOd, datumDo;              // invalid while a picker holds no date
     QString komentar;                    // as typed
+    // The edited absence's row as the dialog read it from the list (kOts* columns): the save
+    // writes only while the table still holds it.
+    QStringList loaded;
 };
 
 // An absence as it is stored: its days compact.
@@ -67,6 +70,8 @@ enum class AbsenceFault {
     Closed,           // a day of it (or of the row it changes) may no longer change
     Unread,           // a check's query failed (its message was shown)
     WriteFailed,      // the database refused the statement (its message was shown)
+    ChangedMeanwhile, // another program changed the edited absence since it was read
+    DeletedMeanwhile, // another program deleted it
 };
 
 struct AbsenceOutcome {
@@ -89,6 +94,10 @@ AbsenceOutcome saveAbsence(shell::Db* db, const Absence& absence, const SaveQues
 // Deletes the absences of the keys in one transaction with a history row each: all of them, or
 // none when one of them touches a closed month (the outcome's message) or a statement fails.
 AbsenceOutcome deleteAbsences(shell::Db* db, const QStringList& keys);
+// The same for rows as the list shows them (kOts* columns): a row another program changed or
+// deleted since it was read is left and named (ChangedMeanwhile, with the message), the others
+// are deleted as deleteAbsences does.
+AbsenceOutcome deleteShownAbsences(shell::Db* db, const QList<QStringList>& rows);
 
 // The key of another absence of the employee that shares a day with from..to (the absence of
 // key except, when given, left out); empty text for none, nullopt when the query failed.

@@ -12,6 +12,7 @@
 #include "shell/udfs.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -189,12 +190,24 @@ void ListWindow::deleteRows()
         if (!PROVERIPREDBRISENJE(further.table, grid_, further.column, reference.message))
             return;
     QStringList keys;
-    for (const int row : selectedRows())
-        keys.append(state().cell(row, 0));
+    QHash<QString, QStringList> shown;
+    for (const int selected : selectedRows()) {
+        keys.append(state().cell(selected, 0));
+        if (def_.deleteShown)
+            shown.insert(keys.last(), row(selected));
+    }
     RowDescriber describe;
     if (def_.deleteDescription)
         describe = [this](int gridRow) { return def_.deleteDescription(row(gridRow)); };
-    const std::optional<int> next = TABLEDELETE(def_.deleteFrom, grid_, QString(), def_.deleteKeys, describe);
+    KeysDeleter deleter = def_.deleteKeys;
+    if (def_.deleteShown)
+        deleter = [this, &shown](const QStringList& confirmed) {
+            QList<QStringList> rows;
+            for (const QString& key : confirmed)
+                rows.append(shown.value(key));
+            def_.deleteShown(rows);
+        };
+    const std::optional<int> next = TABLEDELETE(def_.deleteFrom, grid_, QString(), deleter, describe);
     // Whatever was answered, and whichever delete the database refused, the rows are read again.
     reloadKeys(keys);
     selectRow(next);

@@ -158,6 +158,9 @@ struct ListWindowDef {
     // The guarded delete hands the confirmed keys to this in place of deleting them from
     // deleteFrom itself: for a table whose writes all pass one place of its own.
     std::function<void(const QStringList& keys)> deleteKeys;
+    // The same with the confirmed rows' cells as the grid shows them, in the order of the
+    // selection: for a delete that leaves a row another program changed since it was read.
+    std::function<void(const QList<QStringList>& rows)> deleteShown;
     // What the one-row delete question names for a row's cells (empty: the text of column 1).
     std::function<QString(const QStringList& row)> deleteDescription;
     ReferenceCheck reference;

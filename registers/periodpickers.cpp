@@ -43,11 +43,12 @@ PeriodPickers addPeriodPickers(gridtoolbar::ListWindow& window, const PeriodName
     platform::addLabel(&window, names.labelTo, T.CVALUELBLDO, {300, 10, 40, 20});
     auto* last = addPicker(window, names.pickerTo, {350, 10, 120, 20}, T.CTOOLTIPDATUMDO,
                            T.CVALUELBLDO, to);
-    // Wired once both hold their dates, so that setting them up loads nothing.
+    // Wired once both hold their dates, so that setting them up loads nothing. A box signals
+    // a finished date only, so a date half typed loads nothing and a refused one never does.
     QPointer<gridtoolbar::ListWindow> self(&window);
     const auto reload = [self] { if (self) self->reload(); };
-    QObject::connect(first, &QDateEdit::dateChanged, &window, reload);
-    QObject::connect(last, &QDateEdit::dateChanged, &window, reload);
+    QObject::connect(first, &shell::DateBox::valueChanged, &window, reload);
+    QObject::connect(last, &shell::DateBox::valueChanged, &window, reload);
     return {first, last};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The period of a list window: two date pickers with their labels, "Датум од:" and "до:", at
-// the top left; a change of either reloads the list. The report windows and the absences
+// the top left; a date taken in either reloads the list. The report windows and the absences
 // share them.
 #include "gridtoolbar/listwindow.h"
 #include "platform/clock.h"

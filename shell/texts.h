@@ -57,6 +57,9 @@ struct Texts {
     QString CPORPRAZENOPISILISEDISTE;
     QString CPORPRAZENOPIS;
     QString CPORPRAZENDATUM;
+    // A date box refuses what it cannot take: %1 the date as typed.
+    QString CPORNEPOSTOIDATUM;
+    QString CPORDATUMNADVORGRANICI;
     QString CPORNEPOSTOIFAJLFAJL;
     QString CPORNEISPRAVNOIMENAFAJL;
     // The generation refuses a schedule time that is no time of day: %1 the employee, %2 the
@@ -432,6 +435,10 @@ struct Texts {
     QString CPORPREGLEDOBNOVEN;
     QString CPOROTSUSTVOSOCASOVI;      // "%1" the entries with hours, "%2" the kind of absence
     QString CPORNEIZBRISANIZATVORENI;  // "%1" how many; the refused rows follow it, one a line
+    // A row another program changed or deleted since this one read it: a save refused, rows a
+    // delete left.
+    QString CPORZAPISOTIZMENET, CPORZAPISOTIZBRISAN;
+    QString CPORNEIZBRISANIMEGJUVREME; // "%1" how many; the rows follow it, one a line
 };
 
 // The set in force. Filled by fillTexts before any window exists; nothing changes it afterwards.

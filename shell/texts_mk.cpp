@@ -53,6 +53,8 @@ void fillMessages(Texts& t, const QString& version)
     t.CPORPRAZENOPISILISEDISTE = u"Полето со име на фирмата не смее да биде празно!"_s;
     t.CPORPRAZENOPIS = u"Описот не смее да биде празен!"_s;
     t.CPORPRAZENDATUM = u"Датумот не смее да биде празен!"_s;
+    t.CPORNEPOSTOIDATUM = u"„%1“ не е датум. Датумот се пишува како дд.мм.гггг."_s;
+    t.CPORDATUMNADVORGRANICI = u"Датумот %1 не е прифатен: се пишуваат датуми од 01.01.1900 до 31.12.2099."_s;
     t.CPORNEPOSTOIFAJLFAJL = u"Датотеката не постои!"_s;
     t.CPORNEISPRAVNOIMENAFAJL = u"Неисправно име на датотека, недозволен знак:"_s;
     t.CPORNEVALIDENRASPOREDGENKNIGA =
@@ -621,6 +623,11 @@ void fillBookWriteTexts(Texts& t)
     t.CPOROTSUSTVOSOCASOVI = u"Во деновите на отсуството има %1 ставки од книгата со часови.\r\n"
                              "Да станат ставки без часови со забелешка „%2“?"_s;
     t.CPORNEIZBRISANIZATVORENI = u"Во затворен месец се и не се избришани ставките (%1):"_s;
+    t.CPORZAPISOTIZMENET = u"Записот во меѓувреме е изменет во друга програма: промената не е запишана.\r\n"
+                           "Листата го покажува записот каков што е сега; откажете и отворете го повторно."_s;
+    t.CPORZAPISOTIZBRISAN = u"Записот во меѓувреме е избришан во друга програма: промената не е запишана."_s;
+    t.CPORNEIZBRISANIMEGJUVREME =
+        u"Во меѓувреме се изменети или избришани во друга програма и не се избришани записите (%1):"_s;
 }
 
 } // namespace

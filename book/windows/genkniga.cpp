@@ -14,12 +14,12 @@
 #include "platform/windows.h"
 #include "registers/employeefilter.h"
 #include "shell/appcontext.h"
+#include "shell/datebox.h"
 #include "shell/db.h"
 #include "shell/mainwindow.h"
 #include "shell/texts.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,18 +46,17 @@ struct GenState {
     GenPeriod shown;
 };
 
-QDateEdit* addDatePicker(QWidget* window, const QString& name, platform::Box at,
-                         const QString& toolTip, const QString& label)
+shell::DateBox* addDatePicker(QWidget* window, const QString& name, platform::Box at,
+                              const QString& toolTip, const QString& label)
 {
-    auto* picker = new QDateEdit(window);
+    // The box signals a date when it is finished (a whole date typed, Enter, leaving the box,
+    // the calendar, the arrows), not at every digit typed: a half-typed year would rebuild a
+    // preview of centuries. A generation always has a period: the box is never empty.
+    auto* picker = new shell::DateBox(window);
     picker->setObjectName(name);
     picker->setGeometry(at.col, at.row, at.width, at.height);
-    picker->setDisplayFormat(QLatin1String(platform::kDateFormat));
-    picker->setCalendarPopup(true);
-    // A date is taken when it is finished (Enter, leaving the box, the calendar, the arrows),
-    // not at every digit typed: a half-typed year would rebuild a preview of centuries.
-    picker->setKeyboardTracking(false);
-    picker->setDate(platform::today());
+    picker->setEmptyAllowed(false);
+    picker->setValue(platform::today());
     picker->setToolTip(toolTip);
     picker->setAccessibleName(platform::accessibleFromLabel(label));
     return picker;
@@ -65,8 +64,8 @@ QDateEdit* addDatePicker(QWidget* window, const QString& name, platform::Box at,
 
 // The controls of the window, made once with it.
 struct GenControls {
-    QDateEdit* from = nullptr;
-    QDateEdit* to = nullptr;
+    shell::DateBox* from = nullptr;
+    shell::DateBox* to = nullptr;
     QComboBox* employee = nullptr;
     QPushButton* save = nullptr;
     QPushButton* cancel = nullptr;
@@ -78,8 +77,8 @@ struct GenControls {
 GenPeriod chosenPeriod(const GenControls& c, const GenState& state)
 {
     GenPeriod period;
-    period.first = c.from->date();
-    period.last = c.to->date();
+    period.first = c.from->value();
+    period.last = c.to->value();
     // Position 0 is the empty item that stands for all, -1 no item at all.
     const int p = c.employee->currentIndex();
     if (p >= 1 && p <= state.employees.size())
@@ -156,17 +155,17 @@ GenControls addControls(gridtoolbar::ListWindow& w, const GenState& state)
 void connectControls(gridtoolbar::ListWindow& w, const GenControls& c, const std::shared_ptr<GenState>& state)
 {
     gridtoolbar::ListWindow* window = &w;
-    QObject::connect(c.from, &QDateEdit::dateChanged, window, [window] { window->reload(); });
-    QObject::connect(c.to, &QDateEdit::dateChanged, window, [window] { window->reload(); });
+    QObject::connect(c.from, &shell::DateBox::valueChanged, window, [window] { window->reload(); });
+    QObject::connect(c.to, &shell::DateBox::valueChanged, window, [window] { window->reload(); });
     QObject::connect(c.employee, &QComboBox::currentIndexChanged, window, [window] { window->reload(); });
     QObject::connect(c.cancel, &QPushButton::clicked, window, [window] { window->close(); });
     QObject::connect(c.save, &QPushButton::clicked, window, [window, state, from = c.from, to = c.to] {
         // A date typed but not finished counts now: the mnemonic presses Save while the picker
         // keeps the focus, and the question's box would take it away later and rebuild the
         // preview under the save. A changed date rebuilds the preview here, so the check, the
-        // count asked about and the rows written are of one period.
-        from->interpretText();
-        to->interpretText();
+        // count asked about and the rows written are of one period; a refused one saves nothing.
+        if (!from->take() || !to->take())
+            return;
         GenerationDialogue dialogue;
         dialogue.ask = [](const QStringList& question) { return platform::MsgYesNo(question); };
         // The rows built again stand in the grid before the question, in its sort.

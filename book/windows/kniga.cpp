@@ -67,10 +67,12 @@ gridtoolbar::ListWindowDef bookWindow()
     def.deleteFrom = QStringLiteral("Kniga");
     // KNIGADELETE: through the book's own write, so a closed month refuses it and the history
     // records it.
-    def.deleteKeys = [](const QStringList& keys) {
-        const EntryRemoval removed = removeEntries(shell::app().DB(), keys);
+    def.deleteShown = [](const QList<QStringList>& rows) {
+        const EntryRemoval removed = removeShownEntries(shell::app().DB(), rows);
         if (removed.fault == WriteFault::ClosedMonth)
             platform::MsgInfo(removalMessage(removed), T.CPORGRESKA);
+        if (!removed.stale.isEmpty())
+            platform::MsgInfo(staleRemovalMessage(removed), T.CPORGRESKA);
     };
     // A day may hold several entries: the question names whose entry goes beside its date.
     def.deleteDescription = [](const QStringList& row) -> QString {
@@ -84,7 +86,11 @@ gridtoolbar::ListWindowDef bookWindow()
 
 std::optional<QString> KNIGACHANGE(gridtoolbar::ListWindow& window, std::optional<int> row)
 {
-    return openEntryDialog(&window, row ? window.row(*row) : QStringList());
+    if (!row)
+        return openEntryDialog(&window, {});
+    const QStringList shown = window.row(*row);
+    const QString key = shown.value(kColId);
+    return openEntryDialog(&window, shown, [&window, key] { window.reloadKeys({key}); });
 }
 
 void KNIGA()

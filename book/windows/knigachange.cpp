@@ -31,7 +31,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
 #include <limits>
+#include <utility>
 
 using platform::Box;
 using shell::T;
@@ -71,7 +73,8 @@ Offered offeredEmployees(bool adding)
 
 class EntryDialog final : public QDialog {
 public:
-    EntryDialog(QWidget* parent, const QStringList& row, const QList<QStringList>& employees);
+    EntryDialog(QWidget* parent, const QStringList& row, const QList<QStringList>& employees,
+                std::function<void()> rowStale);
     std::optional<QString> saved() const { return saved_; }
 
     void INICKNIGA();
@@ -115,6 +118,7 @@ private:
     QHash<const QObject*, QString> shownAtLoad_;
     QList<QStringList> employees_;
     std::optional<QString> saved_;
+    std::function<void()> rowStale_;
 
     shell::DateBox* datum_ = nullptr;
     QLabel* den_ = nullptr;
@@ -161,8 +165,9 @@ void EntryDialog::line(int row)
     rule->setGeometry(350, row, 100, 1);
 }
 
-EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QStringList>& employees)
-    : QDialog(parent), adding_(row.isEmpty()), employees_(employees)
+EntryDialog::EntryDialog(QWidget* parent, const QStringList& row, const QList<QStringList>& employees,
+                         std::function<void()> rowStale)
+    : QDialog(parent), adding_(row.isEmpty()), employees_(employees), rowStale_(std::move(rowStale))
 {
     build();
     fill(row);
@@ -322,7 +327,7 @@ void EntryDialog::connectSignals()
         hours_[size_t(i)]->installEventFilter(this);
         minutes_[size_t(i)]->installEventFilter(this);
     }
-    connect(datum_, &QDateEdit::dateChanged, this, [this] { INICKNIGA(); });
+    connect(datum_, &shell::DateBox::valueChanged, this, [this] { INICKNIGA(); });
     connect(vraboteni_, &QComboBox::currentIndexChanged, this, [this] { INICKNIGA(); });
     connect(smena_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
@@ -449,6 +454,8 @@ EntryForm EntryDialog::read() const
     }
     const QString remark = komentar_->toPlainText();
     form.komentar = untouched(komentar_, remark) ? loaded_.komentar : remark;
+    if (!adding_)
+        form.loaded = loaded_;
     return form;
 }
 
@@ -485,6 +492,12 @@ void EntryDialog::KNIGASAVE()
     case SaveFault::HoursDiffer:
         fault = hours_[0];
         break;
+    case SaveFault::ChangedMeanwhile:
+    case SaveFault::DeletedMeanwhile:
+        // What was typed stays; the list behind shows the entry as it is now, or no more.
+        if (rowStale_)
+            rowStale_();
+        break;
     case SaveFault::DuplicateUnread:
     case SaveFault::AbsenceUnread:
     case SaveFault::AbsenceDeclined:
@@ -496,7 +509,7 @@ void EntryDialog::KNIGASAVE()
 
 } // namespace
 
-std::optional<QString> openEntryDialog(QWidget* parent, const QStringList& row)
+std::optional<QString> openEntryDialog(QWidget* parent, const QStringList& row, std::function<void()> rowStale)
 {
     const bool adding = row.isEmpty();
     const Offered offered = offeredEmployees(adding);
@@ -506,7 +519,7 @@ std::optional<QString> openEntryDialog(QWidget* parent, const QStringList& row)
         platform::MsgInfo(T.CPORPRAZNAVRABOTENI, T.CPORGRESKA);
         return std::nullopt;
     }
-    EntryDialog dialog(parent, row, offered.rows);
+    EntryDialog dialog(parent, row, offered.rows, std::move(rowStale));
     if (!platform::runDialog(dialog))
         return std::nullopt;
     return dialog.saved();

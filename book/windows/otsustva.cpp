@@ -25,6 +25,7 @@
 #include <QPushButton>
 
 #include <limits>
+#include <utility>
 
 namespace book {
 
@@ -65,7 +66,8 @@ std::optional<qint64> keyAt(const QList<QStringList>& rows, int index)
 class AbsenceDialog final : public QDialog {
 public:
     AbsenceDialog(QWidget* parent, const QStringList& row, const QString& employee,
-                  const QList<QStringList>& employees, const QList<QStringList>& kinds);
+                  const QList<QStringList>& employees, const QList<QStringList>& kinds,
+                  std::function<void()> rowStale);
     std::optional<QString> saved() const { return saved_; }
 
 private:
@@ -76,6 +78,8 @@ private:
 
     bool isNew_;
     QString id_;
+    QStringList loaded_;
+    std::function<void()> rowStale_;
     QList<QStringList> employees_, kinds_;
     std::optional<QString> saved_;
 
@@ -88,8 +92,10 @@ private:
 };
 
 AbsenceDialog::AbsenceDialog(QWidget* parent, const QStringList& row, const QString& employee,
-                             const QList<QStringList>& employees, const QList<QStringList>& kinds)
-    : QDialog(parent), isNew_(row.isEmpty()), employees_(employees), kinds_(kinds)
+                             const QList<QStringList>& employees, const QList<QStringList>& kinds,
+                             std::function<void()> rowStale)
+    : QDialog(parent), isNew_(row.isEmpty()), loaded_(row), rowStale_(std::move(rowStale)), employees_(employees),
+      kinds_(kinds)
 {
     buildControls();
     fill(row, employee);
@@ -175,6 +181,8 @@ QWidget* AbsenceDialog::boxAtFault(AbsenceFault fault) const
     case AbsenceFault::None:
     case AbsenceFault::Unread:
     case AbsenceFault::WriteFailed:
+    case AbsenceFault::ChangedMeanwhile:
+    case AbsenceFault::DeletedMeanwhile:
         break;
     }
     return nullptr;
@@ -190,6 +198,7 @@ void AbsenceDialog::confirm()
     absence.datumOd = datumOd_->value();
     absence.datumDo = datumDo_->value();
     absence.komentar = komentar_->text();
+    absence.loaded = loaded_;
     const AbsenceOutcome outcome = saveAbsence(shell::app().DB(), absence, [](const QStringList& question) {
         return platform::MsgYesNo(question);
     });
@@ -200,6 +209,10 @@ void AbsenceDialog::confirm()
     }
     if (!outcome.message.isEmpty())
         platform::MsgInfo(outcome.message, T.CPORGRESKA);
+    // What was typed stays; the list behind shows the absence as it is now, or no more.
+    if ((outcome.fault == AbsenceFault::ChangedMeanwhile || outcome.fault == AbsenceFault::DeletedMeanwhile)
+        && rowStale_)
+        rowStale_();
     platform::focusAtFault(boxAtFault(outcome.fault));
 }
 
@@ -262,7 +275,8 @@ void showSaved(const AbsenceListControls& controls, const QString& key)
 
 } // namespace
 
-std::optional<QString> editAbsence(QWidget* parent, const QStringList& row, const QString& employee)
+std::optional<QString> editAbsence(QWidget* parent, const QStringList& row, const QString& employee,
+                                   std::function<void()> rowStale)
 {
     const bool isNew = row.isEmpty();
     // A new absence is for one who goes to work; an old one may name anybody.
@@ -276,7 +290,7 @@ std::optional<QString> editAbsence(QWidget* parent, const QStringList& row, cons
         platform::MsgInfo(T.CPORPRAZNIVIDOVIOTSUSTVA, T.CPORGRESKA);
         return std::nullopt;
     }
-    AbsenceDialog dialog(parent, row, employee, employees, kinds);
+    AbsenceDialog dialog(parent, row, employee, employees, kinds, std::move(rowStale));
     if (!platform::runDialog(dialog))
         return std::nullopt;
     return dialog.saved();
@@ -313,9 +327,11 @@ gridtoolbar::ListWindowDef otsustvaWindow()
         // The component makes the controls before any action can run.
         const AbsenceListControls& c = *window.controls<AbsenceListControls>();
         const std::optional<qint64> shown = chosenEmployee(c);
+        const QStringList edited = row ? window.row(*row) : QStringList();
+        const QString key = edited.value(kOtsId);
         const std::optional<QString> saved =
-            editAbsence(&window, row ? window.row(*row) : QStringList(),
-                        shown ? QString::number(*shown) : QString());
+            editAbsence(&window, edited, shown ? QString::number(*shown) : QString(),
+                        [&window, key] { window.reloadKeys({key}); });
         if (saved)
             showSaved(c, *saved);
         return saved;
@@ -323,8 +339,8 @@ gridtoolbar::ListWindowDef otsustvaWindow()
     def.deleteFrom = QStringLiteral("Otsustva");
     // Through the absences' own write, so that a closed month refuses it and the history
     // records it.
-    def.deleteKeys = [](const QStringList& keys) {
-        const AbsenceOutcome removed = deleteAbsences(shell::app().DB(), keys);
+    def.deleteShown = [](const QList<QStringList>& rows) {
+        const AbsenceOutcome removed = deleteShownAbsences(shell::app().DB(), rows);
         if (!removed.message.isEmpty())
             platform::MsgInfo(removed.message, T.CPORGRESKA);
     };

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -24,8 +25,10 @@ gridtoolbar::ListWindowDef otsustvaWindow();
 
 // The modal dialog over parent for a new absence (row empty; employee the key of the one to
 // choose first, empty for the first offered) or for a row of the list. The key of the absence
-// saved, or nullopt: cancelled, or nothing to choose from (its message shown, no dialog).
+// saved, or nullopt: cancelled, or nothing to choose from (its message shown, no dialog). A
+// save refused because another program changed or deleted the absence since its row was read
+// calls rowStale, so that the list shows it as it is now; the dialog stays open.
 std::optional<QString> editAbsence(QWidget* parent, const QStringList& row,
-                                   const QString& employee = {});
+                                   const QString& employee = {}, std::function<void()> rowStale = {});
 
 } // namespace book

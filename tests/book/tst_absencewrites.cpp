@@ -241,7 +241,7 @@ void AbsenceWritesTest::historyRowPerChange()
     prepare(db);
     const int rows = historyCount(db);
 
-    book::Absence absence{true, {}, kAna, kBO, day("06.05.2024"), day("07.05.2024"), u"a|b"_s};
+    book::Absence absence{true, {}, kAna, kBO, day("06.05.2024"), day("07.05.2024"), u"a|b"_s, {}};
     const book::AbsenceOutcome added = book::saveAbsence(db.db(), absence);
     QCOMPARE(added.fault, AbsenceFault::None);
     absence.isNew = false;
@@ -293,7 +293,7 @@ void AbsenceWritesTest::failedWriteLeavesNoHistory()
     const int rows = historyCount(db);
 
     QCOMPARE(book::deleteAbsences(db.db(), {QString::number(kApril), u"63"_s}).fault, AbsenceFault::WriteFailed);
-    book::Absence moved{false, QString::number(kApril), kAna, kGO, day("22.04.2024"), day("26.04.2024"), {}};
+    book::Absence moved{false, QString::number(kApril), kAna, kGO, day("22.04.2024"), day("26.04.2024"), {}, {}};
     QCOMPARE(book::saveAbsence(db.db(), moved).fault, AbsenceFault::WriteFailed);
     ScriptedSeam::current().takeMessages();   // the database's own messages
     QCOMPARE(stored(db), before);
@@ -441,7 +441,7 @@ void AbsenceWritesTest::writeChecksItsMonths()
         outcome = book::deleteAbsences(db.db(), {QString::number(edited)});
     } else {
         const book::Absence absence{write == 0, edited ? QString::number(edited) : QString(), kAna, kGO, from,
-                                         to, u"x"_s};
+                                         to, u"x"_s, {}};
         outcome = book::saveAbsence(db.db(), absence);
     }
     QCOMPARE(outcome.fault, fault);

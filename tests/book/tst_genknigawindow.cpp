@@ -1,6 +1,7 @@
 // The generation window on a real database: its layout, the preview its controls ask for, and
 // the save with its refusals, its question and its one transaction.
 #include "tests/common/fixture.h"
+#include "tests/common/datekeys.h"
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
@@ -9,12 +10,12 @@
 #include "gridtoolbar/listwindow.h"
 #include "platform/uisettings.h"
 #include "shell/appcontext.h"
+#include "shell/datebox.h"
 #include "shell/db.h"
 #include "shell/texts.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,8 +66,8 @@ T* control(const char* name)
 
 void setPeriod(QDate first, QDate last)
 {
-    control<QDateEdit>("txtGenknigaDatum1")->setDate(first);
-    control<QDateEdit>("txtGenknigaDatum2")->setDate(last);
+    control<shell::DateBox>("txtGenknigaDatum1")->setValue(first);
+    control<shell::DateBox>("txtGenknigaDatum2")->setValue(last);
 }
 
 void clickSave()
@@ -156,6 +157,8 @@ private Q_SLOTS:
     void previewFollowsControls();
     void countIsWhole();
     void typedDateWaitsUntilFinished();
+    void typedDate_data();
+    void typedDate();
     void dayKindFailureGivesNoRows();
     void saveTakesTypedDate_data();
     void saveTakesTypedDate();
@@ -234,8 +237,8 @@ void GenKnigaWindowTest::windowLaidOut()
     QCOMPARE(w->control<QLabel>(u"lblVkupenBroj"_s)->text(), T.CVALUEVKUPNOSTAVKIKNIGA);
     QCOMPARE(w->control<QPushButton>(u"cmdSave"_s)->text(), T.CCAPTIONSAVE);
     QCOMPARE(w->control<QPushButton>(u"cmdCancel"_s)->text(), T.CCAPTIONOTKAZI);
-    QCOMPARE(w->control<QDateEdit>(u"txtGenknigaDatum1"_s)->date(), orvtest::kNow.date());
-    QCOMPARE(w->control<QDateEdit>(u"txtGenknigaDatum2"_s)->accessibleName(), u"до"_s);
+    QCOMPARE(w->control<shell::DateBox>(u"txtGenknigaDatum1"_s)->value(), orvtest::kNow.date());
+    QCOMPARE(w->control<shell::DateBox>(u"txtGenknigaDatum2"_s)->accessibleName(), u"до"_s);
     QVERIFY(w->control<QLineEdit>(u"txtVkupenBroj"_s)->isReadOnly());
 
     // An empty item for all, then surname and name, a hyphen and the personal number, trimmed;
@@ -369,16 +372,50 @@ void GenKnigaWindowTest::typedDateWaitsUntilFinished()
     book::GENKNIGA();
     setPeriod(day(7), day(31));
     QCOMPARE(genWindow()->state().rowCount(), 50);
-    auto* picker = control<QDateEdit>("txtGenknigaDatum1");
+    auto* picker = control<shell::DateBox>("txtGenknigaDatum1");
     genWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(genWindow()));
     picker->setFocus();
-    picker->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(picker, u"30"_s);
     QCOMPARE(genWindow()->state().rowCount(), 50);
     QTest::keyClick(picker, Qt::Key_Return);
-    QCOMPARE(picker->date(), day(30));
+    QCOMPARE(picker->value(), day(30));
     QCOMPARE(genWindow()->state().rowCount(), 4);
+}
+
+void GenKnigaWindowTest::typedDate_data()
+{
+    QTest::addColumn<orvtest::DateWay>("way");
+    QTest::addColumn<QString>("typed");   // into "до:", then Enter
+    QTest::addColumn<int>("rows");        // the preview then: 07.03.2025 to the date taken
+    QTest::addColumn<QString>("refused"); // the date named by the refusal
+    for (const orvtest::NamedDateWay& w : orvtest::kDateWays) {
+        const QString stem = QLatin1String(w.name) + u": "_s;
+        QTest::newRow(qPrintable(stem + u"whole date"_s)) << w.way << u"15.03.2025"_s << 18 << QString();
+        QTest::newRow(qPrintable(stem + u"without dots"_s)) << w.way << u"15032025"_s << 18 << QString();
+        QTest::newRow(qPrintable(stem + u"a mistyped year"_s)) << w.way << u"14.09.1752"_s << 50 << u"14.09.1752"_s;
+        QTest::newRow(qPrintable(stem + u"after 2099"_s)) << w.way << u"15.03.2205"_s << 50 << u"15.03.2205"_s;
+    }
+    QTest::newRow("click in the day: the day") << orvtest::DateWay::ClickDay << u"15"_s << 18 << QString();
+    QTest::newRow("click in the year: a mistyped year") << orvtest::DateWay::ClickYear << u"1752"_s << 50 << u"31.03.1752"_s;
+}
+
+// The preview is of the date typed into a picker, whichever way it was entered; a date the box
+// does not take is refused with a message and builds no preview: the one on screen stays.
+void GenKnigaWindowTest::typedDate()
+{
+    QFETCH(orvtest::DateWay, way);
+    QFETCH(QString, typed);
+    QFETCH(int, rows);
+    QFETCH(QString, refused);
+    book::GENKNIGA();
+    setPeriod(day(7), day(31));
+    QCOMPARE(genWindow()->state().rowCount(), 50);
+    genWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(genWindow()));
+    QVERIFY(orvtest::typeIntoDateBox(control<QWidget>("txtGenknigaDatum2"), way, typed));
+    QCOMPARE(genWindow()->state().rowCount(), rows);
+    QCOMPARE(shown(*seam_), refused.isEmpty() ? QStringList() : QStringList{refusal(T.CPORDATUMNADVORGRANICI.arg(refused))});
 }
 
 // A day-kind query that fails offers no row at all, rather than work on a holiday.
@@ -388,7 +425,7 @@ void GenKnigaWindowTest::dayKindFailureGivesNoRows()
     setPeriod(day(7), day(8));
     QCOMPARE(genWindow()->state().rowCount(), 4);
     db_->exec(u"ALTER TABLE DrzavniPraznici RENAME TO StariPraznici"_s);
-    control<QDateEdit>("txtGenknigaDatum2")->setDate(day(9));
+    control<shell::DateBox>("txtGenknigaDatum2")->setValue(day(9));
     QCOMPARE(genWindow()->state().rowCount(), 0);
     QCOMPARE(count(), u"0"_s);
     // One message for the rebuild, not one per day or employee.
@@ -422,12 +459,11 @@ void GenKnigaWindowTest::saveTakesTypedDate()
     book::GENKNIGA();
     setPeriod(day(7), day(31));
     QCOMPARE(genWindow()->state().rowCount(), 50);
-    auto* picker = control<QDateEdit>("txtGenknigaDatum2");
+    auto* picker = control<shell::DateBox>("txtGenknigaDatum2");
     genWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(genWindow()));
     picker->setFocus();
     QTRY_VERIFY(picker->hasFocus());
-    picker->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(picker, u"15"_s);
     QCOMPARE(genWindow()->state().rowCount(), 50);
     seam_->answers.enqueue(true);
@@ -568,8 +604,8 @@ void GenKnigaWindowTest::saveRefusals()
 
     book::GENKNIGA();
     control<QComboBox>("cbGenknigavOpis")->setCurrentIndex(employee);
-    control<QDateEdit>("txtGenknigaDatum2")->setDate(day(9));
-    control<QDateEdit>("txtGenknigaDatum1")->setDate(first);
+    control<shell::DateBox>("txtGenknigaDatum2")->setValue(day(9));
+    control<shell::DateBox>("txtGenknigaDatum1")->setValue(first);
     if (written > 0)   // the run goes on to its question, and the user says Yes
         seam_->answers.enqueue(true);
     clickSave();

@@ -1,6 +1,7 @@
 // The report by days and the recapitulation over a database: what they load, the employee
 // choice, the refusals of a print, and that a print follows the grid's order.
 #include "tests/book/bookfixture.h"
+#include "tests/common/datekeys.h"
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
@@ -12,6 +13,7 @@
 #include "shell/appcontext.h"
 #include "shell/texts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include <optional>
 
 using gridtoolbar::ListWindow;
+using namespace Qt::StringLiterals;
 using shell::T;
 
 namespace {
@@ -159,6 +162,9 @@ private Q_SLOTS:
     void printHeadedByTheChoice_data();
     void printHeadedByTheChoice();
     void damagedBookReportsNoRows();
+    void typedPeriodDate_data();
+    void typedPeriodDate();
+    void halfTypedDateLoadsNothing();
 };
 
 void IzvWindowsTest::reportRows()
@@ -553,6 +559,69 @@ void IzvWindowsTest::printHeadedByTheChoice()
              lastRow);
     shell::app().MNAZIV.clear();
     shell::app().MSEDISTE.clear();
+}
+
+void IzvWindowsTest::typedPeriodDate_data()
+{
+    QTest::addColumn<orvtest::DateWay>("way");
+    QTest::addColumn<QString>("typed");     // into "до:", then Enter
+    QTest::addColumn<int>("rows");          // the report then: 01.01.2026 to the date taken
+    QTest::addColumn<QString>("refusal");
+    for (const orvtest::NamedDateWay& w : orvtest::kDateWays) {
+        const QString stem = QLatin1String(w.name) + u": "_s;
+        QTest::newRow(qPrintable(stem + u"whole date"_s)) << w.way << u"10.01.2026"_s << 1 << QString();
+        QTest::newRow(qPrintable(stem + u"without dots"_s)) << w.way << u"10012026"_s << 1 << QString();
+        QTest::newRow(qPrintable(stem + u"another month"_s)) << w.way << u"18.02.2026"_s << 3 << QString();
+        QTest::newRow(qPrintable(stem + u"before 1900"_s))
+            << w.way << u"14.09.1752"_s << 2 << T.CPORDATUMNADVORGRANICI.arg(u"14.09.1752"_s);
+    }
+    QTest::newRow("click in the day: the day") << orvtest::DateWay::ClickDay << u"4"_s << 0 << QString();
+}
+
+// A date typed into a period picker is the period the report loads, whichever way the box was
+// entered; one before 1900 is refused with a message and loads nothing.
+void IzvWindowsTest::typedPeriodDate()
+{
+    QFETCH(orvtest::DateWay, way);
+    QFETCH(QString, typed);
+    QFETCH(int, rows);
+    QFETCH(QString, refusal);
+    orvtest::TempDatabase db;
+    const int ana = addEmployee(db, u"Ана"_s, u"Петровска"_s, u"0101990450001"_s);
+    addEntry(db, ana, u"20260105"_s, {8, 0});
+    addEntry(db, ana, u"20260112"_s, {8, 0});
+    addEntry(db, ana, u"20260210"_s, {8, 0});
+    ListWindow* window = openReport();
+    setPeriod(window, u"txtIzvPoDenovi"_s, kJan1, kJan31);
+    QCOMPARE(window->state().rowCount(), 2);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(orvtest::typeIntoDateBox(window->control<QWidget>(u"txtIzvPoDenoviDatum2"_s), way, typed));
+    QCOMPARE(window->state().rowCount(), rows);
+    QCOMPARE(orvtest::textsOf(orvtest::ScriptedSeam::current().takeMessages()),
+             refusal.isEmpty() ? QStringList() : QStringList{refusal});
+}
+
+// The report is loaded for a finished date, not for a day still being typed: an entry added
+// meanwhile shows only after Enter.
+void IzvWindowsTest::halfTypedDateLoadsNothing()
+{
+    orvtest::TempDatabase db;
+    const int ana = addEmployee(db, u"Ана"_s, u"Петровска"_s, u"0101990450001"_s);
+    addEntry(db, ana, u"20260105"_s, {8, 0});
+    ListWindow* window = openReport();
+    setPeriod(window, u"txtIzvPoDenovi"_s, kJan1, kJan31);
+    QCOMPARE(window->state().rowCount(), 1);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* picker = window->control<QWidget>(u"txtIzvPoDenoviDatum2"_s);
+    QVERIFY(orvtest::enterDateBox(picker, orvtest::DateWay::Tab));
+    QTest::keyClicks(QApplication::focusWidget(), u"1"_s);
+    addEntry(db, ana, u"20260108"_s, {8, 0});
+    QTest::keyClicks(QApplication::focusWidget(), u"0.01"_s);
+    QCOMPARE(window->state().rowCount(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(window->state().rowCount(), 2);
 }
 
 ORV_TEST(IzvWindowsTest)

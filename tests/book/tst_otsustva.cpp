@@ -436,7 +436,7 @@ void OtsustvaTest::writesKeepClosedMonthsAndHistory()
     };
     const QStringList before = storedAbsences();
 
-    book::Absence absence{true, {}, kBoris, kGO, day("30.07.2024"), day("31.07.2024"), {}};
+    book::Absence absence{true, {}, kBoris, kGO, day("30.07.2024"), day("31.07.2024"), {}, {}};
     const book::AbsenceOutcome closed = book::saveAbsence(db->db(), absence);
     QCOMPARE(closed.fault, AbsenceFault::Closed);
     QCOMPARE(closed.message, book::closedMonthMessage(u"202407"_s));
@@ -445,7 +445,7 @@ void OtsustvaTest::writesKeepClosedMonthsAndHistory()
     const book::AbsenceOutcome added = book::saveAbsence(db->db(), absence);
     QCOMPARE(added.fault, AbsenceFault::None);
     // Ана's July leave may not move out of July: the days it leaves are refused too.
-    book::Absence moved{false, QString::number(kAnaJuly), kAna, kGO, day("10.09.2024"), day("12.09.2024"), {}};
+    book::Absence moved{false, QString::number(kAnaJuly), kAna, kGO, day("10.09.2024"), day("12.09.2024"), {}, {}};
     QCOMPARE(book::saveAbsence(db->db(), moved).fault, AbsenceFault::Closed);
     // The August one, first of the keys, would go; the July one refuses both.
     QCOMPARE(book::deleteAbsences(db->db(), {QString::number(kBorisAugust), QString::number(kAnaJuly)}).fault,

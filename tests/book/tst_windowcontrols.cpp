@@ -17,7 +17,6 @@
 #include "shell/datebox.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
 
@@ -39,10 +38,7 @@ struct Placed {
 
 void setDate(QWidget* picker, QDate date)
 {
-    if (auto* box = qobject_cast<shell::DateBox*>(picker))
-        box->setValue(date);
-    else
-        qobject_cast<QDateEdit*>(picker)->setDate(date);
+    qobject_cast<shell::DateBox*>(picker)->setValue(date);
 }
 
 } // namespace

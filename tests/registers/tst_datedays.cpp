@@ -117,7 +117,7 @@ std::function<void(QDialog&)> fillAndConfirm(const DateDaysKind& kind, Fill fill
                 community->setCurrentIndex(fill.community);
         }
         if (fill.date.isValid())
-            datum->setDate(fill.date);
+            datum->setValue(fill.date);
         if (fill.setOpis)
             opis->setText(fill.opis);
         QTest::mouseClick(confirm, Qt::LeftButton);
@@ -125,7 +125,7 @@ std::function<void(QDialog&)> fillAndConfirm(const DateDaysKind& kind, Fill fill
         seen->opisAfterConfirm = opis->text();
         if (seen->openAfterConfirm && fill.confirms > 1) {
             if (fill.secondDate.isValid())
-                datum->setDate(fill.secondDate);
+                datum->setValue(fill.secondDate);
             QTest::mouseClick(confirm, Qt::LeftButton);
         }
         if (dialog.isVisible() && dialog.result() != QDialog::Accepted)
@@ -696,6 +696,7 @@ void DateDaysTest::dateBoxEmptyState()
 
     box.setValue(QDate());
     QTest::keyClicks(&box, u"15"_s);
+    QTest::keyClick(&box, Qt::Key_Return);
     QCOMPARE(box.value().day(), 15);
     QCOMPARE(box.value().year(), orvtest::kNow.date().year());
 }

@@ -404,13 +404,13 @@ void DialogsTest::birthDateBox()
         auto* box = d.findChild<DateBox*>("txtVraboteniDatumNaRadjanje");
         box->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(box->hasFocus());
-        // The day is where typing starts, as it is after a Tab into the box.
-        box->setSelectedSection(QDateTimeEdit::DaySection);
+        // The day is where typing starts after a Tab into the box.
         QTest::keyClicks(box, keys);
-        held = box->value().toString("dd.MM.yyyy");
-        shown = box->findChild<QLineEdit*>()->text().trimmed();
-        // Tab moves on to the next box at once, from a filled box as from an empty one.
+        // Tab takes the date typed and moves on to the next box at once, from a filled box as
+        // from an empty one.
         QTest::keyClick(box, Qt::Key_Tab);
+        held = box->value().toString("dd.MM.yyyy");
+        shown = box->text();
         focusAfterTab = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(box, Qt::Key_Backtab);

@@ -481,6 +481,7 @@ void VraboteniChangeTest::dateBoxEmptyState()
     QVERIFY(box.isEmpty());
     // Typing into the empty box starts from a date; clearing the whole text empties it again.
     QTest::keyClicks(&box, QStringLiteral("15"));
+    QTest::keyClick(&box, Qt::Key_Return);
     QVERIFY(!box.isEmpty());
     QCOMPARE(box.value().day(), 15);
     box.selectAll();
