@@ -137,6 +137,23 @@ bool addClosedMonthsAndHistory(shell::Db* db)
     return startHistory(db, tx) && tx.commit();
 }
 
+// The version whose history rows hold the key of the user who made them beside the name.
+constexpr int kHistoryUserVersion = 4;
+
+// The column of the user's key in a history made before it; a database without a history gets
+// none here (a new history is made with it).
+bool addHistoryUserKey(shell::Db* db)
+{
+    const std::optional<bool> history = hasTable(db, QStringLiteral("IstorijaKniga"));
+    if (!history)
+        return false;
+    if (!*history
+        || shell::tableColumns(db, QStringLiteral("IstorijaKniga"))
+               .contains(QLatin1String("KorisnikID"), Qt::CaseInsensitive))
+        return true;
+    return shell::MISCSQL1(db, QLatin1String(shell::schema::kIstorijaKnigaKorisnikID));
+}
+
 } // namespace
 
 bool upgradeDatabase(shell::Db* db)
@@ -153,6 +170,8 @@ bool upgradeDatabase(shell::Db* db)
     if (current < kAbsenceVersion && !addAbsenceTables(db))
         return false;
     if (current < kBookRecordVersion && !addClosedMonthsAndHistory(db))
+        return false;
+    if (current < kHistoryUserVersion && !addHistoryUserKey(db))
         return false;
     // A program constant, not outside input: PRAGMA takes no bound value.
     return shell::MISCSQL1(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));

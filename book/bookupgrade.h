@@ -9,7 +9,7 @@ namespace book {
 
 // The version of the tables this program makes. A database with a higher one was made by a
 // newer program.
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 // Every upgrade step, in order. False when one failed (its message shown).
 bool upgradeDatabase(shell::Db* db);

@@ -258,9 +258,10 @@ namespace {
 QString insertStatement(int rows)
 {
     QString statement = QStringLiteral("INSERT INTO IstorijaKniga (ID, Vreme, Korisnik, Dejstvie, KnigaID, Datum, "
-                                       "VraboteniID, Pred, Potoa, Hash) VALUES ");
+                                       "VraboteniID, Pred, Potoa, Hash, KorisnikID) VALUES ");
     for (int r = 0; r < rows; ++r)
-        statement += r ? QLatin1String(", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") : QLatin1String("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        statement += r ? QLatin1String(", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                       : QLatin1String("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     return statement;
 }
 
@@ -289,6 +290,9 @@ struct HistoryWriter::State {
     qint64 lastId = 0;
     QByteArray lastHash;
     QByteArray vreme, korisnik;
+    // The logged-in user's key as digits; none after a login into an empty users table.
+    std::optional<qint64> korisnikId;
+    QByteArray korisnikDigits;
     std::unique_ptr<shell::PreparedStatement> one, many;
     std::vector<Gathered> gathered;
     QByteArray bytes;
@@ -307,7 +311,8 @@ struct HistoryWriter::State {
                        SqlValue::utf8(QByteArrayView(g.action, qsizetype(std::strlen(g.action)))),
                        g.knigaId ? SqlValue::number(*g.knigaId) : SqlValue::null(), text(g.datumAt, g.datumSize),
                        g.vraboteniId ? SqlValue::number(*g.vraboteniId) : SqlValue::null(),
-                       text(g.predAt, g.predSize), text(g.potoaAt, g.potoaSize), text(g.hashAt, kHashText)});
+                       text(g.predAt, g.predSize), text(g.potoaAt, g.potoaSize), text(g.hashAt, kHashText),
+                       korisnikId ? SqlValue::number(*korisnikId) : SqlValue::null()});
     }
 
     // Writes the gathered rows: a full batch through the statement of many rows, fewer one by
@@ -362,6 +367,13 @@ HistoryWriter::HistoryWriter(shell::Db* db) : state_(std::make_shared<State>())
     }
     s.vreme = historyTime();
     s.korisnik = shell::app().CUSER.toUtf8();
+    // Two users may have shared a name: the key tells which of them made the change.
+    bool numeric = false;
+    const qint64 key = shell::app().CUSERID.toLongLong(&numeric);
+    if (numeric) {
+        s.korisnikId = key;
+        s.korisnikDigits = QByteArray::number(key);
+    }
     s.one = std::make_unique<shell::PreparedStatement>(db, insertStatement(1));
     s.ok = s.one->prepared();
 }
@@ -412,7 +424,8 @@ bool HistoryWriter::writeView(const HistoryRowView& row)
     char hash[kHashText];
     rowHashInto(hash, s.lastHash,
                 {numberText(idDigits, id), s.vreme, s.korisnik, action, numberText(knigaDigits, row.knigaId),
-                 row.datum, numberText(vraboteniDigits, row.vraboteniId), row.pred, row.potoa});
+                 row.datum, numberText(vraboteniDigits, row.vraboteniId), row.pred, row.potoa},
+                s.korisnikId ? std::optional<QByteArrayView>(s.korisnikDigits) : std::nullopt);
     // Gathered, the row's texts are kept until its batch is written.
     const qsizetype datumAt = s.bytes.size();
     s.bytes.append(row.datum.data(), row.datum.size());

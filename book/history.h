@@ -15,11 +15,11 @@
 //         return false;                          // the guard rolls back both
 //     return tx.commit();
 //
-// Every row of one writer carries the logged-in user and the moment the writer was made, to
-// the second. A database before its upgrade without IstorijaKniga keeps no history: the writer
-// writes nothing and every write succeeds. An upgraded database whose history or closed months
-// are missing or emptied (book/bookrecord.h) refuses every write: the writer is not ok, its
-// message shown.
+// Every row of one writer carries the logged-in user, by name and key, and the moment the
+// writer was made, to the second. A database before its upgrade without IstorijaKniga keeps no
+// history: the writer writes nothing and every write succeeds. An upgraded database whose
+// history or closed months are missing or emptied (book/bookrecord.h) refuses every write: the
+// writer is not ok, its message shown.
 #include "book/bookentry.h"
 
 #include <QByteArray>

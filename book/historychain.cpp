@@ -85,7 +85,7 @@ public:
     ChainHasher& operator=(const ChainHasher&) = delete;
 
     void add(QByteArrayView previous, const std::array<QByteArrayView, kHashedFields>& fields, QByteArrayView stored,
-             qint64 id, QByteArrayView vreme)
+             qint64 id, QByteArrayView vreme, std::optional<QByteArrayView> userKey = std::nullopt)
     {
         if (!filling_)
             filling_ = takeEmpty();
@@ -95,12 +95,16 @@ public:
         qsizetype messageSize = 4 * (1 + kHashedFields) + previous.size();
         for (const QByteArrayView f : fields)
             messageSize += f.size();
+        if (userKey)
+            messageSize += 4 + userKey->size();
         const qsizetype at = b.bytes.size();
         b.bytes.resize(at + messageSize + stored.size() + vreme.size());
         auto* out = reinterpret_cast<unsigned char*>(b.bytes.data() + at);
         out = appendPiece(out, previous);
         for (const QByteArrayView f : fields)
             out = appendPiece(out, f);
+        if (userKey)
+            out = appendPiece(out, *userKey);
         if (!stored.isEmpty())
             std::memcpy(out, stored.data(), size_t(stored.size()));
         if (!vreme.isEmpty())
@@ -243,11 +247,19 @@ QString employeeName(shell::Db* db, const QString& id)
 
 void rowHashInto(char* out, QByteArrayView previousHash, const std::array<QByteArrayView, kHashedFields>& fields)
 {
+    rowHashInto(out, previousHash, fields, std::nullopt);
+}
+
+void rowHashInto(char* out, QByteArrayView previousHash, const std::array<QByteArrayView, kHashedFields>& fields,
+                 std::optional<QByteArrayView> userKey)
+{
     // The pieces one after the other, hashed in one call: the same digest as fed piece by piece,
     // made faster. A row of the book fits the room on the stack; a longer one takes the heap.
     size_t size = 4 * (1 + kHashedFields) + size_t(previousHash.size());
     for (const QByteArrayView f : fields)
         size += size_t(f.size());
+    if (userKey)
+        size += 4 + size_t(userKey->size());
     unsigned char room[1024];
     std::vector<unsigned char> heap;
     unsigned char* message = room;
@@ -258,13 +270,16 @@ void rowHashInto(char* out, QByteArrayView previousHash, const std::array<QByteA
     unsigned char* at = appendPiece(message, previousHash);
     for (const QByteArrayView f : fields)
         at = appendPiece(at, f);
+    if (userKey)
+        at = appendPiece(at, *userKey);
     hashMessageInto(out, QByteArrayView(reinterpret_cast<const char*>(message), qsizetype(size)));
 }
 
-QByteArray rowHash(QByteArrayView previousHash, const std::array<QByteArrayView, kHashedFields>& fields)
+QByteArray rowHash(QByteArrayView previousHash, const std::array<QByteArrayView, kHashedFields>& fields,
+                   std::optional<QByteArrayView> userKey)
 {
     QByteArray hex(qsizetype(2 * kDigest), Qt::Uninitialized);
-    rowHashInto(hex.data(), previousHash, fields);
+    rowHashInto(hex.data(), previousHash, fields, userKey);
     return hex;
 }
 
@@ -344,8 +359,8 @@ HistoryCheck checkHistory(shell::Db* db)
     };
     {
         shell::ValueCursor walk(db, QStringLiteral("SELECT ID, Vreme, Korisnik, Dejstvie, KnigaID, Datum, VraboteniID, "
-                                                 "Pred, Potoa, Hash FROM IstorijaKniga ORDER BY ID"));
-        char idDigits[24], knigaDigits[24], vraboteniDigits[24];
+                                                 "Pred, Potoa, Hash, KorisnikID FROM IstorijaKniga ORDER BY ID"));
+        char idDigits[24], knigaDigits[24], vraboteniDigits[24], userDigits[24];
         ChainHasher hasher;
         while (walk.next()) {
             ++check.rows;
@@ -355,10 +370,14 @@ HistoryCheck checkHistory(shell::Db* db)
             const QByteArrayView vreme = walk.value(1).text, stored = walk.value(9).text;
             bool idNumeric = false;
             const qint64 historyId = keyOf(id, &idNumeric);
+            // A row written before the user's key was kept has none, and its hash covers none.
+            const SqlValue userKey = walk.value(10);
             hasher.add(previous,
                        {textOf(id, idDigits), vreme, walk.value(2).text, action, knigaText, walk.value(5).text,
                         textOf(walk.value(6), vraboteniDigits), walk.value(7).text, potoa.text},
-                       stored, historyId, vreme);
+                       stored, historyId, vreme,
+                       userKey.kind == SqlValue::Kind::Null ? std::nullopt
+                                                            : std::optional(textOf(userKey, userDigits)));
             // A copy's last row: held when the row of that key in use has the same hash, which
             // in an unbroken chain means the same history up to it.
             for (; nextWanted != wanted.cend() && nextWanted->first <= historyId; ++nextWanted)

@@ -2,7 +2,8 @@
 // The chain of the book's history and its check ("Провери"). Each history row's hash is
 // BLAKE2b (libsodium's crypto_generichash, 32 bytes, as 64 hex digits) over the hash of the
 // row before it (nothing for the first row) and the row's own nine fields, each preceded by
-// its length: ID, Vreme, Korisnik, Dejstvie, KnigaID, Datum, VraboteniID, Pred, Potoa. So an
+// its length: ID, Vreme, Korisnik, Dejstvie, KnigaID, Datum, VraboteniID, Pred, Potoa, and
+// KorisnikID when the row holds one. So an
 // UPDATE or DELETE of a history row made outside the program breaks the chain at that row (or,
 // for a deleted row, at the one after it), and the check finds it; comparing every entry of the
 // book, every absence and every closed month with its last history row then finds the records
@@ -26,10 +27,15 @@ inline constexpr int kHashedFields = 9;
 
 inline constexpr int kHashText = 64;
 
-// The hash of a row, 64 lower-case hex digits.
-QByteArray rowHash(QByteArrayView previousHash, const std::array<QByteArrayView, kHashedFields>& fields);
+// The hash of a row, 64 lower-case hex digits. A row that holds the key of the user who made
+// it (KorisnikID) hashes it last, as a tenth field; a row without one, as every row written
+// before the key was kept, hashes the nine alone and so verifies as it was written.
+QByteArray rowHash(QByteArrayView previousHash, const std::array<QByteArrayView, kHashedFields>& fields,
+                   std::optional<QByteArrayView> userKey = std::nullopt);
 // The same into out, kHashText bytes, for a writer or a walk of many rows.
 void rowHashInto(char* out, QByteArrayView previousHash, const std::array<QByteArrayView, kHashedFields>& fields);
+void rowHashInto(char* out, QByteArrayView previousHash, const std::array<QByteArrayView, kHashedFields>& fields,
+                 std::optional<QByteArrayView> userKey);
 
 // A record whose row does not match its history: an entry of the book, an absence, or a closed
 // month (for a month Added is a month closed outside, Deleted one reopened outside).

@@ -29,7 +29,7 @@ ListWindow* findListWindow(const QString& name)
 
 ListWindow* openListWindow(const ListWindowDef& def, QWidget* parent)
 {
-    if (QWidget* open = platform::findWindow(def.window))
+    if (QWidget* open = platform::showOpenWindow(def.window))
         return qobject_cast<ListWindow*>(open);
     if (def.prepare) {
         platform::WaitWindow wait(T.CPORSEPREZEMAATPODATOCITEODBAZA);
@@ -41,7 +41,7 @@ ListWindow* openListWindow(const ListWindowDef& def, QWidget* parent)
 }
 
 ListWindow::ListWindow(const ListWindowDef& def, QWidget* parent)
-    : QWidget(parent, Qt::Window), def_(def)
+    : QWidget(parent, parent ? platform::childWindowFlags() : Qt::WindowFlags(Qt::Window)), def_(def)
 {
     setObjectName(def_.window);
     setAttribute(Qt::WA_DeleteOnClose);

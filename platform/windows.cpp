@@ -15,6 +15,26 @@ QWidget* findWindow(const QString& name)
     return nullptr;
 }
 
+QWidget* showOpenWindow(const QString& name)
+{
+    QWidget* window = findWindow(name);
+    if (!window)
+        return nullptr;
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    // Activation gives the focus back to the control that had it in the window, else to its
+    // first control.
+    window->activateWindow();
+    return window;
+}
+
+Qt::WindowFlags childWindowFlags()
+{
+    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+        | Qt::WindowCloseButtonHint;
+}
+
 void closeOtherWindows(QWidget* keep)
 {
     const auto windows = QApplication::topLevelWidgets();

@@ -157,7 +157,7 @@ gridtoolbar::ListWindowDef usersWindow()
 
 void KORISNICI()
 {
-    if (platform::findWindow(QStringLiteral("frmKorisnici")) || !shell::mayKeepUsers())
+    if (platform::showOpenWindow(QStringLiteral("frmKorisnici")) || !shell::mayKeepUsers())
         return;
     gridtoolbar::openListWindow(usersWindow(), shell::frmMain());
 }

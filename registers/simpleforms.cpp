@@ -234,8 +234,9 @@ std::optional<QString> SIMPLEFORMSCHANGE(gridtoolbar::ListWindow& window, std::o
 void SIMPLEFORMS(const QString& table, const QString& title, const QList<CodeReference>& references,
                  const QString& message)
 {
-    // One code-table window at a time, whatever table is asked for.
-    if (platform::findWindow(kWindow))
+    // One code-table window at a time, whatever table is asked for: the open one comes to the
+    // front.
+    if (platform::showOpenWindow(kWindow))
         return;
     if (quoted(table).isEmpty())
         return;

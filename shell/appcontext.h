@@ -21,6 +21,8 @@ struct AppContext {
 
     // The logged-in user: empty until a login sets them.
     QString CUSER, CUSEROPIS, CUSERNIVO;
+    // The logged-in user's key in Korisnici: a name alone may be another user's.
+    QString CUSERID;
 
     // The settings in use, from the settings file.
     QString CJAZIK, CVERZIJA, CFOLDERNAINSTALACIJABAZA;

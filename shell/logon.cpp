@@ -74,6 +74,7 @@ private:
             context.CUSER = found.user.value(0);
             context.CUSEROPIS = found.user.value(1);
             context.CUSERNIVO = found.user.value(2);
+            context.CUSERID = found.id;
             if (MainWindow* main = frmMain())
                 main->setStatusText(T.CMAINSTATUSITEM + context.CUSEROPIS);
         } else if (usersPresent_) {
@@ -144,8 +145,10 @@ LoginLookup findLogin(const QString& userName, const QString& password)
     for (const QStringList& row : rows.rows) {
         if (!passwordMatches(row.value(4), password))
             continue;
-        if (++lookup.matches == 1)
+        if (++lookup.matches == 1) {
             lookup.user = {row.value(1), row.value(2), row.value(3)};
+            lookup.id = row.value(0);
+        }
     }
     return lookup;
 }

@@ -21,6 +21,7 @@ bool upkeepUsers();
 struct LoginLookup {
     int matches = 0;
     QStringList user;   // UserName, Opis, Nivo of the one match
+    QString id;         // its key
 };
 LoginLookup findLogin(const QString& userName, const QString& password);
 

@@ -171,6 +171,7 @@ RestoreOutcome restoreBackup(const QString& file)
     context.CUSER.clear();
     context.CUSEROPIS.clear();
     context.CUSERNIVO.clear();
+    context.CUSERID.clear();
     if (MainWindow* main = frmMain())
         main->setStatusText(T.CMAINSTATUSITEM);
     platform::MsgInfo(T.CPORKOPIJAVRATENA);

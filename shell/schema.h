@@ -83,12 +83,16 @@ inline constexpr const char* kZatvoreniMeseci =
     "Mesec CHAR(6) NOT NULL UNIQUE, Korisnik NVARCHAR(50), Vreme CHAR(19), Pricina TEXT)";
 
 // The book's history: one row per change of an entry and per closing or reopening of a month,
-// each hashed together with the hash of the row before it. It has no foreign key: a row
+// each hashed together with the hash of the row before it, with the name and the key of the
+// user who made it. It has no foreign key: a row
 // outlives the entry and the employee it names.
 inline constexpr const char* kIstorijaKniga =
     "CREATE TABLE IF NOT EXISTS IstorijaKniga (ID INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
     "Vreme CHAR(19) NOT NULL, Korisnik NVARCHAR(50), Dejstvie NVARCHAR(20) NOT NULL, "
-    "KnigaID INTEGER, Datum CHAR(8), VraboteniID INTEGER, Pred TEXT, Potoa TEXT, Hash CHAR(64) NOT NULL)";
+    "KnigaID INTEGER, Datum CHAR(8), VraboteniID INTEGER, Pred TEXT, Potoa TEXT, Hash CHAR(64) NOT NULL, "
+    "KorisnikID INTEGER)";
+// The key of the user who made a history row, added to a history made before it was kept.
+inline constexpr const char* kIstorijaKnigaKorisnikID = "ALTER TABLE IstorijaKniga ADD COLUMN KorisnikID INTEGER";
 
 // The statement that creates a code table of the given name (a constant of the program,
 // checked as a plain identifier by the caller).

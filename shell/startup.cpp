@@ -45,6 +45,7 @@ bool startUp()
     context.CUSER.clear();
     context.CUSEROPIS.clear();
     context.CUSERNIVO.clear();
+    context.CUSERID.clear();
 
     if (!QFileInfo(context.FAJLZ).isFile()) {
         platform::MsgBox(QStringLiteral("The file Orvitane.mem is missing!!!"));

@@ -325,6 +325,7 @@ struct Texts {
     QString CPORMESECNEZAVRSEN;             // "%1": the month, "%2": the day it can close
     QString CVALUESLEDENMESEC;              // "%1": the month "Затвори месец" closes
     QString CVALUEPOVREME, CTOOLTIPPOVREME;
+    QString CVALUEKORISNIKSOKLUC; // who made a change: "%1" the user's name, "%2" the user's key
     QString COPTOTSUSTVOPOSTOECKO;
 
     // Status bars
@@ -426,7 +427,7 @@ struct Texts {
     QString CPORNEMAPROGRAMAZATABELA;  // the file's name and "." follow it
     // The users' save rules.
     QString CPORKORISNIKVEKJEPOSTOI, CPORSAMOADMINISTRATOR, CPORNIVOEDNACIFRA, CPORLOZINKAPRIPROMENA;
-    QString CPORPOSLEDENADMINISTRATOR, CVALUELBLZNACENJENIVO;
+    QString CPORPOSLEDENADMINISTRATOR, CVALUELBLZNACENJENIVO, CPORKORISNICKOIMEPOSTOI;
     // The employee's photo.
     QString CPORSLIKANEMOZEKOPIRA;
     // The book's writes: a generation's preview shown again, entries on an absence's days,

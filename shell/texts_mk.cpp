@@ -530,7 +530,8 @@ void fillBookRecordTexts(Texts& t)
     t.AWIDTHSZATVORENIMESECI = {0, 90, 150, 160, 400, 170};
     t.AHEADERSISTORIJAKNIGA = {u"Бр."_s, u"Време"_s, u"Корисник"_s, u"Дејство"_s, u"Клуч"_s,
                                u"Датум"_s, u"Вработен"_s, u"Пред"_s, u"Потоа"_s};
-    t.AWIDTHSISTORIJAKNIGA = {60, 140, 100, 160, 60, 85, 170, 330, 330};
+    t.AWIDTHSISTORIJAKNIGA = {60, 140, 130, 160, 60, 85, 170, 330, 330};
+    t.CVALUEKORISNIKSOKLUC = u"%1 (бр. %2)"_s;
 }
 
 // The progress of a long print, and what a cancelled print says.
@@ -610,6 +611,7 @@ void fillRuleTexts(Texts& t)
     t.CPORPOSLEDENADMINISTRATOR = u"Мора да остане барем еден администратор (корисник со ниво 0): без него по "
                                   u"следната најава никој не може да ги отвори „Корисници“, „Затворени месеци“ "
                                   u"и враќањето од резервна копија!"_s;
+    t.CPORKORISNICKOIMEPOSTOI = u"Корисник со тоа корисничко име веќе постои: изберете друго корисничко име!"_s;
     t.CVALUELBLZNACENJENIVO = u"0 = администратор: корисници, затворени месеци, враќање од копија; "
                               u"1 до 9 = без тие права"_s;
     t.CPORSLIKANEMOZEKOPIRA = u"Сликата не може да се копира во папката „Photos“!"_s;

@@ -82,6 +82,14 @@ bool mayKeepUsers()
     return false;
 }
 
+bool userNameTaken(const UserInput& input)
+{
+    const SqlResult rows = SQL(app().DB(), QStringLiteral("SELECT ID FROM Korisnici WHERE UserName = ?"),
+                               {input.userName});
+    return std::any_of(rows.rows.begin(), rows.rows.end(),
+                       [&input](const QStringList& row) { return input.isNew || row.value(0) != input.id; });
+}
+
 bool userPairExists(const UserInput& input)
 {
     const SqlResult rows = SQL(app().DB(),
@@ -151,6 +159,12 @@ UserSave KORISNICISAVE(const UserInput& input, UserField* atFault, const LoadedR
     }
     if (passwordTyped && userPairExists(input)) {
         platform::MsgStop(T.CPORKORISNIKVEKJEPOSTOI);
+        return refuse(UserField::UserName);
+    }
+    // A name already in use would log in as whoever's password is typed: two users of one name
+    // would be told apart only by their passwords, and the history only by their keys.
+    if ((input.isNew || storedName(input.id) != input.userName) && userNameTaken(input)) {
+        platform::MsgStop(T.CPORKORISNICKOIMEPOSTOI);
         return refuse(UserField::UserName);
     }
 

@@ -47,6 +47,9 @@ bool mayDeleteUsers(const QStringList& ids);
 // Whether another row than the edited one holds the same user name with a password that the
 // typed one matches.
 bool userPairExists(const UserInput& input);
+// Whether another row than the edited one holds the same user name, whatever its password. A
+// new user or a rename takes no name in use; users who shared one before keep it.
+bool userNameTaken(const UserInput& input);
 
 // Whether the logged-in user may keep users (level "0" or empty); shows the refusal when not.
 bool mayKeepUsers();

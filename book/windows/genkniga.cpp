@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/uisettings.h"
 #include "platform/waitwindow.h"
+#include "platform/windows.h"
 #include "registers/employeefilter.h"
 #include "shell/appcontext.h"
 #include "shell/datebox.h"
@@ -239,7 +240,7 @@ void showGenerationAnswer(const GenerationAnswer& answer)
 
 void GENKNIGA()
 {
-    if (gridtoolbar::findListWindow(kWindow))
+    if (platform::showOpenWindow(kWindow))
         return;
     shell::Db* db = shell::app().DB();
     {

@@ -105,7 +105,8 @@ HistoryControls makeControls(gridtoolbar::ListWindow& window)
 HistoryQuery historyQuery(const HistoryFilter& filter)
 {
     HistoryQuery query{QStringLiteral("SELECT h.ID, h.Vreme, h.Korisnik, h.Dejstvie, h.KnigaID, h.Datum, "
-                                      "COALESCE(v.Prezime || ' ' || v.Ime, h.VraboteniID), h.Pred, h.Potoa "
+                                      "COALESCE(v.Prezime || ' ' || v.Ime, h.VraboteniID), h.Pred, h.Potoa, "
+                                      "h.KorisnikID "
                                       "FROM IstorijaKniga h LEFT JOIN Vraboteni v ON v.ID = h.VraboteniID WHERE "),
                        {}};
     // The period over one value of the row: a side without a date is open.
@@ -152,6 +153,11 @@ QStringList historyRow(const QStringList& stored, const QHash<QString, QString>&
     QStringList row = stored;
     while (row.size() < 9)
         row.append(QString());
+    // Two users may share a name: the key says which of them it was. A row from before the
+    // key was kept names the user alone.
+    if (const QString key = row.value(9); !key.isEmpty())
+        row[2] = T.CVALUEKORISNIKSOKLUC.arg(row.at(2), key);
+    row.resize(9);
     const QDateTime when = QDateTime::fromString(row.at(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (when.isValid())
         row[1] = when.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));

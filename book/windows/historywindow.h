@@ -35,8 +35,9 @@ struct HistoryQuery {
     QVariantList values;
 };
 HistoryQuery historyQuery(const HistoryFilter& filter);
-// A stored row (ID, Vreme, Korisnik, Dejstvie, KnigaID, Datum, the employee, Pred, Potoa) as the
-// grid shows it: the time as "dd.mm.yyyy hh:mm:ss", the action in words, the dotted day, the
+// A stored row (ID, Vreme, Korisnik, Dejstvie, KnigaID, Datum, the employee, Pred, Potoa, and
+// KorisnikID) as the grid shows it: the user by name and key, the time as
+// "dd.mm.yyyy hh:mm:ss", the action in words, the dotted day, the
 // values readable (an absence's kind by its name from kinds, key to name).
 QStringList historyRow(const QStringList& stored, const QHash<QString, QString>& kinds = {});
 

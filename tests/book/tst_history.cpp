@@ -7,9 +7,11 @@
 #include "tests/common/testregistry.h"
 
 #include "book/bookupgrade.h"
+#include "book/closedmonths.h"
 #include "book/genknigadata.h"
 #include "book/history.h"
 #include "book/historychain.h"
+#include "book/windows/historywindow.h"
 #include "gridtoolbar/liststate.h"
 #include "shell/appcontext.h"
 #include "shell/texts.h"
@@ -90,7 +92,11 @@ private Q_SLOTS:
         ScriptedSeam::current().clear();
         shell::app().CUSER = u"марија"_s;
     }
-    void cleanup() { shell::app().CUSER.clear(); }
+    void cleanup()
+    {
+        shell::app().CUSER.clear();
+        shell::app().CUSERID.clear();
+    }
 
     void oneRowPerChangeWithBeforeAndAfter()
     {
@@ -223,6 +229,46 @@ private Q_SLOTS:
             QCOMPARE(report.size(), 1);
         else
             QCOMPARE(report.mid(1), (QStringList{T.CPORZAPISINADVOR, found}));
+    }
+
+    // Two users named "ana", from before a name in use was refused: the month that the
+    // administrator among them reopened is his in the history, by his key, and the key is in
+    // the chain, while a row written before keys were kept verifies without one.
+    void authorIsOneUser()
+    {
+        TempDatabase db;
+        orvtest::addBookPeople(db);
+        db.exec(u"INSERT INTO Korisnici (ID, UserName, Password, Opis, Nivo) VALUES "
+                "(4, 'ana', 'x', 'службеничка', 1), (7, 'ana', 'y', 'администраторка', 0)"_s);
+        shell::app().CUSER = u"ana"_s;
+        shell::app().CUSERID.clear();
+        QCOMPARE(book::addEntry(db.db(), entry(u"20240311"_s, 8)).fault, book::WriteFault::None);
+        shell::app().CUSERID = u"7"_s;
+        QCOMPARE(book::closeMonth(db.db(), u"202403"_s, u"плата"_s).fault, book::CloseFault::None);
+        QCOMPARE(book::reopenMonth(db.db(), u"202403"_s, u"исправка"_s).fault, book::CloseFault::None);
+        shell::app().CUSERID.clear();
+
+        QCOMPARE(shell::SQL(db.db(), u"SELECT Korisnik, KorisnikID FROM IstorijaKniga ORDER BY ID"_s).rows,
+                 (QList<QStringList>{{u"ana"_s, {}}, {u"ana"_s, u"7"_s}, {u"ana"_s, u"7"_s}}));
+        QCOMPARE(book::checkReport(book::checkHistory(db.db())), u"Историјата е неизменета (3 записи)."_s);
+        // The history window names the user by name and key.
+        const book::HistoryQuery query = book::historyQuery({{}, {}, std::nullopt, false});
+        QStringList shown;
+        for (const QStringList& row : shell::SQL(db.db(), query.text, query.values).rows)
+            shown << book::historyRow(row).value(2);
+        QCOMPARE(shown, (QStringList{u"ana"_s, u"ana (бр. 7)"_s, u"ana (бр. 7)"_s}));
+
+        // Another user's key put in, or the key taken out, breaks the chain at that row.
+        for (const QString& change : {u"UPDATE IstorijaKniga SET KorisnikID = 4 WHERE ID = 3"_s,
+                                      u"UPDATE IstorijaKniga SET KorisnikID = NULL WHERE ID = 3"_s,
+                                      u"UPDATE IstorijaKniga SET KorisnikID = 7 WHERE ID = 1"_s}) {
+            db.exec(change);
+            const book::HistoryCheck check = book::checkHistory(db.db());
+            QVERIFY(check.ran);
+            QCOMPARE(check.brokenAt, std::optional<qint64>(change.endsWith(u"ID = 1"_s) ? 1 : 3));
+            db.exec(u"UPDATE IstorijaKniga SET KorisnikID = CASE ID WHEN 1 THEN NULL ELSE 7 END"_s);
+        }
+        QVERIFY(!book::checkHistory(db.db()).brokenAt);
     }
 
     void longReportIsCut()

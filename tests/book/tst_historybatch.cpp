@@ -182,27 +182,56 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("previous");
         QTest::addColumn<QList<QByteArray>>("fields");
         QTest::addColumn<QByteArray>("hash");
-        QTest::newRow("an entry added")
+        QTest::addColumn<QByteArray>("userKey"); // empty: a row without the user's key
+        QTest::newRow("an entry added") << QByteArray("ab").repeated(32)
+                                        << QList<QByteArray>{"7",
+                                                             "2024-03-11 08:00:00",
+                                                             u"марија"_s.toUtf8(),
+                                                             "DODADEN",
+                                                             "3",
+                                                             "20240311",
+                                                             "11",
+                                                             "",
+                                                             "20240311|11|1|08:00|30 \\| x|16:00|8|0|0|0|0|0|0|0|0|0|"}
+                                        << QByteArray(
+                                               "476e62a3443c96303c7d2c7be5949c852ec39134c0534f4f0ae313da4cfd02bd")
+                                        << QByteArray();
+        QTest::newRow("an entry added, with the user's key")
             << QByteArray("ab").repeated(32)
-            << QList<QByteArray>{"7", "2024-03-11 08:00:00", u"марија"_s.toUtf8(), "DODADEN", "3", "20240311", "11", "",
+            << QList<QByteArray>{"7",
+                                 "2024-03-11 08:00:00",
+                                 u"марија"_s.toUtf8(),
+                                 "DODADEN",
+                                 "3",
+                                 "20240311",
+                                 "11",
+                                 "",
                                  "20240311|11|1|08:00|30 \\| x|16:00|8|0|0|0|0|0|0|0|0|0|"}
-            << QByteArray("476e62a3443c96303c7d2c7be5949c852ec39134c0534f4f0ae313da4cfd02bd");
-        QTest::newRow("the first row, a month") << QByteArray()
-            << QList<QByteArray>{"1", "t", "", "ZATVOREN", "", "20240301", "", "", "r"}
-            << QByteArray("4229327ed5e91744c4dd13325e036d44af5d644d23d33873183893a42c6af32e");
+            << QByteArray("f1a15fde115574c1c45807a85517b8642a1b446e7dfba6ad5cd6eb9b04c92a3c") << QByteArray("2");
+        QTest::newRow("the first row, a month, with the user's key")
+            << QByteArray() << QList<QByteArray>{"1", "t", "", "ZATVOREN", "", "20240301", "", "", "r"}
+            << QByteArray("ed5c7c41fcdfc9d68a38edf47220e2fc31c3eb5a5f16d9b41856815def3bc4bf") << QByteArray("15");
+        QTest::newRow("the first row, a month")
+            << QByteArray() << QList<QByteArray>{"1", "t", "", "ZATVOREN", "", "20240301", "", "", "r"}
+            << QByteArray("4229327ed5e91744c4dd13325e036d44af5d644d23d33873183893a42c6af32e") << QByteArray();
         QTest::newRow("a long reason") << QByteArray()
-            << QList<QByteArray>{"1", "t", "", "ZATVOREN", "", "20240301", "", "", QByteArray(2000, 'r')}
-            << QByteArray("d98be4b20e415be8d8afb9d41f4929dd4fdba5e73ebece87279be018328766cf");
+                                       << QList<QByteArray>{"1",        "t", "", "ZATVOREN",           "",
+                                                            "20240301", "",  "", QByteArray(2000, 'r')}
+                                       << QByteArray("d98be4b20e415be8d8afb9d41f4929dd4fdba5e73ebece87279be018328766cf")
+                                       << QByteArray();
     }
     void rowHashIsPinned()
     {
         QFETCH(QByteArray, previous);
         QFETCH(QList<QByteArray>, fields);
         QFETCH(QByteArray, hash);
+        QFETCH(QByteArray, userKey);
         std::array<QByteArrayView, book::kHashedFields> views;
         for (int i = 0; i < book::kHashedFields; ++i)
             views[size_t(i)] = fields.at(i);
-        QCOMPARE(book::rowHash(previous, views), hash);
+        QCOMPARE(
+            book::rowHash(previous, views, userKey.isEmpty() ? std::nullopt : std::optional<QByteArrayView>(userKey)),
+            hash);
     }
 
     // The check compares a row with its image, by the image itself or by the one made from the

@@ -75,6 +75,7 @@ private Q_SLOTS:
         app.CUSER.clear();
         app.CUSEROPIS.clear();
         app.CUSERNIVO.clear();
+        app.CUSERID.clear();
     }
 
     void emptyTableEntersWithoutUser()
@@ -111,13 +112,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("messages");
         QTest::addColumn<int>("endings");
         QTest::addColumn<QString>("user");
-        QTest::newRow("one match") << QList<Attempt>{{"ana", "tajna"}} << 0 << 0 << "ana";
-        QTest::newRow("second attempt matches") << QList<Attempt>{{"ana", "x"}, {"ana", "tajna"}} << 1 << 0 << "ana";
-        QTest::newRow("trailing blank in name") << QList<Attempt>{{"ana ", "tajna"}} << 1 << 0 << "";
-        QTest::newRow("other letter case") << QList<Attempt>{{"Ana", "tajna"}} << 1 << 0 << "";
+        QTest::addColumn<QString>("key"); // the logged-in user's row: two share the name
+        QTest::newRow("one match") << QList<Attempt>{{"ana", "tajna"}} << 0 << 0 << "ana"
+                                   << "1";
+        QTest::newRow("second attempt matches") << QList<Attempt>{{"ana", "x"}, {"ana", "tajna"}} << 1 << 0 << "ana"
+                                                << "1";
+        QTest::newRow("trailing blank in name") << QList<Attempt>{{"ana ", "tajna"}} << 1 << 0 << ""
+                                                << "";
+        QTest::newRow("other letter case") << QList<Attempt>{{"Ana", "tajna"}} << 1 << 0 << ""
+                                           << "";
         QTest::newRow("three failures end the program")
-            << QList<Attempt>{{"ana", "1"}, {"ana", "2"}, {"ana", "3"}} << 3 << 1 << "";
-        QTest::newRow("same name, other password") << QList<Attempt>{{"ana", "druga"}} << 0 << 0 << "ana";
+            << QList<Attempt>{{"ana", "1"}, {"ana", "2"}, {"ana", "3"}} << 3 << 1 << ""
+            << "";
+        QTest::newRow("same name, other password") << QList<Attempt>{{"ana", "druga"}} << 0 << 0 << "ana"
+                                                   << "2";
     }
 
     void outcomes()
@@ -126,6 +134,7 @@ private Q_SLOTS:
         QFETCH(int, messages);
         QFETCH(int, endings);
         QFETCH(QString, user);
+        QFETCH(QString, key);
         orvtest::TempDatabase db;
         addUser(db, "ana", shell::hashPassword("tajna"), 1, "Ана Петрова");
         addUser(db, "ana", shell::hashPassword("druga"), 1, "Ана Петрова");
@@ -141,6 +150,7 @@ private Q_SLOTS:
         }
         QCOMPARE(seam.endings, endings);
         QCOMPARE(shell::app().CUSER, user);
+        QCOMPARE(shell::app().CUSERID, key);
         if (!user.isEmpty()) {
             QCOMPARE(shell::frmMain()->statusText(), shell::T.CMAINSTATUSITEM + "Ана Петрова");
             QVERIFY(!menuItems("CMENUSERVIS").contains("CMENUKORISNICI"));   // level 1

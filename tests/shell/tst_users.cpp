@@ -29,6 +29,7 @@ private Q_SLOTS:
     void changeWithoutPasswordKeepsTheHash();
     void changeWithPasswordRehashes();
     void levelOneMayNotSave();
+    void existingNamesakesStay();
     void administratorStays_data();
     void administratorStays();
 };
@@ -63,7 +64,11 @@ void UsersTest::rules_data()
     QTest::newRow("name checked before level") << user(true, "", "", "") << refused << shell::T.CPORPRAZNOKORISNICKOIME << 2;
     QTest::newRow("same name, same password") << user(true, "ana", "tajna", "1") << refused
                                               << "Корисник со исто корисничко име и лозинка веќе постои!" << 2;
-    QTest::newRow("same name, other password") << user(true, "ana", "druga", "1") << saved << "" << 3;
+    // A second user of a name in use would log in as either, by the password typed.
+    QTest::newRow("same name, other password")
+        << user(true, "ana", "druga", "1") << refused << shell::T.CPORKORISNICKOIMEPOSTOI << 2;
+    QTest::newRow("rename onto a name in use, other password")
+        << user(false, "ana", "druga", "1", "2") << refused << shell::T.CPORKORISNICKOIMEPOSTOI << 2;
     QTest::newRow("rename onto a pair") << user(false, "ana", "tajna", "1", "2") << refused
                                         << "Корисник со исто корисничко име и лозинка веќе постои!" << 2;
     QTest::newRow("change keeps its own pair") << user(false, "ana", "tajna", "0", "1") << saved << "" << 2;
@@ -115,6 +120,22 @@ void UsersTest::changeWithPasswordRehashes()
     const QString stored = shell::SQL(db.db(), "SELECT Password FROM Korisnici").rows.value(0).value(0);
     QVERIFY(shell::passwordMatches(stored, "nova"));
     QVERIFY(!shell::passwordMatches(stored, "stara"));
+}
+
+// Two users of one name, from before a name in use was refused, stay: each may be changed
+// under its own name, and neither may take the other's password.
+void UsersTest::existingNamesakesStay()
+{
+    orvtest::TempDatabase db;
+    db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES ('ana', ?, '', 0)",
+            {shell::hashPassword("a")});
+    db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES ('ana', ?, '', 1)",
+            {shell::hashPassword("b")});
+    QCOMPARE(shell::KORISNICISAVE({false, "2", "ana", "", "службеничка", "1"}), UserSave::Saved);
+    QCOMPARE(shell::KORISNICISAVE({false, "2", "ana", "c", "", "1"}), UserSave::Saved);
+    QCOMPARE(shell::KORISNICISAVE({false, "2", "ana", "a", "", "1"}), UserSave::Refused);
+    QCOMPARE(ScriptedSeam::current().takeTexts(), QStringList{shell::T.CPORKORISNIKVEKJEPOSTOI});
+    QCOMPARE(db.count("Korisnici"), 2);
 }
 
 void UsersTest::levelOneMayNotSave()
