@@ -139,7 +139,7 @@ struct LawChecker::State {
     qsizetype most;
     qint64 total = 0;
     qsizetype unlisted = 0;
-    // The earliest findings so far, a heap with the latest of them on top.
+    // The earliest findings so far; once there are most of them, a heap with the latest on top.
     std::vector<Kept> kept;
     // The period's day kinds of those who go to work, as the generation decides them, made for
     // one employee at a time: what every employee shares once, then his own community days and
@@ -185,9 +185,11 @@ struct LawChecker::State {
         if (most <= 0)
             return;
         Kept k{f.date.toJulianDay(), place, f.rule, total, f};
+        // Gathered as they come until there are as many as are kept; a heap from then on.
         if (qsizetype(kept.size()) < most) {
             kept.push_back(std::move(k));
-            std::push_heap(kept.begin(), kept.end());
+            if (qsizetype(kept.size()) == most)
+                std::make_heap(kept.begin(), kept.end());
         } else if (k < kept.front()) {
             std::pop_heap(kept.begin(), kept.end());
             kept.back() = std::move(k);
@@ -218,7 +220,10 @@ void LawChecker::check(qint64 employeeId, qsizetype listed, QList<const CheckEnt
 CheckFindings LawChecker::take()
 {
     State& s = *state_;
-    std::sort_heap(s.kept.begin(), s.kept.end());
+    if (qsizetype(s.kept.size()) == s.most)
+        std::sort_heap(s.kept.begin(), s.kept.end());
+    else
+        std::sort(s.kept.begin(), s.kept.end());
     CheckFindings found;
     found.total = s.total;
     found.findings.reserve(qsizetype(s.kept.size()));
