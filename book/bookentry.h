@@ -58,6 +58,10 @@ struct BookEntry {
     const HoursMinutes& category(WorkCategory c) const { return categories[size_t(c)]; }
     friend bool operator==(const BookEntry&, const BookEntry&) = default;
 };
+}   // namespace book
+// Moved in memory as its bytes, so that a list of a year's entries grows without copying each.
+Q_DECLARE_TYPEINFO(book::BookEntry, Q_RELOCATABLE_TYPE);
+namespace book {
 
 // The question a save asks before it writes, as the pieces of its text; true for Yes. The
 // window asks it through the platform's message box, a test answers it itself.

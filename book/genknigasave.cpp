@@ -31,9 +31,11 @@ struct Rebuilt {
     QHash<qint64, QString> names;
 };
 
-std::optional<Rebuilt> rebuild(shell::Db* db, const GenPeriod& period)
+std::optional<Rebuilt> rebuild(shell::Db* db, const GenPeriod& period, qsizetype expected)
 {
     Rebuilt r;
+    // As many as the preview shown, nearly always: the list is made once, not grown again and again.
+    r.entries.reserve(expected);
     const bool read = readPreview(db, period, [&r](const QStringList& row) {
         BookEntry entry = gridRowEntry(row);
         if (!r.names.contains(entry.vraboteniId))
@@ -51,6 +53,9 @@ bool sameEntries(const QList<BookEntry>& a, const QList<BookEntry>& b)
 {
     if (a.size() != b.size())
         return false;
+    // Both are made by the same generation, so they are nearly always in the same order too.
+    if (std::equal(a.cbegin(), a.cend(), b.cbegin()))
+        return true;
     const auto ordered = [](const QList<BookEntry>& entries) {
         std::vector<qsizetype> order(size_t(entries.size()));
         std::iota(order.begin(), order.end(), qsizetype(0));
@@ -142,7 +147,7 @@ GenerationAnswer saveGenerated(shell::Db* db, const QList<BookEntry>& shown, con
 {
     // What is checked, asked about and written is what the data say now, not what they said
     // when the preview was built: the registers may have changed in another window since.
-    const std::optional<Rebuilt> rebuilt = rebuild(db, period);
+    const std::optional<Rebuilt> rebuilt = rebuild(db, period, shown.size());
     if (!rebuilt)
         return answer(GenerationOutcome::Failed, {}, 0, false);
     const bool renewed = !sameEntries(shown, rebuilt->entries);

@@ -4,6 +4,7 @@
 #include "book/bookrecord.h"
 #include "book/closedmonths.h"
 #include "book/history.h"
+#include "book/historybook.h"
 #include "book/historyrecords.h"
 #include "shell/db.h"
 #include "shell/texts.h"
@@ -205,32 +206,6 @@ struct LastRow {
 };
 static_assert(sizeof(LastRow) == 16);
 
-// SipHash under a key drawn for each check: nobody who writes the file can know the key, so
-// no value can be made to share a digest with another on purpose, and by chance two of them
-// share one once in 2^64.
-class ImageDigest {
-public:
-    ImageDigest()
-    {
-        static const bool initialised = sodium_init() >= 0;
-        Q_UNUSED(initialised);
-        randombytes_buf(key_, sizeof key_);
-    }
-    quint64 of(QByteArrayView image) const
-    {
-        unsigned char out[crypto_shorthash_BYTES];
-        crypto_shorthash(out, reinterpret_cast<const unsigned char*>(image.data()),
-                         static_cast<unsigned long long>(image.size()), key_);
-        quint64 digest = 0;
-        std::memcpy(&digest, out, sizeof digest);
-        return digest;
-    }
-
-private:
-    unsigned char key_[crypto_shorthash_KEYBYTES];
-};
-static_assert(crypto_shorthash_BYTES == sizeof(quint64));
-
 qint64 numberOf(QByteArrayView text, bool* numeric = nullptr)
 {
     return text.toLongLong(numeric);
@@ -340,6 +315,7 @@ HistoryCheck checkHistory(shell::Db* db)
     RecordRows records;
     auto nextWanted = wanted.cbegin();
     const ImageDigest digest;
+    std::optional<BookDigests> bookDigests;
     QByteArray previous;
     // The walk reads integers as integers: their text, where the hash needs it, is made here
     // with the digits SQLite would give, and a value stored as text is hashed as its text.
@@ -363,6 +339,10 @@ HistoryCheck checkHistory(shell::Db* db)
         char idDigits[24], knigaDigits[24], vraboteniDigits[24], userDigits[24];
         ChainHasher hasher;
         while (walk.next()) {
+            // The book is read beside the walk from its first row on, while the walk's read
+            // keeps any writer from changing the file in between.
+            if (!bookDigests)
+                bookDigests.emplace(db, tableSize, digest);
             ++check.rows;
             const SqlValue id = walk.value(0), knigaId = walk.value(4), potoa = walk.value(8);
             const QByteArrayView action = walk.value(3).text;
@@ -411,33 +391,46 @@ HistoryCheck checkHistory(shell::Db* db)
         }
     }
 
-    // Every entry of the book against its last history row.
+    // Every entry of the book against its last history row, by the digests of their images.
+    if (!bookDigests)
+        bookDigests.emplace(db, tableSize, digest);
+    if (!bookDigests->finish())
+        return check;
+    std::vector<std::pair<qint64, OutsideKind>> outside;   // added or changed, by key
+    const auto compare = [&](qint64 key, quint64 image, LastRow* found) {
+        if (!found || !found->present()) {
+            outside.push_back({key, OutsideKind::Added});
+            return;
+        }
+        found->seen();   // not deleted
+        if (found->digest != image)
+            outside.push_back({key, OutsideKind::Changed});
+    };
+    for (qint64 key = 0; key < tableSize; ++key)
+        if (const quint64 image = bookDigests->at(key))
+            compare(key, image, &byKey[size_t(key)]);
+    for (const auto& [key, image] : bookDigests->beyond()) {
+        const auto it = beyond.find(key);
+        compare(key, image, it != beyond.end() ? &*it : nullptr);
+    }
+    bookDigests.reset();
+    std::sort(outside.begin(), outside.end());
+    // Their days and employees, read for them alone in one pass in the order of the keys.
     QList<OutsideChange> changes;
-    {
-        shell::ValueCursor book(db, QStringLiteral("SELECT ID, ") + writtenColumns() + QStringLiteral(" FROM Kniga"));
-        std::array<SqlValue, 17> columns;
-        QByteArray image;
+    if (!outside.empty()) {
+        shell::ValueCursor book(db, QStringLiteral("SELECT ID, Datum, VraboteniID FROM Kniga ORDER BY ID"));
         char datumDigits[24], vraboteniDigits[24];
-        while (book.next()) {
+        auto next = outside.cbegin();
+        while (next != outside.cend() && book.next()) {
             bool numeric = false;
             const qint64 key = keyOf(book.value(0), &numeric);
-            LastRow* found = key >= 0 && key < tableSize ? &byKey[size_t(key)] : nullptr;
-            if (!found) {
-                const auto it = beyond.find(key);
-                found = it != beyond.end() ? &*it : nullptr;
-            }
-            OutsideKind kind = OutsideKind::Added;
-            if (found && found->present()) {
-                found->seen();   // not deleted
-                for (int c = 0; c < 17; ++c)
-                    columns[size_t(c)] = book.value(c + 1);
-                valuesImageInto(image, columns);
-                if (digest.of(image) == found->digest)
-                    continue;
-                kind = OutsideKind::Changed;
-            }
-            changes.append({kind, key, QString::fromUtf8(textOf(book.value(1), datumDigits)),
+            while (next != outside.cend() && next->first < key)
+                ++next;
+            if (next == outside.cend() || next->first != key)
+                continue;
+            changes.append({next->second, key, QString::fromUtf8(textOf(book.value(1), datumDigits)),
                             QString::fromUtf8(textOf(book.value(2), vraboteniDigits)), {}, OutsideSubject::Entry, {}});
+            ++next;
         }
         if (book.failed())
             return check;

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -103,50 +104,59 @@ DayRange readRange(QDate from, QDate to, const WorkLimits& limits)
     const int pad = 2 + (longestRest + 24 * 60 - 1) / (24 * 60);
     const QDate monday = from.addDays(1 - from.dayOfWeek());
     const QDate yearStart(from.year(), 1, 1);
-    return {std::min(monday, yearStart).addDays(-pad), to.addDays(pad)};
+    // No later than the last day of year 9999: the book's compact dates have four digits of
+    // year, and the text of a later day would sort before all of them.
+    return {std::min(monday, yearStart).addDays(-pad), std::min(to.addDays(pad), QDate(9999, 12, 31))};
 }
 
-QList<Finding> checkBook(const CheckInput& input)
-{
-    QList<Finding> findings;
-    if (!input.from.isValid() || !input.to.isValid() || input.to < input.from)
-        return findings;
+namespace {
 
-    // Each employee's entries in date order; an employee of the book whom the list lacks is
-    // checked too, listed after the others, by key. The entries fall into one bucket per
-    // employee (a key looked up once an entry, not once a comparison), and a bucket read in
-    // date order, as the book's rows mostly are, is not sorted again.
-    QHash<qint64, qsizetype> place;
-    for (qsizetype i = 0; i < input.employees.size(); ++i)
-        place.insert(input.employees.at(i).id, i);
-    std::vector<std::vector<const CheckEntry*>> buckets(size_t(input.employees.size()));
-    std::map<qint64, std::vector<const CheckEntry*>> unlisted;
-    for (const CheckEntry& e : input.entries) {
-        const auto found = place.constFind(e.employeeId);
-        (found == place.constEnd() ? unlisted[e.employeeId] : buckets[size_t(*found)]).push_back(&e);
+// A finding as the check keeps it, with what orders it: its day, its employee's place, its
+// rule, and the order in which it was found.
+struct Kept {
+    qint64 day;
+    qsizetype place;
+    int rule;
+    qint64 seq;
+    Finding finding;
+    friend bool operator<(const Kept& a, const Kept& b)
+    {
+        if (a.day != b.day)
+            return a.day < b.day;
+        if (a.place != b.place)
+            return a.place < b.place;
+        if (a.rule != b.rule)
+            return a.rule < b.rule;
+        return a.seq < b.seq;
     }
-    const auto inDateOrder = [](std::vector<const CheckEntry*>& own) {
-        const auto earlier = [](const CheckEntry* a, const CheckEntry* b) { return a->day < b->day; };
-        if (!std::is_sorted(own.begin(), own.end(), earlier))
-            std::stable_sort(own.begin(), own.end(), earlier);
-        return QList<const CheckEntry*>(own.begin(), own.end());
-    };
+};
 
+} // namespace
+
+struct LawChecker::State {
+    State(const CheckInput& checked, qsizetype mostKept) : input(checked), most(mostKept) {}
+    const CheckInput& input;
+    qsizetype most;
+    qint64 total = 0;
+    qsizetype unlisted = 0;
+    // The earliest findings so far; once there are most of them, a heap with the latest on top.
+    std::vector<Kept> kept;
     // The period's day kinds of those who go to work, as the generation decides them, made for
     // one employee at a time: what every employee shares once, then his own community days and
     // absences over a copy of it. However long the period, the check holds two of its lengths.
-    const qint64 first = input.from.toJulianDay();
-    const size_t days = size_t(input.to.toJulianDay() - first + 1);
-    std::vector<DayKind> shared, ownKinds;
-    const auto kindsOf = [&](const GenEmployee& employee) -> std::span<const DayKind> {
+    std::vector<DayKind> shared, own;
+
+    std::span<const DayKind> kindsOf(const GenEmployee& employee)
+    {
         // Only the rule of days without an entry reads them, and only for a schedule with work.
         if (!employee.goesToWork || (scheduledMinutes(employee.prva, DayKind::WorkingDay) <= 0
                                      && scheduledMinutes(employee.prva, DayKind::Saturday) <= 0))
             return {};
+        const qint64 first = input.from.toJulianDay();
+        const size_t days = size_t(input.to.toJulianDay() - first + 1);
         if (shared.empty())
             shared = sharedDayKinds(input);
-        ownKinds = shared;
-        std::vector<DayKind>& own = ownKinds;
+        own = shared;
         const auto placeOf = [&](QDate day) { return day.toJulianDay() - first; };
         if (const auto community = input.days.communityDays.constFind(employee.id);
             community != input.days.communityDays.constEnd())
@@ -167,27 +177,95 @@ QList<Finding> checkBook(const CheckInput& input)
                         own[size_t(at)] = DayKind::Absence;
             }
         return own;
-    };
+    }
 
+    void keep(const Finding& f, qsizetype place)
+    {
+        ++total;
+        if (most <= 0)
+            return;
+        Kept k{f.date.toJulianDay(), place, f.rule, total, f};
+        // Gathered as they come until there are as many as are kept; a heap from then on.
+        if (qsizetype(kept.size()) < most) {
+            kept.push_back(std::move(k));
+            if (qsizetype(kept.size()) == most)
+                std::make_heap(kept.begin(), kept.end());
+        } else if (k < kept.front()) {
+            std::pop_heap(kept.begin(), kept.end());
+            kept.back() = std::move(k);
+            std::push_heap(kept.begin(), kept.end());
+        }
+    }
+};
+
+LawChecker::LawChecker(const CheckInput& shared, qsizetype most) : state_(std::make_unique<State>(shared, most)) {}
+
+LawChecker::~LawChecker() = default;
+
+void LawChecker::check(qint64 employeeId, qsizetype listed, QList<const CheckEntry*> entries)
+{
+    State& s = *state_;
+    if (!s.input.from.isValid() || !s.input.to.isValid() || s.input.to < s.input.from)
+        return;
+    const qsizetype place = listed >= 0 ? listed : s.input.employees.size() + s.unlisted++;
+    EmployeeBook book{s.input, employeeId, listed, std::move(entries), {}};
+    if (listed >= 0)
+        book.dayKinds = s.kindsOf(s.input.employees.at(listed));
     const QList<LawRule>& rules = lawRules();
-    const FindingSink sink = [&findings](const Finding& f) { findings.append(f); };
-    const auto run = [&](qint64 id, qsizetype employee, QList<const CheckEntry*> entries) {
-        EmployeeBook book{input, id, employee, std::move(entries), {}};
-        if (employee >= 0)
-            book.dayKinds = kindsOf(input.employees.at(employee));
-        for (int r = 0; r < rules.size(); ++r)
-            rules.at(r).check(book, r, sink);
-    };
-    for (qsizetype i = 0; i < input.employees.size(); ++i)
-        run(input.employees.at(i).id, i, inDateOrder(buckets[size_t(i)]));
-    for (auto& [id, own] : unlisted)
-        run(id, -1, inDateOrder(own));
+    const FindingSink sink = [&s, place](const Finding& f) { s.keep(f, place); };
+    for (int r = 0; r < rules.size(); ++r)
+        rules.at(r).check(book, r, sink);
+}
 
-    // The findings came employee by employee in their order, each employee's rule by rule:
-    // sorted by date and nothing else, stably, they stand by date, employee and rule.
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const Finding& a, const Finding& b) { return a.date < b.date; });
-    return findings;
+CheckFindings LawChecker::take()
+{
+    State& s = *state_;
+    if (qsizetype(s.kept.size()) == s.most)
+        std::sort_heap(s.kept.begin(), s.kept.end());
+    else
+        std::sort(s.kept.begin(), s.kept.end());
+    CheckFindings found;
+    found.total = s.total;
+    found.findings.reserve(qsizetype(s.kept.size()));
+    for (const Kept& k : s.kept)
+        found.findings.append(k.finding);
+    s.kept.clear();
+    s.total = 0;
+    return found;
+}
+
+CheckFindings checkBook(const CheckInput& input, qsizetype most)
+{
+    // Each employee's entries in date order; an employee of the book whom the list lacks is
+    // checked too, listed after the others, by key. The entries fall into one bucket per
+    // employee (a key looked up once an entry, not once a comparison), and a bucket read in
+    // date order, as the book's rows mostly are, is not sorted again.
+    QHash<qint64, qsizetype> place;
+    for (qsizetype i = 0; i < input.employees.size(); ++i)
+        place.insert(input.employees.at(i).id, i);
+    std::vector<std::vector<const CheckEntry*>> buckets(size_t(input.employees.size()));
+    std::map<qint64, std::vector<const CheckEntry*>> unlisted;
+    for (const CheckEntry& e : input.entries) {
+        const auto found = place.constFind(e.employeeId);
+        (found == place.constEnd() ? unlisted[e.employeeId] : buckets[size_t(*found)]).push_back(&e);
+    }
+    const auto inDateOrder = [](std::vector<const CheckEntry*>& own) {
+        const auto earlier = [](const CheckEntry* a, const CheckEntry* b) { return a->day < b->day; };
+        if (!std::is_sorted(own.begin(), own.end(), earlier))
+            std::stable_sort(own.begin(), own.end(), earlier);
+        return QList<const CheckEntry*>(own.begin(), own.end());
+    };
+    LawChecker checker(input, most);
+    for (qsizetype i = 0; i < input.employees.size(); ++i)
+        checker.check(input.employees.at(i).id, i, inDateOrder(buckets[size_t(i)]));
+    for (auto& [id, own] : unlisted)
+        checker.check(id, -1, inDateOrder(own));
+    return checker.take();
+}
+
+QList<Finding> checkBook(const CheckInput& input)
+{
+    return checkBook(input, std::numeric_limits<qsizetype>::max()).findings;
 }
 
 } // namespace book

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -47,7 +48,7 @@ struct CheckInput {
     QDate from, to;                                 // the period checked; findings lie in it
     WorkLimits limits;
     QList<GenEmployee> employees;                   // those checked, in the order they are listed
-    QList<CheckEntry> entries;                      // of readRange, in any order
+    QList<CheckEntry> entries;                      // of readRange, in any order (checkBook)
     PeriodDays days;                                // of the period
 };
 
@@ -89,13 +90,50 @@ struct DayRange {
 };
 DayRange readRange(QDate from, QDate to, const WorkLimits& limits);
 
-// Every finding of the period, by date, then employee in the order of input.employees, then
-// rule.
-QList<Finding> checkBook(const CheckInput& input);
+// What a check found: its earliest findings, by date, then employee in the order of the list
+// (one the list lacks after those it has, by key), then rule, at most as many as asked for;
+// and how many it found in all. However long the period, the check keeps no more than that.
+struct CheckFindings {
+    QList<Finding> findings;
+    qint64 total = 0;
+};
+// The findings a window lists at most: a year of a firm of a thousand holds fewer.
+inline constexpr qsizetype kMostFindings = 100'000;
 
-// The one read: the employees (all, or the filter's one) in the Macedonian order of their
-// names as shown, the entries of readRange and what decides the day kinds of the period; none when a query failed (its message shown once).
-std::optional<CheckInput> readCheckInput(shell::Db* db, const ReportFilter& filter,
-                                         const WorkLimits& limits);
+// Every finding of the period, in the order above.
+QList<Finding> checkBook(const CheckInput& input);
+// The earliest most of them, and their count.
+CheckFindings checkBook(const CheckInput& input, qsizetype most);
+
+// The check one employee at a time over what the employees share (shared.entries is not
+// read): the rules run over each employee's entries as they are handed in, and only the
+// earliest findings are kept. An employee the list lacks is checked after those it has, by key.
+class LawChecker {
+public:
+    LawChecker(const CheckInput& shared, qsizetype most);
+    ~LawChecker();
+    LawChecker(const LawChecker&) = delete;
+    LawChecker& operator=(const LawChecker&) = delete;
+    // The employee's entries in date order; listed: his place in shared.employees, else -1.
+    void check(qint64 employeeId, qsizetype listed, QList<const CheckEntry*> entries);
+    // The findings kept, in order, and the count of all.
+    CheckFindings take();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The check of the book: the employees (all, or the filter's one) in the Macedonian order of
+// their names as shown, and what decides the day kinds of the period, read once; then the
+// entries of readRange read and checked one employee at a time, so that it holds one
+// employee's entries and days, never the firm's. None when a query failed (its message shown
+// once).
+struct PeriodCheck {
+    QList<GenEmployee> employees;
+    CheckFindings found;
+};
+std::optional<PeriodCheck> checkPeriod(shell::Db* db, const ReportFilter& filter, const WorkLimits& limits,
+                                       qsizetype most = kMostFindings);
 
 } // namespace book

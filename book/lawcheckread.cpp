@@ -1,5 +1,5 @@
-// The check's one read. The entries of a year are read as bytes; their dates and times repeat
-// thousands of times, so each distinct text is read into numbers once.
+// The check's read, one employee's entries at a time. The numbers come as integers; the
+// dates and times repeat thousands of times, so each distinct text is read into numbers once.
 #include "book/lawcheck.h"
 
 #include "gridtoolbar/sortkeys.h"
@@ -9,7 +9,7 @@
 
 #include <QHash>
 
-#include <charconv>
+#include <algorithm>
 #include <cstring>
 
 namespace book {
@@ -31,13 +31,6 @@ std::optional<quint64> packed(QByteArrayView bytes)
     return key | (quint64(bytes.size()) << 60);   // "0" and "0\0" apart; times have no NUL
 }
 
-qint64 wholeNumber(QByteArrayView bytes)
-{
-    qint64 value = 0;
-    std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
-    return value;
-}
-
 struct Times {
     bool valid = false;
     int arrival = 0, span = 0;
@@ -52,7 +45,8 @@ Times timesOf(QByteArrayView pocetok, QByteArrayView kraj)
 
 QString entriesStatement(const QString& clause)
 {
-    QStringList items{QStringLiteral("k.VraboteniID"), QStringLiteral("k.Datum"),
+    // The employee's key as the whole number it begins with, as the rules know him.
+    QStringList items{QStringLiteral("COALESCE(CAST(k.VraboteniID AS INTEGER), 0)"), QStringLiteral("k.Datum"),
                       QStringLiteral("k.Pocetok"), QStringLiteral("k.Kraj")};
     for (const WorkCategory c : kCategories)
         for (const QString& stored : {hoursColumn(c), minutesColumn(c)})
@@ -63,15 +57,16 @@ QString entriesStatement(const QString& clause)
 
 } // namespace
 
-std::optional<CheckInput> readCheckInput(shell::Db* db, const ReportFilter& filter,
-                                         const WorkLimits& limits)
+std::optional<PeriodCheck> checkPeriod(shell::Db* db, const ReportFilter& filter, const WorkLimits& limits,
+                                       qsizetype most)
 {
     CheckInput input;
     input.from = filter.from;
     input.to = filter.to;
     input.limits = limits;
+    PeriodCheck check;
     if (!filter.from.isValid() || !filter.to.isValid() || filter.to < filter.from)
-        return input;
+        return check;
 
     bool isNumber = false;
     const qlonglong chosen = filter.employeeId.toLongLong(&isNumber);
@@ -91,16 +86,53 @@ std::optional<CheckInput> readCheckInput(shell::Db* db, const ReportFilter& filt
     }
     for (const qsizetype at : gridtoolbar::textOrder(names))
         input.employees.append(listed.at(at));
+    std::optional<PeriodDays> periodDays = readPeriodDays(db, filter.from, filter.to);
+    if (!periodDays)
+        return std::nullopt;
+    input.days = std::move(*periodDays);
+
+    QHash<qint64, qsizetype> place;
+    for (qsizetype i = 0; i < input.employees.size(); ++i)
+        place.insert(input.employees.at(i).id, i);
+    std::vector<bool> checked(size_t(input.employees.size()), false);
+    LawChecker checker(input, most);
+    // One employee's entries at a time: SQLite hands them over employee by employee.
+    QList<CheckEntry> own;
+    QList<const CheckEntry*> ordered;
+    std::optional<qint64> current;
+    const auto checkCurrent = [&] {
+        if (!current)
+            return;
+        ordered.clear();
+        for (const CheckEntry& e : std::as_const(own))
+            ordered.append(&e);
+        const auto earlier = [](const CheckEntry* a, const CheckEntry* b) { return a->day < b->day; };
+        if (!std::is_sorted(ordered.begin(), ordered.end(), earlier))
+            std::stable_sort(ordered.begin(), ordered.end(), earlier);
+        const auto found = place.constFind(*current);
+        const qsizetype at = found == place.constEnd() ? -1 : *found;
+        if (at >= 0)
+            checked[size_t(at)] = true;
+        checker.check(*current, at, ordered);
+        own.clear();
+    };
 
     const DayRange range = readRange(filter.from, filter.to, limits);
     const BoundStatement clause = filterClause({range.first, range.last, filter.employeeId});
     QHash<quint64, qint64> days;
     QHash<QPair<quint64, quint64>, Times> times;
-    const bool read = shell::forEachRowUtf8(
-        db, entriesStatement(clause.text), clause.values, [&](std::span<const QByteArrayView> row) {
+    {
+        shell::ValueCursor rows(db, entriesStatement(clause.text) + QStringLiteral(" ORDER BY 1, k.Datum"),
+                                clause.values);
+        while (rows.next()) {
+            const qint64 employee = rows.value(kSelEmployee).integer;
+            if (current != employee) {
+                checkCurrent();
+                current = employee;
+            }
             CheckEntry e;
-            e.employeeId = wholeNumber(row[kSelEmployee]);
-            const QByteArrayView datum = row[kSelDatum];
+            e.employeeId = employee;
+            const QByteArrayView datum = rows.value(kSelDatum).text;
             if (const std::optional<quint64> dayKey = packed(datum)) {
                 auto day = days.constFind(*dayKey);
                 if (day == days.constEnd())
@@ -111,34 +143,38 @@ std::optional<CheckInput> readCheckInput(shell::Db* db, const ReportFilter& filt
             }
             // A text in the period's range that names no day cannot be placed by any rule.
             if (e.day == kNoDay)
-                return;
-            const std::optional<quint64> start = packed(row[kSelPocetok]), end = packed(row[kSelKraj]);
+                continue;
+            const QByteArrayView pocetok = rows.value(kSelPocetok).text, kraj = rows.value(kSelKraj).text;
+            const std::optional<quint64> start = packed(pocetok), end = packed(kraj);
             Times t;
             if (start && end) {
                 const QPair<quint64, quint64> key{*start, *end};
                 auto found = times.constFind(key);
                 if (found == times.constEnd())
-                    found = times.insert(key, timesOf(row[kSelPocetok], row[kSelKraj]));
+                    found = times.insert(key, timesOf(pocetok, kraj));
                 t = *found;
             } else {
-                t = timesOf(row[kSelPocetok], row[kSelKraj]);
+                t = timesOf(pocetok, kraj);
             }
             e.timesValid = t.valid;
             e.arrival = t.arrival;
             e.span = t.span;
             for (int c = 0; c < kCategoryCount; ++c)
-                e.minutes[size_t(c)] = int(wholeNumber(row[kSelFirstSum + 2 * c]) * 60
-                                           + wholeNumber(row[kSelFirstSum + 2 * c + 1]));
-            input.entries.append(e);
-        });
-    if (!read)
-        return std::nullopt;
-
-    std::optional<PeriodDays> periodDays = readPeriodDays(db, filter.from, filter.to);
-    if (!periodDays)
-        return std::nullopt;
-    input.days = std::move(*periodDays);
-    return input;
+                e.minutes[size_t(c)] = int(rows.value(kSelFirstSum + 2 * c).integer * 60
+                                           + rows.value(kSelFirstSum + 2 * c + 1).integer);
+            own.append(e);
+        }
+        if (rows.failed())
+            return std::nullopt;
+    }
+    checkCurrent();
+    // Those without an entry in the range are checked too: their days without one are findings.
+    for (qsizetype i = 0; i < input.employees.size(); ++i)
+        if (!checked[size_t(i)])
+            checker.check(input.employees.at(i).id, i, {});
+    check.found = checker.take();
+    check.employees = input.employees;
+    return check;
 }
 
 } // namespace book

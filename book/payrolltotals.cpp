@@ -4,10 +4,12 @@
 #include "shell/db.h"
 #include "shell/texts.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace book {
 
@@ -16,7 +18,7 @@ using shell::T;
 namespace {
 
 // Places of the items of totalsStatement, from 0.
-constexpr int kSelName = 0, kSelFirstSum = 1, kSelDays = 11, kSelId = 12;
+constexpr int kSelId = 0, kSelFirstSum = 1;
 
 // Places in the header table of the totals' grid.
 constexpr int kHeadVraboten = 0, kHeadFirstCategory = 1, kHeadVkupno = 11, kHeadDenovi = 13,
@@ -131,50 +133,93 @@ QStringList totalsRow(const QList<TotalsColumn>& columns, const EmployeeTotals& 
 
 BoundStatement totalsStatement(const ReportFilter& filter)
 {
-    QStringList items{QStringLiteral("v.Ime || ' ' || v.Prezime")};
-    QStringList effective;
+    QStringList items{QStringLiteral("k.VraboteniID")};
     for (const WorkCategory c : kCategories)
-        for (const QString& stored : {hoursColumn(c), minutesColumn(c)}) {
+        for (const QString& stored : {hoursColumn(c), minutesColumn(c)})
             // CAST reads a stored text by its leading digits, as the report by days does.
-            items << QStringLiteral("COALESCE(SUM(CAST(k.%1 AS INTEGER)), 0)").arg(stored);
-            effective << QStringLiteral("CAST(k.%1 AS INTEGER)%2")
-                             .arg(stored, stored == hoursColumn(c) ? QStringLiteral(" * 60") : QString());
-        }
-    // A day with hours is one whose effective minutes are above zero: a generated zero row of
-    // a Sunday, a holiday or a day away is no day worked.
-    items << QStringLiteral("COALESCE(SUM(CASE WHEN %1 > 0 THEN 1 ELSE 0 END), 0)")
-                 .arg(effective.join(QStringLiteral(" + ")))
-          << QStringLiteral("k.VraboteniID");
+            items << QStringLiteral("CAST(k.%1 AS INTEGER)").arg(stored);
     BoundStatement statement = filterClause(filter);
-    statement.text = QStringLiteral("SELECT ") + items.join(QStringLiteral(", "))
-                     + QStringLiteral(" FROM Kniga AS k LEFT OUTER JOIN Vraboteni AS v ON k.VraboteniID = v.ID")
-                     + statement.text
-                     + QStringLiteral(" GROUP BY k.VraboteniID ORDER BY k.VraboteniID");
+    statement.text = QStringLiteral("SELECT ") + items.join(QStringLiteral(", ")) + QStringLiteral(" FROM Kniga AS k")
+                     + statement.text;
     return statement;
 }
 
-EmployeeTotals totalsFromRow(const QStringList& row)
-{
-    EmployeeTotals t;
-    t.name = row.value(kSelName);
-    for (int c = 0; c < kCategoryCount; ++c)
-        t.minutes[size_t(c)] = row.value(kSelFirstSum + 2 * c).toLongLong() * 60
-                               + row.value(kSelFirstSum + 2 * c + 1).toLongLong();
-    t.days = row.value(kSelDays).toInt();
-    t.employeeId = row.value(kSelId);
-    return t;
-}
+namespace {
+
+// An employee's key as the book holds it, ordered as SQLite orders its values: none, then
+// numbers, then texts by their bytes.
+struct EmployeeKey {
+    shell::SqlValue::Kind kind = shell::SqlValue::Kind::Null;
+    qint64 number = 0;
+    QByteArray text;
+    friend bool operator<(const EmployeeKey& a, const EmployeeKey& b)
+    {
+        if (a.kind != b.kind)
+            return a.kind < b.kind;
+        return a.kind == shell::SqlValue::Kind::Integer ? a.number < b.number : a.text < b.text;
+    }
+};
+static_assert(shell::SqlValue::Kind::Null < shell::SqlValue::Kind::Integer
+              && shell::SqlValue::Kind::Integer < shell::SqlValue::Kind::Text);
+
+} // namespace
 
 std::optional<QList<EmployeeTotals>> readTotals(shell::Db* db, const ReportFilter& filter)
 {
+    // The period's rows are summed here as they come, by the index's order: the sums of one
+    // employee are all that is kept of them, where a grouping in SQL sorts every row first.
     const BoundStatement statement = totalsStatement(filter);
-    const shell::SqlResult result = shell::SQL(db, statement.text, statement.values);
-    if (!result.ran)
-        return std::nullopt;
+    std::map<EmployeeKey, EmployeeTotals> byKey;
+    {
+        shell::ValueCursor rows(db, statement.text, statement.values);
+        EmployeeKey key;
+        EmployeeTotals* current = nullptr;
+        while (rows.next()) {
+            const shell::SqlValue id = rows.value(kSelId);
+            if (!current || id.kind != key.kind
+                || (id.kind == shell::SqlValue::Kind::Integer ? id.integer != key.number : id.text != key.text)) {
+                key = {id.kind, id.integer, id.kind == shell::SqlValue::Kind::Text ? id.text.toByteArray() : QByteArray()};
+                current = &byKey[key];
+            }
+            // A value that is none leaves the sums alone, as SUM passes it by, and makes the
+            // entry no day with hours, as it makes the effective hours none.
+            long long effective = 0;
+            bool whole = true;
+            for (int c = 0; c < kCategoryCount; ++c) {
+                const shell::SqlValue hours = rows.value(kSelFirstSum + 2 * c),
+                                      minutes = rows.value(kSelFirstSum + 2 * c + 1);
+                whole = whole && hours.kind != shell::SqlValue::Kind::Null
+                        && minutes.kind != shell::SqlValue::Kind::Null;
+                const long long sum = hours.integer * 60 + minutes.integer;
+                current->minutes[size_t(c)] += sum;
+                effective += sum;
+            }
+            if (whole && effective > 0)
+                ++current->days;
+        }
+        if (rows.failed())
+            return std::nullopt;
+    }
+    QHash<qint64, QString> names;
+    if (!byKey.empty()) {
+        const shell::SqlResult read =
+            shell::SQL(db, QStringLiteral("SELECT ID, Ime || ' ' || Prezime FROM Vraboteni"));
+        if (!read.ran)
+            return std::nullopt;
+        for (const QStringList& row : read.rows)
+            names.insert(row.value(0).toLongLong(), row.value(1));
+    }
     QList<EmployeeTotals> totals;
-    totals.reserve(result.rows.size());
-    for (const QStringList& row : result.rows)
-        totals.append(totalsFromRow(row));
+    totals.reserve(qsizetype(byKey.size()));
+    for (auto& [key, t] : byKey) {
+        if (key.kind == shell::SqlValue::Kind::Integer) {
+            t.employeeId = QString::number(key.number);
+            t.name = names.value(key.number);
+        } else {
+            t.employeeId = QString::fromUtf8(key.text);
+        }
+        totals.append(std::move(t));
+    }
     sortByName(totals);
     return totals;
 }

@@ -55,13 +55,12 @@ QStringList totalsRow(const QList<TotalsColumn>& columns, const EmployeeTotals& 
 // the days of each kind of absence. Summed in minutes, so its decimal hours are rounded once.
 EmployeeTotals columnTotals(const QList<EmployeeTotals>& totals);
 
-// The one query: per employee with entries in the filter, the ten category sums (each stored
-// value read as the whole number it begins with) and the count of days with hours, by key.
+// The one query of the book: each entry of the filter, its employee's key and its ten
+// category values, each stored value read as the whole number it begins with.
 BoundStatement totalsStatement(const ReportFilter& filter);
-// An employee's totals from a row of totalsStatement.
-EmployeeTotals totalsFromRow(const QStringList& row);
-// Runs the query; the totals in the order of the name as shown (Macedonian, as a header click
-// orders it); none when it failed (its message shown).
+// Sums the query's rows per employee with entries in the filter: the ten categories and the
+// count of days with hours; the totals in the order of the name as shown (Macedonian, as a
+// header click orders it); none when a query failed (its message shown).
 std::optional<QList<EmployeeTotals>> readTotals(shell::Db* db, const ReportFilter& filter);
 void sortByName(QList<EmployeeTotals>& totals);
 

@@ -385,6 +385,7 @@ struct Texts {
     QString CMENUZBIRPLATA, CMENUPROVERKAKNIGA;
     QString CTITZBIRPLATA, CTITPROVERKAKNIGA;
     QString CVALUEVKUPNONAODI, CVALUENEMAOTSTAPUVANJA;
+    QString CVALUEPRVITENAODI;     // "%1": the findings listed, "%2": all found
     QString CVALUEGRANICI;      // the limits in force, %1 to %7 in the order of WorkLimits
     QString CVALUEGRANICANEVAZI;   // "%1": a record, "%2": what it held, "%3": the default used
     QString CVALUEPRAVILOPREKUNEDELA, CVALUEPRAVILOPREKUGODINA, CVALUEPRAVILONOKJNA,

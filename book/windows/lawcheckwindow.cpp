@@ -45,6 +45,7 @@ QList<gridtoolbar::ListColumn> columns()
 struct LastCheck {
     QString limits;
     QStringList faults;             // the records that could not be used, beside their defaults
+    QString cut;                    // how many findings were left out, when some were
     bool whole = false;
 };
 
@@ -90,8 +91,9 @@ void PROVERKAKNIGAFORMRESIZE(gridtoolbar::ListWindow& window, const CheckControl
     placeReportControls(window, c.report, H);
     c.limits->resize(W - 60, c.limits->height());
     c.faults->setGeometry(30, H - window.def().gridBottom + 5, W - 60, 48);
-    c.faults->setText(c.last->faults.join(QLatin1Char('\n')));
-    c.faults->setVisible(!c.last->faults.isEmpty());
+    const QStringList lines = c.last->cut.isEmpty() ? c.last->faults : c.last->faults + QStringList{c.last->cut};
+    c.faults->setText(lines.join(QLatin1Char('\n')));
+    c.faults->setVisible(!lines.isEmpty());
     // Over the empty grid, below its header, for as long as the period has no finding.
     c.none->move(30, window.def().gridTop + 40);
     c.none->setVisible(window.state().rowCount() == 0 && c.last->whole);
@@ -125,16 +127,19 @@ gridtoolbar::ListWindowDef proverkaKnigaWindow()
         c.last->faults = limitFaultLines(reading.faults);
         c.limits->setText(c.last->limits);
         const ReportControls& r = c.report;
-        const std::optional<CheckInput> input =
-            readCheckInput(shell::app().DB(), {r.period.first(), r.period.last(), r.employeeId()}, limits);
-        c.last->whole = bool(input);
-        if (!input)
+        const std::optional<PeriodCheck> check =
+            checkPeriod(shell::app().DB(), {r.period.first(), r.period.last(), r.employeeId()}, limits);
+        c.last->whole = bool(check);
+        c.last->cut.clear();
+        if (!check)
             return false;
         QHash<qint64, QString> names;
-        for (const GenEmployee& e : input->employees)
+        for (const GenEmployee& e : check->employees)
             names.insert(e.id, e.name);
-        for (const Finding& f : checkBook(*input))
+        for (const Finding& f : check->found.findings)
             sink(findingRow(f, names.value(f.employeeId)));
+        if (check->found.total > check->found.findings.size())
+            c.last->cut = T.CVALUEPRVITENAODI.arg(check->found.findings.size()).arg(check->found.total);
         return true;
     });
     controls.resize = PROVERKAKNIGAFORMRESIZE;
@@ -148,6 +153,8 @@ gridtoolbar::ListWindowDef proverkaKnigaWindow()
             return QStringList();
         QStringList lines = printHeading(c->report);
         lines << c->last->limits << c->last->faults;
+        if (!c->last->cut.isEmpty())
+            lines << c->last->cut;
         if (c->last->whole && window.state().rowCount() == 0)
             lines << T.CVALUENEMAOTSTAPUVANJA;
         return lines;

@@ -103,6 +103,8 @@ private Q_SLOTS:
     void nightWindow_data();
     void nightWindow();
     void longPeriodOfManyEmployees();
+    void earliestFindingsKept_data();
+    void earliestFindingsKept();
     void ruleTexts();
 };
 
@@ -400,6 +402,10 @@ void LawCheckTest::readRange_data()
     // 01.01.2026 is a Thursday; its week began on Monday 29.12.2025.
     QTest::newRow("a year whose first week began the year before")
         << u"01.01.2026"_s << u"31.12.2026"_s << u"26.12.2025"_s << u"03.01.2027"_s;
+    // A day past 9999 has no compact date of eight digits: its text would sort before every
+    // entry's, and the read would find none.
+    QTest::newRow("to the last day a date names")
+        << u"01.03.9999"_s << u"31.12.9999"_s << u"29.12.9998"_s << u"31.12.9999"_s;
 }
 
 void LawCheckTest::readRange()
@@ -533,6 +539,45 @@ void LawCheckTest::longPeriodOfManyEmployees()
     for (const Finding& f : book::checkBook(input))
         found << f.date.toString(u"dd.MM.yyyy"_s) + u' ' + QString::number(f.rule);
     QCOMPARE(found, (QStringList{u"05.03.2024 7"_s, u"05.03.2024 8"_s}));
+}
+
+void LawCheckTest::earliestFindingsKept_data()
+{
+    QTest::addColumn<int>("most");
+    QTest::addColumn<int>("listed");
+    // Findings of every employee on most days: those of the later employees come first by
+    // date, though their employees are checked last.
+    QTest::newRow("none kept, all counted") << 0 << 0;
+    QTest::newRow("the very first") << 1 << 1;
+    QTest::newRow("a few, across employees and rules") << 7 << 7;
+    QTest::newRow("one fewer than all") << 23 << 23;
+    QTest::newRow("exactly all") << 24 << 24;
+    QTest::newRow("more than all") << 1000 << 24;
+}
+
+// The check keeps only the earliest findings it is asked for, in the order of all of them,
+// and counts every one, however the employees' turns fall.
+void LawCheckTest::earliestFindingsKept()
+{
+    QFETCH(int, most);
+    QFETCH(int, listed);
+    book::CheckInput input;
+    input.from = dotted(u"04.03.2024"_s);
+    input.to = dotted(u"17.03.2024"_s);
+    // Вера works only the second week; Ана has no entry at all; employee 30, not listed,
+    // books hours that do not match his times on every day of the first week.
+    input.employees = {{8, u"Вера Илиева"_s, true, {u"07:30"_s, u""_s, u"15:00"_s, u""_s, u""_s, u""_s}}, ana(true)};
+    for (QDate d = dotted(u"11.03.2024"_s); d <= dotted(u"17.03.2024"_s); d = d.addDays(1))
+        input.entries.append(entry(d.toString(u"dd.MM.yyyy"_s) + u" 07:30-15:00 R7:30"_s, 8));
+    for (QDate d = dotted(u"04.03.2024"_s); d <= dotted(u"10.03.2024"_s); d = d.addDays(1))
+        input.entries.append(entry(d.toString(u"dd.MM.yyyy"_s) + u" 08:00-16:00 R7:00"_s, 30));
+    // Ана's twelve working days and Вера's first five without an entry, and employee 30's
+    // seven days of hours against his times.
+    const QList<Finding> all = book::checkBook(input);
+    QCOMPARE(all.size(), 24);
+    const book::CheckFindings kept = book::checkBook(input, most);
+    QCOMPARE(kept.total, qint64(all.size()));
+    QCOMPARE(kept.findings, all.first(listed));
 }
 
 void LawCheckTest::ruleTexts()

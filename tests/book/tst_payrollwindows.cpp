@@ -5,6 +5,7 @@
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
+#include "book/lawcheck.h"
 #include "book/lawlimits.h"
 #include "book/windows/historywindow.h"
 #include "book/windows/izvpodenovi.h"
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void totalsWithAbsences();
     void checkOfAPeriod();
     void checkWithoutFindings();
+    void checkOfAFarPeriod();
     void employeeComboClearOfSearchBar_data();
     void employeeComboClearOfSearchBar();
     void printedFormsSayWhatTheyCover_data();
@@ -239,6 +241,31 @@ void PayrollWindowsTest::checkWithoutFindings()
     QLabel* none = window->control<QLabel>(u"lblProverkaKnigaNemaOtstapuvanja"_s);
     QVERIFY(none->isVisibleTo(window));
     QCOMPARE(none->text(), u"Нема отстапувања."_s);
+}
+
+// A check to the last day a date can name holds the earliest findings it lists and counts the
+// rest: one employee who goes to work and has no entry lacks one on some two million days.
+void PayrollWindowsTest::checkOfAFarPeriod()
+{
+    orvtest::TempDatabase db;
+    addPeople(db);
+    db.exec(u"INSERT INTO Vraboteni (ID, Ime, Prezime, MaticenBroj, OdiNaRabota, PocetokPonPet, "
+            "PauzaPonPet, KrajPonPet, PocetokSab, PauzaSab, KrajSab) VALUES "
+            "(52, 'Весна', 'Ристова', '0303990455003', 1, '08:00', '', '16:00', '', '', '')"_s);
+    // Борис's entries on both sides of Весна's key, so his are read apart from hers.
+    addEntry(db, 47, u"20260302"_s, 7, 0);
+    addEntry(db, 47, u"20260303"_s, 7, 0);
+    const std::optional<book::PeriodCheck> check =
+        book::checkPeriod(db.db(), {QDate(2026, 3, 2), QDate(9999, 12, 31), {}}, book::WorkLimits{}, 3);
+    QVERIFY(check);
+    QStringList found;
+    for (const book::Finding& f : check->found.findings)
+        found << f.date.toString(u"dd.MM.yyyy"_s) + u' ' + QString::number(f.employeeId) + u' '
+                     + QString::number(f.rule);
+    // By date, then Борис before Весна as their names stand, hours against the span (6)
+    // before a day without an entry (5).
+    QCOMPARE(found, (QStringList{u"02.03.2026 47 6"_s, u"02.03.2026 52 5"_s, u"03.03.2026 47 6"_s}));
+    QVERIFY2(check->found.total > 2'000'000, qPrintable(QString::number(check->found.total)));
 }
 
 void PayrollWindowsTest::printedFormsSayWhatTheyCover_data()
