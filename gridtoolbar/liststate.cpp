@@ -137,8 +137,14 @@ ListState::ListState(const QStringList& headers, const QList<ColumnKind>& kinds)
         columns_[size_t(c)].kind = kinds.at(c);
 }
 
+ListState::~ListState()
+{
+    batches_.reset();
+}
+
 QString ListState::cell(int row, int column) const
 {
+    settle();
     return columns_.at(size_t(column)).store.cell(order_.at(size_t(row)));
 }
 
@@ -163,6 +169,7 @@ int ListState::findRow(int column, const QString& value) const
 {
     if (column < 0 || column >= columnCount())
         return -1;
+    settle();
     const ColumnStore& store = columns_[size_t(column)].store;
     if (store.pooled()) {
         // Every cell holds its own bytes, a repeated value among them: the rows are scanned in
@@ -192,6 +199,7 @@ QString ListState::header(int column) const
 
 double ListState::bytesPerCell(int column) const
 {
+    settle();
     return columns_.at(size_t(column)).store.bytesPerCell();
 }
 
@@ -204,6 +212,7 @@ void ListState::setRows(QList<QStringList> rows)
 
 void ListState::beginRows()
 {
+    batches_.reset();
     for (Column& col : columns_) {
         col.store.clear();
         forgetWorkedOut(col);
@@ -242,6 +251,7 @@ void ListState::keepSort(int column, SortOrder order)
 
 void ListState::showAppended()
 {
+    settle();
     const size_t shown = order_.size();
     order_.resize(size_t(appended_));
     std::iota(order_.begin() + std::ptrdiff_t(shown), order_.end(), std::uint32_t(shown));
@@ -250,6 +260,8 @@ void ListState::showAppended()
 
 void ListState::appendRow(const QStringList& values)
 {
+    // Texts go in here: a new value keeps the very string it was given.
+    settle();
     static const QString missing;
     QStringEncoder toUtf8(QStringEncoder::Utf8);
     for (size_t c = 0; c < columns_.size(); ++c) {
@@ -264,13 +276,19 @@ void ListState::appendRow(const QStringList& values)
 
 void ListState::appendUtf8Row(Utf8Cells cells)
 {
-    for (size_t c = 0; c < columns_.size(); ++c)
-        columns_[c].store.append(c < cells.size() ? cells[c] : QByteArrayView());
+    if (!batches_) {
+        std::vector<ColumnStore*> stores;
+        for (Column& col : columns_)
+            stores.push_back(&col.store);
+        batches_ = std::make_unique<RowBatches>(std::move(stores));
+    }
+    batches_->append(cells);
     ++appended_;
 }
 
 void ListState::endRows()
 {
+    batches_.reset();
     for (Column& col : columns_)
         col.store.endAppend();
     utf8Buffer_ = {};
@@ -319,6 +337,7 @@ void ListState::sortByClick(int column, std::optional<int> from)
 
 void ListState::applySort(int column, SortOrder order)
 {
+    settle();
     Column& col = columns_[size_t(column)];
     // Rows of equal keys keep the order they stood in: the load order when no column was
     // sorted, or when this column was and its ties still stood in load order.
@@ -448,6 +467,7 @@ const QList<QString>& ListState::upperValues(const Column& col) const
 
 int ListState::search(const QString& text) const
 {
+    settle();
     if (text.isEmpty() || sortColumn_ < 0)
         return -1;
     const QString wanted = text.toUpper();

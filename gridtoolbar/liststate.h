@@ -8,6 +8,7 @@
 //
 // Each column's cells stand in a column store (gridtoolbar/columnstore.h), a few bytes a cell.
 #include "gridtoolbar/columnstore.h"
+#include "gridtoolbar/rowbatches.h"
 #include "gridtoolbar/sortkeys.h"
 
 #include <QByteArray>
@@ -19,6 +20,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -79,6 +81,10 @@ class ListState {
 public:
     // NBRKOL is the number of headers; a column without a kind is Text.
     explicit ListState(const QStringList& headers, const QList<ColumnKind>& kinds = {});
+    // The rows of a load still on their way into the stores go in before the stores go.
+    ~ListState();
+    ListState(ListState&&) noexcept = default;
+    ListState& operator=(ListState&&) noexcept = default;
 
     int columnCount() const { return int(columns_.size()); }     // NBRKOL
     int rowCount() const { return int(order_.size()); }
@@ -187,6 +193,14 @@ public:
     int search(const QString& text) const;
 
 private:
+    // The rows appended as bytes go into the stores on a thread of their own, in batches (see
+    // gridtoolbar/rowbatches.h); every use of the stores first waits for the rows handed so far.
+    void settle() const
+    {
+        if (batches_)
+            batches_->settle();
+    }
+
     struct Column {
         ColumnKind kind = ColumnKind::Text;
         SortOrder order = SortOrder::None;
@@ -220,6 +234,9 @@ private:
     const QList<QString>& upperValues(const Column& column) const;
     int searchPooled(const Column& column, const QString& wanted) const;
 
+    // First of the members, so that a list moved over this one first ends the thread that
+    // fills this one's stores; the destructor ends it before any member goes.
+    mutable std::unique_ptr<RowBatches> batches_;
     QStringList headers_;
     std::vector<Column> columns_;
     QByteArray utf8Buffer_;   // a text cell's bytes, made without a fresh array each time

@@ -8,6 +8,7 @@ namespace gridtoolbar {
 
 QString ListState::loadedCell(int loadIndex, int column) const
 {
+    settle();
     return columns_.at(size_t(column)).store.cell(size_t(loadIndex));
 }
 
@@ -23,6 +24,7 @@ void ListState::forgetWorkedOut(Column& col)
 
 void ListState::putLoaded(size_t at, const QStringList& values, bool inserted)
 {
+    settle();
     for (size_t c = 0; c < columns_.size(); ++c)
         if (columns_[c].store.put(at, values.value(qsizetype(c)), inserted))
             forgetWorkedOut(columns_[c]);
@@ -44,6 +46,7 @@ void ListState::replaceLoaded(int loadIndex, const QStringList& values)
 
 void ListState::eraseLoaded(std::vector<std::uint32_t> loadIndexes)
 {
+    settle();
     std::sort(loadIndexes.begin(), loadIndexes.end());
     loadIndexes.erase(std::unique(loadIndexes.begin(), loadIndexes.end()), loadIndexes.end());
     if (loadIndexes.empty())
@@ -91,6 +94,7 @@ bool ListState::reloadBefore(std::uint32_t a, std::uint32_t b) const
 
 int ListState::reloadPlaceOf(int loadIndex) const
 {
+    settle();
     const auto index = std::uint32_t(loadIndex);
     const auto place = std::partition_point(order_.begin(), order_.end(),
                                             [&](std::uint32_t shown) { return !reloadBefore(index, shown); });

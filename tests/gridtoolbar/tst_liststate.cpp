@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 using gridtoolbar::ColumnKind;
 using gridtoolbar::ListState;
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void searchInAKeyColumn();
     void cellsWidenWithTheirValues();
     void bytesAndTextsAreOneValue();
+    void rowsAsBytesStandAsTexts_data();
+    void rowsAsBytesStandAsTexts();
 };
 
 void ListStateTest::order_data()
@@ -488,6 +491,89 @@ void ListStateTest::bytesAndTextsAreOneValue()
     const gridtoolbar::RowSink texts([&got](const QStringList& values) { got = values; });
     texts.utf8(third);
     QCOMPARE(got, (QStringList{"3", "Ѓорѓи", ""}));
+}
+
+// Rows handed as bytes go into the stores on a thread of their own, a batch at a time: the list
+// stands as the same rows handed as texts leave it, whether it is shorter than a batch, a batch
+// exactly or many, read while it loads, begun again partway, or moved while it loads.
+void ListStateTest::rowsAsBytesStandAsTexts_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("showEvery");   // rows shown while the load runs, every so many; 0: none
+    QTest::addColumn<int>("restartAt");   // a new load begun after so many rows; -1: none
+    QTest::addColumn<bool>("moved");      // the list moved into another while it loads
+    QTest::newRow("shorter than a batch") << 100 << 0 << -1 << false;
+    QTest::newRow("a batch exactly") << 4096 << 0 << -1 << false;
+    QTest::newRow("many batches") << 30000 << 0 << -1 << false;
+    QTest::newRow("many batches, shown as they come") << 30000 << 2500 << -1 << false;
+    QTest::newRow("begun again partway") << 30000 << 0 << 12345 << false;
+    QTest::newRow("moved partway") << 30000 << 7000 << -1 << true;
+}
+
+void ListStateTest::rowsAsBytesStandAsTexts()
+{
+    QFETCH(int, rows);
+    QFETCH(int, showEvery);
+    QFETCH(int, restartAt);
+    QFETCH(bool, moved);
+    const QStringList headers{"ID", "Датум", "Име", "Час", "Забелешка"};
+    const QList<ColumnKind> kinds{ColumnKind::Number, ColumnKind::Date, ColumnKind::Text, ColumnKind::Number,
+                                  ColumnKind::Text};
+    const auto rowOf = [](int i) {
+        return QStringList{QString::number(i + 1),
+                           QStringLiteral("%1.01.2024").arg(i / 1000 + 1, 2, 10, QLatin1Char('0')),
+                           QStringLiteral("Ѓорѓи %1").arg(i % 700), QString::number(i % 9),
+                           i % 13 ? QString() : QStringLiteral("службен пат %1").arg(i)};
+    };
+    ListState texts(headers, kinds);
+    texts.beginRows();
+    for (int i = 0; i < rows; ++i)
+        texts.appendRow(rowOf(i));
+    texts.endRows();
+
+    ListState bytes(headers, kinds);
+    ListState other({"x"});
+    ListState* list = &bytes;
+    list->beginRows();
+    for (int i = 0; i < rows; ++i) {
+        if (i == restartAt) {
+            list->beginRows();
+            for (int j = 0; j < i; ++j) {
+                const QStringList values = rowOf(j);
+                std::vector<QByteArray> held;
+                for (const QString& v : values)
+                    held.push_back(v.toUtf8());
+                const std::vector<QByteArrayView> cells(held.begin(), held.end());
+                list->appendUtf8Row(cells);
+            }
+        }
+        if (moved && i == rows / 2) {
+            other = std::move(bytes);
+            list = &other;
+        }
+        const QStringList values = rowOf(i);
+        std::vector<QByteArray> held;
+        for (const QString& v : values)
+            held.push_back(v.toUtf8());
+        const std::vector<QByteArrayView> cells(held.begin(), held.end());
+        list->appendUtf8Row(cells);
+        if (showEvery > 0 && (i + 1) % showEvery == 0) {
+            list->showAppended();
+            QCOMPARE(list->rowCount(), i + 1);
+            QCOMPARE(list->row(i), values);
+            QCOMPARE(list->row(i / 2), rowOf(i / 2));
+        }
+    }
+    list->endRows();
+    QCOMPARE(list->rowCount(), rows);
+    for (int c = 0; c < texts.columnCount(); ++c)
+        QCOMPARE(list->bytesPerCell(c), texts.bytesPerCell(c));
+    for (int r = 0; r < rows; ++r)
+        QCOMPARE(list->row(r), texts.row(r));
+    list->sortByClick(2);
+    texts.sortByClick(2);
+    for (int r = 0; r < rows; r += 97)
+        QCOMPARE(list->loadPosition(r), texts.loadPosition(r));
 }
 
 ORV_TEST(ListStateTest)
