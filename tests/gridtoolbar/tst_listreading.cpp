@@ -190,6 +190,9 @@ void ListReadingTest::sameAsALoad()
     open(loading);
     prepare();
     window->reload();
+    // As the read's wait below lets the window come up, and its grid select the row it makes
+    // current as it takes the focus.
+    QCoreApplication::processEvents();
     const orvtest::SeenList loaded = orvtest::seenList(*window);
 
     open(readingWindow(rows));
