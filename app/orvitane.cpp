@@ -1,5 +1,6 @@
 // The program: the menu items get their windows, then start-up and the main loop.
 #include "book/bookupgrade.h"
+#include "book/restorerecord.h"
 #include "book/windows/closedmonthswindow.h"
 #include "book/windows/historywindow.h"
 #include "book/windows/genkniga.h"
@@ -15,7 +16,6 @@
 #include "registers/simpleforms.h"
 #include "registers/vraboteni.h"
 #include "shell/mainwindow.h"
-#include "shell/restore.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv)
@@ -36,13 +36,7 @@ int main(int argc, char** argv)
     shell::setMenuAction(QStringLiteral("CMENUZATVORENIMESECI"), book::ZATVORENIMESECI);
     shell::setMenuAction(QStringLiteral("CMENUISTORIJAKNIGA"), book::ISTORIJAKNIGA);
     shell::setDatabaseUpgrade(book::upgradeDatabase);
-    shell::setMenuAction(QStringLiteral("CMENUVRAKJANJEKOPIJA"), registers::REZERVNIKOPII);
-    // A copy is taken back when it is no newer than this program and holds the tables of every
-    // installation; the tables the upgrade adds it adds to a restored copy too.
-    shell::setRestoreRules({book::kSchemaVersion,
-                            {QStringLiteral("Parametri"), QStringLiteral("Korisnici"), QStringLiteral("ReligiiZaednici"),
-                             QStringLiteral("Vraboteni"), QStringLiteral("VraboteniReligiiZaednici"),
-                             QStringLiteral("DrzavniPraznici"), QStringLiteral("NerabotniDenovi"),
-                             QStringLiteral("Kniga")}});
+    // A restore is made by the book's plan: its rules, its upgrade and its history row.
+    shell::setMenuAction(QStringLiteral("CMENUVRAKJANJEKOPIJA"), [] { registers::REZERVNIKOPII(book::restorePlan()); });
     return shell::MAIN(argc, argv);
 }

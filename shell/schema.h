@@ -90,6 +90,14 @@ inline constexpr const char* kIstorijaKniga =
     "Vreme CHAR(19) NOT NULL, Korisnik NVARCHAR(50), Dejstvie NVARCHAR(20) NOT NULL, "
     "KnigaID INTEGER, Datum CHAR(8), VraboteniID INTEGER, Pred TEXT, Potoa TEXT, Hash CHAR(64) NOT NULL)";
 
+// The restores written over the data: one row each, with a mark of its own, by which another
+// program that has the data open finds that they were replaced under it. Made by the first
+// restore; the installer's database has none. No row is ever deleted, so the keys need no
+// sequence of their own.
+inline constexpr const char* kVrakjanja =
+    "CREATE TABLE IF NOT EXISTS Vrakjanja (ID INTEGER NOT NULL PRIMARY KEY, "
+    "Vreme CHAR(19) NOT NULL, Kopija TEXT, Oznaka CHAR(32) NOT NULL)";
+
 // The statement that creates a code table of the given name (a constant of the program,
 // checked as a plain identifier by the caller).
 QString codeTable(const QString& table);
