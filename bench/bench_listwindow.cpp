@@ -3,7 +3,7 @@
 // (bench-data/kniga-5y.db). Each figure runs in a process of its own (./build.sh bench):
 //   listwindow-floor   the book's SELECT stepped by SQLite alone, every value read, nothing kept
 //   listwindow-reader  the same through the database access and the loader, nothing kept
-//   listwindow-load    the five years loaded into a list window through loadRows, as bytes
+//   listwindow-load    the five years loaded into a list window read whole at once, as bytes
 //   listwindow-texts   the same load with a string made per value (the text sink), to compare
 //   listwindow-sort    header clicks on a year (the first 365 days) and on the five years
 //   listwindow-search  search keystrokes on the five years sorted by name
@@ -174,12 +174,12 @@ gridtoolbar::ListWindowDef bookWindow(const QString& condition)
     def.change = [](gridtoolbar::ListWindow&, std::optional<int>) { return std::optional<QString>(); };
     def.deleteFrom = QStringLiteral("Kniga");
     const QString select = bookSelect() + condition;
-    def.loadRows = [select](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
+    def.rows = gridtoolbar::readWhole([select](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
         auto db = shell::openDatabase(bookFile());
         BookLoader loader;
         return shell::forEachRowUtf8(db.get(), select, {},
                                      [&](std::span<const QByteArrayView> row) { loader(row, sink); });
-    };
+    });
     return def;
 }
 
@@ -280,14 +280,14 @@ void benchLoadTexts()
     gridtoolbar::ListWindowDef def = bookWindow(QString());
     const QString select = bookSelect();
     // The same rows with a fresh string per value, as forEachRow gives them.
-    def.loadRows = [select](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
+    def.rows = gridtoolbar::readWhole([select](gridtoolbar::ListWindow&, const gridtoolbar::RowSink& sink) {
         auto db = shell::openDatabase(bookFile());
         return shell::forEachRow(db.get(), select, {}, [&](const QStringList& row) {
             QStringList cells = row;
             cells[1] = cells[1].mid(6, 2) + u'.' + cells[1].mid(4, 2) + u'.' + cells[1].left(4);
             sink(cells);
         });
-    };
+    });
     const Opened opened = openBook(def);
     printLoad("five years into the list window, a string per value", opened);
     delete opened.window;

@@ -13,7 +13,7 @@
 #include "book/windows/lawcheckwindow.h"
 #include "book/windows/payrollwindow.h"
 #include "gridtoolbar/listwindow.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "shell/appcontext.h"
 
 #include <QFile>
@@ -74,9 +74,9 @@ void loadTheYear(void (*open)(), const char* window, const char* stem, const cha
     open();
     gridtoolbar::ListWindow* w = gridtoolbar::findListWindow(QLatin1String(window));
     const QString prefix = QLatin1String(stem);
-    w->control<registers::DaysDateBox>(prefix + QStringLiteral("Datum2"))->setValue(kLastDay);
+    w->control<shell::DateBox>(prefix + QStringLiteral("Datum2"))->setValue(kLastDay);
     double best = orvbench::timeMs(
-        [&] { w->control<registers::DaysDateBox>(prefix + QStringLiteral("Datum1"))->setValue(kFirstDay); });
+        [&] { w->control<shell::DateBox>(prefix + QStringLiteral("Datum1"))->setValue(kFirstDay); });
     for (int round = 0; round < 2; ++round)
         best = std::min(best, orvbench::timeMs([&] { w->reload(); }));
     std::printf("  %s for the year: %d rows in %.0f ms, %.2f x the floor (goal: within 2)\n", what,

@@ -10,7 +10,7 @@
 #include "platform/printdocument.h"
 #include "platform/printprogress.h"
 #include "platform/seam.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "shell/appcontext.h"
 #include "shell/texts.h"
 
@@ -95,8 +95,8 @@ void openYear()
 // Sets the window's period to the year; each picker's change loads the rows once more.
 void pickYear(gridtoolbar::ListWindow* window, const QString& stem)
 {
-    window->control<registers::DaysDateBox>(stem + QStringLiteral("Datum2"))->setValue(kLastDay);
-    window->control<registers::DaysDateBox>(stem + QStringLiteral("Datum1"))->setValue(kFirstDay);
+    window->control<shell::DateBox>(stem + QStringLiteral("Datum2"))->setValue(kLastDay);
+    window->control<shell::DateBox>(stem + QStringLiteral("Datum1"))->setValue(kFirstDay);
 }
 
 gridtoolbar::ListWindow* reportOfTheYear(double* loadMs)
@@ -104,9 +104,9 @@ gridtoolbar::ListWindow* reportOfTheYear(double* loadMs)
     openYear();
     book::IZVPODENOVI();
     gridtoolbar::ListWindow* window = gridtoolbar::findListWindow(QStringLiteral("frmIzvPoDenovi"));
-    window->control<registers::DaysDateBox>(QStringLiteral("txtIzvPoDenoviDatum2"))->setValue(kLastDay);
+    window->control<shell::DateBox>(QStringLiteral("txtIzvPoDenoviDatum2"))->setValue(kLastDay);
     *loadMs = orvbench::timeMs([&] {
-        window->control<registers::DaysDateBox>(QStringLiteral("txtIzvPoDenoviDatum1"))->setValue(kFirstDay);
+        window->control<shell::DateBox>(QStringLiteral("txtIzvPoDenoviDatum1"))->setValue(kFirstDay);
     });
     return window;
 }

@@ -151,6 +151,23 @@ bool imageMatches(QByteArrayView image, std::span<const shell::SqlValue> columns
     return at == end;
 }
 
+void valuesImageInto(QByteArray& image, std::span<const shell::SqlValue> columns)
+{
+    image.resize(0);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const shell::SqlValue& v = columns[i];
+        if (v.kind != shell::SqlValue::Kind::Integer) {
+            appendField(image, v.text, i == 0);
+            continue;
+        }
+        char digits[24];
+        const std::to_chars_result made = std::to_chars(digits, digits + sizeof digits, v.integer);
+        if (i > 0)
+            image += '|';
+        image.append(digits, qsizetype(made.ptr - digits));
+    }
+}
+
 QByteArray storedImage(std::span<const QByteArrayView> columns)
 {
     QByteArray image;

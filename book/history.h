@@ -93,6 +93,9 @@ void entryImageInto(QByteArray& image, const BookEntry& entry, const EntryTexts&
 // answer as comparing it with storedImage of their texts, without making that text. An integer
 // is compared as the digits SQLite would give for it.
 bool imageMatches(QByteArrayView image, std::span<const shell::SqlValue> columns);
+// The one image imageMatches accepts for these columns, made into image (its room kept): for
+// a comparison by digest.
+void valuesImageInto(QByteArray& image, std::span<const shell::SqlValue> columns);
 // The same text from the 17 columns as read from the database (forEachRowUtf8).
 QByteArray storedImage(std::span<const QByteArrayView> columns);
 // The same into image, whose room is kept: for a walk over many rows.

@@ -189,14 +189,44 @@ private:
     std::optional<Broken> broken_;
 };
 
-// The last history row of an entry, as the walk leaves it. Its after-values stand in one
-// buffer of the walk's (the values of every row that was an entry's last at some point, one
-// after the other), so a walk over a million rows makes no allocation per entry.
+// The last history row of an entry, as the walk leaves it: the row's key, with whether it
+// leaves the entry in the book in its lowest bit, and a digest of its after-value. A digest
+// stands for the value because the book's entry is only ever compared with it whole; holding
+// the values themselves made a long history's check hold every entry's image at once.
 struct LastRow {
-    qint64 historyId = 0;
-    qsizetype potoaAt = 0, potoaSize = 0;
-    bool present = false;   // the row leaves the entry in the book
+    qint64 marked = 0;        // history key * 2, + 1 while the row leaves the entry in the book
+    quint64 digest = 0;
+    qint64 historyId() const { return marked >> 1; }
+    bool present() const { return (marked & 1) != 0; }
+    void seen() { marked &= ~qint64(1); }
 };
+static_assert(sizeof(LastRow) == 16);
+
+// SipHash under a key drawn for each check: nobody who writes the file can know the key, so
+// no value can be made to share a digest with another on purpose, and by chance two of them
+// share one once in 2^64.
+class ImageDigest {
+public:
+    ImageDigest()
+    {
+        static const bool initialised = sodium_init() >= 0;
+        Q_UNUSED(initialised);
+        randombytes_buf(key_, sizeof key_);
+    }
+    quint64 of(QByteArrayView image) const
+    {
+        unsigned char out[crypto_shorthash_BYTES];
+        crypto_shorthash(out, reinterpret_cast<const unsigned char*>(image.data()),
+                         static_cast<unsigned long long>(image.size()), key_);
+        quint64 digest = 0;
+        std::memcpy(&digest, out, sizeof digest);
+        return digest;
+    }
+
+private:
+    unsigned char key_[crypto_shorthash_KEYBYTES];
+};
+static_assert(crypto_shorthash_BYTES == sizeof(quint64));
 
 qint64 numberOf(QByteArrayView text, bool* numeric = nullptr)
 {
@@ -297,9 +327,7 @@ HistoryCheck checkHistory(shell::Db* db)
         return key >= 0 && key < tableSize ? byKey[size_t(key)] : beyond[key];
     };
     auto nextWanted = wanted.cbegin();
-    QByteArray potoas;
-    // Room for an image of about every entry at once, so a long walk seldom moves the bytes.
-    potoas.reserve(qMin<qint64>(tableSize, 4 * 1024 * 1024) * 64);
+    const ImageDigest digest;
     QByteArray previous;
     // The walk reads integers as integers: their text, where the hash needs it, is made here
     // with the digits SQLite would give, and a value stored as text is hashed as its text.
@@ -356,11 +384,8 @@ HistoryCheck checkHistory(shell::Db* db)
             if (!numeric)
                 continue;
             LastRow& l = lastRowOf(key);
-            l.historyId = historyId;
-            l.present = keeps;
-            l.potoaAt = potoas.size();
-            l.potoaSize = potoa.text.size();
-            potoas.append(potoa.text.data(), potoa.text.size());
+            l.marked = historyId * 2 + (keeps ? 1 : 0);
+            l.digest = digest.of(potoa.text);
         }
         if (walk.failed())
             return check;
@@ -375,6 +400,7 @@ HistoryCheck checkHistory(shell::Db* db)
     {
         shell::ValueCursor book(db, QStringLiteral("SELECT ID, ") + writtenColumns() + QStringLiteral(" FROM Kniga"));
         std::array<SqlValue, 17> columns;
+        QByteArray image;
         char datumDigits[24], vraboteniDigits[24];
         while (book.next()) {
             bool numeric = false;
@@ -385,11 +411,12 @@ HistoryCheck checkHistory(shell::Db* db)
                 found = it != beyond.end() ? &*it : nullptr;
             }
             OutsideKind kind = OutsideKind::Added;
-            if (found && found->present) {
-                found->present = false;   // seen: not deleted
+            if (found && found->present()) {
+                found->seen();   // not deleted
                 for (int c = 0; c < 17; ++c)
                     columns[size_t(c)] = book.value(c + 1);
-                if (imageMatches(QByteArrayView(potoas.constData() + found->potoaAt, found->potoaSize), columns))
+                valuesImageInto(image, columns);
+                if (digest.of(image) == found->digest)
                     continue;
                 kind = OutsideKind::Changed;
             }
@@ -401,10 +428,10 @@ HistoryCheck checkHistory(shell::Db* db)
     }
     // An entry gone from the book: its day and employee as its last history row has them.
     const auto addDeleted = [&](qint64 key, const LastRow& l) {
-        if (!l.present)
+        if (!l.present())
             return true;
         const shell::SqlResult gone = shell::SQL(
-            db, QStringLiteral("SELECT Datum, VraboteniID FROM IstorijaKniga WHERE ID = ?"), {l.historyId});
+            db, QStringLiteral("SELECT Datum, VraboteniID FROM IstorijaKniga WHERE ID = ?"), {l.historyId()});
         changes.append({OutsideKind::Deleted, key, gone.rows.value(0).value(0), gone.rows.value(0).value(1), {},
                            OutsideSubject::Entry, {}});
         return gone.ran;

@@ -21,16 +21,19 @@ constexpr size_t kRoomRows = 4096;
 template <typename Key>
 std::vector<std::uint32_t> rankByKeys(const std::vector<Key>& keys)
 {
-    std::vector<std::uint32_t> rank(keys.size());
-    // A key column read in its own order (the book by its keys) is ranked without a sort.
+    std::vector<std::uint32_t> rank;
+    // A key column read in its own order (the book by its keys) is ranked without a sort, and
+    // its places written once: a million zeros first would cost as much again.
     if (std::is_sorted(keys.begin(), keys.end())) {
+        rank.reserve(keys.size());
         std::uint32_t place = 0;
-        for (size_t i = 1; i < keys.size(); ++i) {
-            place += std::uint32_t(keys[i - 1] < keys[i]);
-            rank[i] = place;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            place += std::uint32_t(i > 0 && keys[i - 1] < keys[i]);
+            rank.push_back(place);
         }
         return rank;
     }
+    rank.resize(keys.size());
     std::vector<std::uint32_t> byKey(keys.size());
     if constexpr (std::is_trivially_copyable_v<Key>) {
         // Keys sorted beside their indexes, not looked up through them: the sort reads memory
@@ -64,6 +67,16 @@ NumberKey numberKeyOf(QByteArrayView bytes)
         ++begin;
     while (end > begin && end[-1] == ' ')
         --end;
+    // A whole number of up to 15 digits (every key) is exact as a double read digit by digit,
+    // several times faster than the general reading below.
+    if (begin < end && end - begin <= 15) {
+        std::uint64_t whole = 0;
+        const char* at = begin;
+        for (; at < end && std::uint8_t(*at - '0') < 10; ++at)
+            whole = whole * 10 + std::uint64_t(*at - '0');
+        if (at == end)
+            return NumberKey{true, double(whole)};
+    }
     double value = 0;
     if (begin < end && *begin != '+') {
         const auto [ptr, ec] = std::from_chars(begin, end, value);
@@ -317,20 +330,41 @@ void ListState::applySort(int column, SortOrder order)
         return;
     }
     sortColumn_ = column;
-    // A counting sort over the values' places: stable, and linear in the rows.
     const bool ascending = order == SortOrder::Ascending;
+    if (keyInLoadOrder(col) && order_.size() == loaded_) {
+        // Every row shown of a key column read in its own order: the sorted order is the load
+        // order or its reverse, written in place.
+        if (ascending)
+            std::iota(order_.begin(), order_.end(), 0u);
+        else
+            std::iota(order_.rbegin(), order_.rend(), 0u);
+        return;
+    }
     const std::vector<std::uint32_t>& rank = ranks(col);
     const size_t places = rank.empty() ? 0 : size_t(*std::max_element(rank.begin(), rank.end())) + 1;
-    std::vector<size_t> start(places + 1, 0);
+    // The new order keeps the room of the old, so that a row put in after the sort does not
+    // copy the whole order.
+    std::vector<std::uint32_t> sorted;
+    sorted.reserve(order_.capacity());
+    if (col.store.pooled() && places == rank.size() && order_.size() == rank.size()) {
+        // A key column of every row shown, each value its own place: a row's place is where it
+        // goes, with no count of places first.
+        sorted.resize(order_.size());
+        const size_t last = places - 1;
+        for (const std::uint32_t loadIndex : order_) {
+            const std::uint32_t p = rank[loadIndex];
+            sorted[ascending ? p : last - p] = loadIndex;
+        }
+        order_.swap(sorted);
+        return;
+    }
+    // A counting sort over the values' places: stable, and linear in the rows.
+    std::vector<std::uint32_t> start(places + 1, 0);
     for (const std::uint32_t loadIndex : order_) {
         const std::uint32_t p = rank[col.store.valueOf(loadIndex)];
         ++start[ascending ? p + 1 : places - p];
     }
     std::partial_sum(start.begin(), start.end(), start.begin());
-    // The new order keeps the room of the old, so that a row put in after the sort does not
-    // copy the whole order.
-    std::vector<std::uint32_t> sorted;
-    sorted.reserve(order_.capacity());
     sorted.resize(order_.size());
     for (const std::uint32_t loadIndex : order_) {
         const std::uint32_t p = rank[col.store.valueOf(loadIndex)];
@@ -339,12 +373,38 @@ void ListState::applySort(int column, SortOrder order)
     order_.swap(sorted);
 }
 
+bool ListState::keyInLoadOrder(const Column& col) const
+{
+    const ColumnStore& store = col.store;
+    if (col.kind != ColumnKind::Number || !store.pooled() || !col.rank.empty())
+        return false;
+    if (!col.loadOrderKnown) {
+        // Each key read once, none kept: a million keys held to find them in order already
+        // would cost more than the sort they spare.
+        col.inLoadOrder = true;
+        NumberKey previous;
+        for (size_t i = 0; i < store.size() && col.inLoadOrder; ++i) {
+            const NumberKey key = numberKeyOf(store.pooledBytes(i));
+            col.inLoadOrder = i == 0 || previous < key;
+            previous = key;
+        }
+        col.loadOrderKnown = true;
+    }
+    return col.inLoadOrder;
+}
+
 const std::vector<std::uint32_t>& ListState::ranks(const Column& col) const
 {
     const ColumnStore& store = col.store;
     const size_t n = store.valueCount();
     if (!col.rank.empty() || n == 0)
         return col.rank;
+    if (keyInLoadOrder(col)) {
+        // Some rows are not shown: the places are the load indexes, written out.
+        col.rank.resize(n);
+        std::iota(col.rank.begin(), col.rank.end(), 0u);
+        return col.rank;
+    }
     switch (col.kind) {
     case ColumnKind::Text: {
         std::vector<QCollatorSortKey> keys;
@@ -362,10 +422,11 @@ const std::vector<std::uint32_t>& ListState::ranks(const Column& col) const
         break;
     }
     case ColumnKind::Number: {
-        std::vector<NumberKey> keys(n);
+        std::vector<NumberKey> keys;
+        keys.reserve(n);
         for (size_t i = 0; i < n; ++i)
-            keys[i] = store.pooled() ? numberKeyOf(store.pooledBytes(i))
-                                     : numberSortKey(store.values().at(qsizetype(i)));
+            keys.push_back(store.pooled() ? numberKeyOf(store.pooledBytes(i))
+                                          : numberSortKey(store.values().at(qsizetype(i))));
         col.rank = rankByKeys(keys);
         break;
     }

@@ -195,6 +195,9 @@ private:
         // Worked out when first needed and kept until the values change, by value (by load
         // index when pooled):
         mutable std::vector<std::uint32_t> rank;   // its place in the column's order
+        // Whether a number column of a key each row holds its keys ascending in load order.
+        mutable bool inLoadOrder = false;
+        mutable bool loadOrderKnown = false;
         mutable QList<QString> upper;              // upper-cased, for the search
         mutable std::string upperPool;             // the same, when pooled
         mutable std::vector<std::uint64_t> upperEnds;
@@ -210,6 +213,9 @@ private:
     // Whether the row of load index a stands above that of b in reload order.
     bool reloadBefore(std::uint32_t a, std::uint32_t b) const;
     void applySort(int column, SortOrder order);
+    // Whether the column's places are its load indexes: a pooled number column whose keys
+    // rise from each row to the next (the book by its keys).
+    bool keyInLoadOrder(const Column& column) const;
     const std::vector<std::uint32_t>& ranks(const Column& column) const;
     const QList<QString>& upperValues(const Column& column) const;
     int searchPooled(const Column& column, const QString& wanted) const;

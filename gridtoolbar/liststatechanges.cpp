@@ -14,6 +14,7 @@ QString ListState::loadedCell(int loadIndex, int column) const
 void ListState::forgetWorkedOut(Column& col)
 {
     col.rank = {};
+    col.loadOrderKnown = false;
     col.upper.clear();
     col.upperPool = {};
     col.upperEnds = {};

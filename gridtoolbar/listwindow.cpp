@@ -93,9 +93,6 @@ void ListWindow::build()
         ADDSEARCH(grid_, this, add, remove);
     if (def_.statusBar)
         statusBar_ = shell::STATUSBARB(this);
-    if (def_.readRows)
-        prepareReading();
-
     built_ = true;
     layOut();
     platform::centreOnScreen(this);
@@ -113,15 +110,7 @@ const ListState& ListWindow::state() const
 void ListWindow::reload()
 {
     employeesAt_ = shell::employeesVersion(shell::app().DB());
-    if (def_.readRows) {
-        startReading();
-        return;
-    }
-    if (def_.loadRows)
-        loadListGrid(grid_, [this](const RowSink& sink) { return def_.loadRows(*this, sink); });
-    else
-        loadListGrid(grid_, def_.load ? def_.load(*this) : QList<QStringList>());
-    layOut();
+    startReading();
 }
 
 void ListWindow::setColumns(const QList<ListColumn>& columns)

@@ -9,8 +9,9 @@
 //   4. the grid toolbar, and the search bar with the same two actions;
 //   5. the status bar; the layout; the window is centred and shown; the loader runs.
 //
-// A window that reads its rows while it is shown (readRows, the book) has its first screen of
-// rows when it opens and the rest from the event loop; what needs the whole list waits for it.
+// A window that reads its rows while it is shown (a reader of its own, the book) has its first
+// screen of rows when it opens and the rest from the event loop; what needs the whole list
+// waits for it. A short list is read whole before the window goes on.
 //
 // A load that fails partway (a damaged file, a statement that stops with an error) shows no
 // rows at all: the database access has said why, and rows read before the failure would look
@@ -31,7 +32,7 @@
 //     def.columns = {{"ID", 0}, {T.AHEADERSKORISNICI[1], 120}, {..., 300},
 //                    {..., 80, Qt::AlignRight, gridtoolbar::ColumnKind::Number}};
 //     def.prepare = [] { shell::MISCSQL1(db, shell::schema::kKorisnici); };
-//     def.load = [](gridtoolbar::ListWindow&) { return shell::SQL(db, "SELECT ...").rows; };
+//     def.rows = gridtoolbar::readWhole([](gridtoolbar::ListWindow&) { return shell::SQL(db, "SELECT ...").rows; });
 //     // (a failed SQL gives no rows, so the grid stays empty)
 //     def.change = [](gridtoolbar::ListWindow& w, std::optional<int> row) {
 //         return openUserDialog(&w, row ? w.row(*row) : QStringList());   // the saved key
@@ -53,6 +54,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 class QLabel;
 class QPushButton;
@@ -96,6 +99,23 @@ struct LoadOrderKey {
     bool descending = false;
 };
 
+using RowsOpener = std::function<std::unique_ptr<RowReader>(ListWindow&)>;
+
+// A loader of a short list as the reader of its window: load(window, ...) gives the rows, or
+// load(window, ..., sink) hands them to the sink and gives whether it read them all. What the
+// reader is opened with (the window, and the typed controls of gridtoolbar/windowcontrols.h)
+// is handed on; a loader that hands rows runs in the reader's first read, the other at once.
+template <typename F>
+auto readWhole(F load)
+{
+    return [load = std::move(load)](auto&... args) -> std::unique_ptr<RowReader> {
+        if constexpr (std::is_invocable_v<const F&, decltype(args)..., const RowSink&>)
+            return wholeListReader([load, &args...](const RowSink& sink) { return bool(load(args..., sink)); });
+        else
+            return wholeListReader(QList<QStringList>(load(args...)));
+    };
+}
+
 struct ListWindowDef {
     QString window;                 // objectName of the window, e.g. "frmKorisnici"
     QString grid;                   // objectName of the grid, e.g. "grdKorisnici"
@@ -107,21 +127,16 @@ struct ListWindowDef {
 
     // Runs once, under the wait window, before the window is made (creating its tables).
     std::function<void()> prepare;
-    // Gives the rows in load order, one value per column as the grid shows them; column 0 is
-    // the key of the table row, column 1 the text the one-row delete question names.
-    std::function<QList<QStringList>(ListWindow&)> load;
-    // In place of load, for a list too long to hold twice (the book): hands each row to the
-    // sink in load order, as it is read, and gives whether the whole list was read. After
-    // false the component drops what the sink took, so the grid stays empty.
-    std::function<bool(ListWindow&, const RowSink& sink)> loadRows;
-    // In place of both, for a list too long to wait for (the book): opens a reader of the rows
-    // in load order. The window shows the first screen of them at once and reads the rest from
-    // the event loop, a slice at a time, while it is shown; meanwhile the status bar counts the
-    // rows read ("Се вчитува… 250000"), and the header-click sort, the search and its Last, the
-    // print, the exports and the buttons that change rows wait until the last row is in, when
-    // the column sorted last sorts them. nullptr: the query did not start (its message shown)
-    // and the grid stays empty; a read that fails on the way empties it, as a failed load does.
-    std::function<std::unique_ptr<RowReader>(ListWindow&)> readRows;
+    // Opens a reader of the rows in load order, one value per column as the grid shows them;
+    // column 0 is the key of the table row, column 1 the text the one-row delete question names.
+    // A short list is read whole at once (readWhole); a list too long to wait for (the book)
+    // gives a reader of its own: the window shows the first screen of its rows at once and reads
+    // the rest from the event loop, a slice at a time, while it is shown; meanwhile the status
+    // bar counts the rows read ("Се вчитува… 250000"), and the header-click sort, the search and
+    // its Last, the print, the exports and the buttons that change rows wait until the last row
+    // is in, when the column sorted last sorts them. nullptr: the query did not start (its
+    // message shown) and the grid stays empty; a read that fails on the way empties it.
+    RowsOpener rows;
     // A change of single rows in place of a reload: the rows of one key (column 0) as the
     // loader reads them, and the order the loader gives its rows in. With both, a save puts
     // only the saved row into the grid and a delete takes out only the rows that went, each
@@ -197,11 +212,12 @@ public:
     const C* controls() const { return std::any_cast<C>(&controls_); }
     void keepControls(std::any controls) { controls_ = std::move(controls); }
 
-    // Runs the loader and puts its rows into the list state and the grid (see above), then
-    // lays the window out. With readRows the first screen of rows is shown when it returns and
-    // the rest follow from the event loop (a read still running gives way to the new one).
+    // Opens the reader and puts its rows into the list state and the grid (see above), then
+    // lays the window out. With a reader of a long list the first screen of rows is shown when
+    // it returns and the rest follow from the event loop (a read still running gives way to the
+    // new one).
     void reload();
-    // Whether rows are still being read (readRows): the list is not whole yet.
+    // Whether rows are still being read (a long list): the list is not whole yet.
     bool reading() const { return bool(reader_); }
     // Other columns, for a loader whose columns follow what it reads (a column per kind of
     // something the period holds): called before it hands its first row. The same columns
@@ -256,8 +272,8 @@ private:
     bool fitsAtLoadIndex(int at, const QStringList& values) const;
     // False when the key's rows could not be read (nothing changed then).
     bool refreshKey(const QString& key);
-    // The read of readRows: begun by reload, a slice at a time, ended once all rows are in or
-    // the read failed.
+    // The read of the rows: begun by reload, a slice at a time, ended once all rows are in or
+    // the read failed. What a read longer than its first slice needs is made when one is.
     void prepareReading();
     void startReading();
     void readSlice(bool firstScreen);

@@ -80,12 +80,17 @@ void ListWindow::startReading()
     // begun again over one still running keeps what the first one kept.
     if (!reading()) {
         const QList<int> selected = selectedRows();
-        selectAfterRead_ = selected.isEmpty() ? std::nullopt : std::optional<QString>(state().cell(selected.first(), 0));
+        const bool hadSelection = !selected.isEmpty() && state().columnCount() > 0;
+        selectAfterRead_ = hadSelection ? std::optional<QString>(state().cell(selected.first(), 0)) : std::nullopt;
     }
     reader_.reset();
-    readTimer_->stop();
+    if (readTimer_)
+        readTimer_->stop();
+    // The reader is opened before the rows go: a short list read at once is read while the grid
+    // still shows the rows it had.
+    std::unique_ptr<RowReader> reader = def_.rows ? def_.rows(*this) : nullptr;
     model->beginLoad();
-    reader_ = def_.readRows(*this);
+    reader_ = std::move(reader);
     if (!reader_) {
         endReading();
         return;
@@ -120,6 +125,8 @@ void ListWindow::readSlice(bool firstScreen)
         endReading();
         return;
     }
+    if (!readTimer_)
+        prepareReading();
     if (firstScreen || shownSince_.elapsed() >= kShowEveryMs) {
         model->showRead();
         showReadCount();
@@ -131,9 +138,12 @@ void ListWindow::readSlice(bool firstScreen)
 void ListWindow::endReading()
 {
     reader_.reset();
-    readTimer_->stop();
     listModel(grid_)->endLoad();
-    enableWholeList(true);
+    // A list read whole at once held nothing back.
+    if (readTimer_) {
+        readTimer_->stop();
+        enableWholeList(true);
+    }
     // A row the user chose while the rows came in stays chosen; otherwise the one selected
     // before the read, where it now stands.
     if (selectedRows().isEmpty() && selectAfterRead_) {

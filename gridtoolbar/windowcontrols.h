@@ -7,7 +7,7 @@
 //     struct RekapControls { QDateEdit* from; QDateEdit* to; QLineEdit* count; };
 //     gridtoolbar::WindowControls<RekapControls> controls;
 //     controls.make = [](ListWindow& w) { return RekapControls{...the controls it adds...}; };
-//     controls.load = [](ListWindow&, const RekapControls& c) { return rowsOf(c.from->date(), ...); };
+//     controls.rows = readWhole([](ListWindow&, const RekapControls& c) { return rowsOf(c.from->date(), ...); });
 //     controls.resize = [](ListWindow&, const RekapControls& c, int, int H) { c.count->move(285, H - 87); };
 //     gridtoolbar::declareControls(def, std::move(controls));
 //
@@ -23,27 +23,21 @@ namespace gridtoolbar {
 template <typename C>
 struct WindowControls {
     std::function<C(ListWindow&)> make;
-    std::function<QList<QStringList>(ListWindow&, const C&)> load;
-    std::function<bool(ListWindow&, const C&, const RowSink&)> loadRows;
+    std::function<std::unique_ptr<RowReader>(ListWindow&, const C&)> rows;
     std::function<void(ListWindow&, const C&, int W, int H)> resize;
 };
 
-// Sets def's addControls, load or loadRows, and resize from the typed ones.
+// Sets def's addControls, rows and resize from the typed ones.
 template <typename C>
 void declareControls(ListWindowDef& def, WindowControls<C> controls)
 {
     def.addControls = [make = std::move(controls.make)](ListWindow& window) {
         window.keepControls(make(window));
     };
-    if (controls.load)
-        def.load = [load = std::move(controls.load)](ListWindow& window) {
+    if (controls.rows)
+        def.rows = [rows = std::move(controls.rows)](ListWindow& window) -> std::unique_ptr<RowReader> {
             const C* c = window.controls<C>();
-            return c ? load(window, *c) : QList<QStringList>();
-        };
-    if (controls.loadRows)
-        def.loadRows = [loadRows = std::move(controls.loadRows)](ListWindow& window, const RowSink& sink) {
-            const C* c = window.controls<C>();
-            return c ? loadRows(window, *c, sink) : true;
+            return c ? rows(window, *c) : nullptr;
         };
     if (controls.resize)
         def.resize = [resize = std::move(controls.resize)](ListWindow& window, int W, int H) {

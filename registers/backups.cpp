@@ -63,7 +63,7 @@ gridtoolbar::ListWindowDef backupsWindow(const shell::RestorePlan& plan)
                    {h.value(5), 110, Qt::AlignLeft, ColumnKind::Date},
                    {h.value(6), 110, Qt::AlignLeft, ColumnKind::Date},
                    {h.value(7), 100}};
-    def.load = [](gridtoolbar::ListWindow&) {
+    def.rows = gridtoolbar::readWhole([](gridtoolbar::ListWindow&) {
         QList<QStringList> rows;
         const QString database = shell::databaseFile(shell::app().DB());
         if (database.isEmpty())
@@ -71,7 +71,7 @@ gridtoolbar::ListWindowDef backupsWindow(const shell::RestorePlan& plan)
         for (const shell::BackupFile& copy : shell::listBackups(shell::backupFolder(database)))
             rows.append(backupRow(copy.path));
         return rows;
-    };
+    });
     def.statusBar = false;
     def.selectFirstRow = true;
     def.addControls = [controls, plan](gridtoolbar::ListWindow& window) {

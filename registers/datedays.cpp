@@ -6,7 +6,7 @@
 #include "platform/messages.h"
 #include "platform/uisettings.h"
 #include "registers/communities.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
 #include "shell/mainwindow.h"
@@ -169,7 +169,7 @@ std::optional<QString> editDateDay(const DateDaysKind& kind, bool isNew, const Q
     platform::frameEditDialog(dialog, QLatin1String(kind.dialog), isNew, {800, 300});
     const int W = dialog.width(), H = dialog.height();
 
-    auto* datum = new DaysDateBox(&dialog);
+    auto* datum = new shell::DateBox(&dialog);
     datum->setObjectName(QLatin1String(kind.txtDatum));
     datum->setGeometry(230, 50, 150, 24);
     datum->setToolTip(T.CTOOLTIPDATUM);
@@ -241,7 +241,7 @@ gridtoolbar::ListWindowDef dateDaysWindow(const DateDaysKind& kind)
     }
     const DateDaysKind* k = &kind;
     def.prepare = [k] { shell::MISCSQL1(shell::app().DB(), QLatin1String(k->create)); };
-    def.load = [k](gridtoolbar::ListWindow&) { return loadDateDays(*k); };
+    def.rows = gridtoolbar::readWhole([k](gridtoolbar::ListWindow&) { return loadDateDays(*k); });
     def.change = [k](gridtoolbar::ListWindow& window, std::optional<int> row) {
         return changeDateDay(*k, window, row);
     };

@@ -128,7 +128,7 @@ gridtoolbar::ListWindowDef usersWindow()
                    {h.value(2), 300},
                    {h.value(3), 80, Qt::AlignRight, gridtoolbar::ColumnKind::Number}};
     def.prepare = [] { shell::MISCSQL1(shell::app().DB(), QLatin1String(shell::schema::kKorisnici)); };
-    def.load = KORISNICIGETDATA;
+    def.rows = gridtoolbar::readWhole(KORISNICIGETDATA);
     def.change = KORISNICICHANGE;
     def.remove = KORISNICIDELETE;
     return def;

@@ -1,7 +1,7 @@
 #include "registers/periodpickers.h"
 
 #include "platform/controls.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "shell/texts.h"
 
 #include <QPointer>
@@ -10,10 +10,10 @@ namespace registers {
 
 namespace {
 
-DaysDateBox* addPicker(gridtoolbar::ListWindow& window, const QString& name, platform::Box at,
+shell::DateBox* addPicker(gridtoolbar::ListWindow& window, const QString& name, platform::Box at,
                        const QString& toolTip, const QString& label, QDate date)
 {
-    auto* picker = new DaysDateBox(&window);
+    auto* picker = new shell::DateBox(&window);
     picker->setObjectName(name);
     picker->setGeometry(at.col, at.row, at.width, at.height);
     picker->setToolTip(toolTip);

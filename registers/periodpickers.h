@@ -8,9 +8,11 @@
 #include <QDate>
 #include <QString>
 
-namespace registers {
+namespace shell {
+class DateBox;
+}
 
-class DaysDateBox;
+namespace registers {
 
 struct PeriodNames {
     QString labelFrom, pickerFrom, labelTo, pickerTo;
@@ -18,8 +20,8 @@ struct PeriodNames {
 
 // The two pickers, as the window keeps them; a picker without a date gives an invalid one.
 struct PeriodPickers {
-    DaysDateBox* from = nullptr;
-    DaysDateBox* to = nullptr;
+    shell::DateBox* from = nullptr;
+    shell::DateBox* to = nullptr;
     QDate first() const;
     QDate last() const;
 };

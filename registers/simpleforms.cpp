@@ -230,7 +230,7 @@ void SIMPLEFORMS(const QString& table, const QString& title, const QList<CodeRef
                    {headers.value(2), 400},
                    {headers.value(3), 50, Qt::AlignLeft, ColumnKind::Number}};
     def.prepare = [table] { shell::MISCSQL1(shell::app().DB(), shell::schema::codeTable(quoted(table))); };
-    def.load = [table](gridtoolbar::ListWindow&) { return SIMPLEFORMSGETDATA(table); };
+    def.rows = gridtoolbar::readWhole([table](gridtoolbar::ListWindow&) { return SIMPLEFORMSGETDATA(table); });
     def.change = [table](gridtoolbar::ListWindow& window, std::optional<int> row) {
         return SIMPLEFORMSCHANGE(window, row, table);
     };

@@ -64,7 +64,7 @@ gridtoolbar::ListWindowDef employeeWindow()
         createEmployeeTables(db);
         AZURTABELAVRABOTENI(db);
     };
-    def.load = [](gridtoolbar::ListWindow&) { return VRABOTENIGETDATA(); };
+    def.rows = gridtoolbar::readWhole([](gridtoolbar::ListWindow&) { return VRABOTENIGETDATA(); });
     // The schedule a new employee starts with lives as long as this window: every opening of
     // the window starts from the fixed defaults again.
     auto defaults = std::make_shared<EmployeeDefaults>();

@@ -10,7 +10,7 @@
 #include "platform/messages.h"
 #include "platform/seam.h"
 #include "platform/uisettings.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
 #include "shell/texts.h"
@@ -128,7 +128,7 @@ private:
 
     QLabel* photo_ = nullptr;
     QLineEdit *ime_ = nullptr, *tatkovoIme_ = nullptr, *prezime_ = nullptr, *maticenBroj_ = nullptr;
-    DaysDateBox* datumNaRadjanje_ = nullptr;
+    shell::DateBox* datumNaRadjanje_ = nullptr;
     QLineEdit *mestoNaRadjanje_ = nullptr, *adresa_ = nullptr, *email_ = nullptr;
     QCheckBox* odiNaRabota_ = nullptr;
     ShiftBoxes prva_, vtora_;
@@ -205,7 +205,7 @@ void EmployeeDialog::defineLeft()
     maticenBroj_->setInputMask(kNumberMask);
     maticenBroj_->installEventFilter(this);
 
-    datumNaRadjanje_ = new DaysDateBox(this);
+    datumNaRadjanje_ = new shell::DateBox(this);
     datumNaRadjanje_->setObjectName(QStringLiteral("txtVraboteniDatumNaRadjanje"));
     datumNaRadjanje_->setGeometry(200, 290, 120, 20);
     datumNaRadjanje_->setToolTip(T.CTOOLTIPRABOTNIKDATUMNARADJANJE);

@@ -61,7 +61,7 @@ void fillMessages(Texts& t, const QString& version)
                        u"сабота"_s, u"недела"_s};
 
     // The absences and their kinds.
-    t.CMENUVIDOVIOTSUSTVA = u"&Видови отсуства"_s;
+    t.CMENUVIDOVIOTSUSTVA = u"Видови о&тсуства"_s;
     t.CMENUOTSUSTVA = u"&Отсуства"_s;
     t.CTITVIDOVIOTSUSTVA = u"Видови отсуства"_s;
     t.CTITOTSUSTVA = u"Отсуства"_s;

@@ -117,14 +117,14 @@ gridtoolbar::ListWindowDef closedMonthsWindow()
     def.columns = columns();
     gridtoolbar::WindowControls<ClosedMonthsControls> controls;
     controls.make = makeControls;
-    controls.load = [](gridtoolbar::ListWindow&, const ClosedMonthsControls& c) {
+    controls.rows = gridtoolbar::readWhole([](gridtoolbar::ListWindow&, const ClosedMonthsControls& c) {
         showNextMonth(c);
         QList<QStringList> rows;
         // The seal is a column of the grid, so the grid's print carries it.
         for (const ClosedMonth& m : closedMonths(shell::app().DB()).value_or(QList<ClosedMonth>()))
             rows.append({m.id, monthText(m.month), m.korisnik, m.vreme, m.pricina, m.seal});
         return rows;
-    };
+    });
     controls.resize = [](gridtoolbar::ListWindow& window, const ClosedMonthsControls& c, int, int H) {
         placeReportControls(window, c.report, H);
     };

@@ -217,11 +217,11 @@ gridtoolbar::ListWindowDef genWindow(const std::shared_ptr<GenState>& state)
     };
     controls.resize = placeControls;
     // GENKNIGAGETDATA: the preview of what the controls name now.
-    controls.loadRows = [state](gridtoolbar::ListWindow&, const GenControls& c, const gridtoolbar::RowSink& sink) {
+    controls.rows = gridtoolbar::readWhole([state](gridtoolbar::ListWindow&, const GenControls& c, const gridtoolbar::RowSink& sink) {
         refreshEmployees(c, *state);
         state->shown = chosenPeriod(c, *state);
         return readPreview(shell::app().DB(), state->shown, sink);
-    };
+    });
     gridtoolbar::declareControls(def, std::move(controls));
     return def;
 }

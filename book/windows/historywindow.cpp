@@ -173,7 +173,7 @@ gridtoolbar::ListWindowDef historyWindow()
     def.columns = columns();
     gridtoolbar::WindowControls<HistoryControls> controls;
     controls.make = makeControls;
-    controls.loadRows = [](gridtoolbar::ListWindow&, const HistoryControls& c, const gridtoolbar::RowSink& sink) {
+    controls.rows = gridtoolbar::readWhole([](gridtoolbar::ListWindow&, const HistoryControls& c, const gridtoolbar::RowSink& sink) {
         shell::Db* db = shell::app().DB();
         // A database without the history has none to show; a failed question is a failed load.
         const std::optional<bool> table = hasTable(db, QStringLiteral("IstorijaKniga"));
@@ -183,7 +183,7 @@ gridtoolbar::ListWindowDef historyWindow()
         const HistoryQuery query = historyQuery(chosenFilter(c));
         return shell::forEachRow(db, query.text, query.values,
                                  [&](const QStringList& row) { sink(historyRow(row, kinds)); });
-    };
+    });
     controls.resize = [](gridtoolbar::ListWindow& window, const HistoryControls& c, int, int H) {
         placeReportControls(window, c.report, H);
     };

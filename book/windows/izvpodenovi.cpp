@@ -100,11 +100,11 @@ gridtoolbar::ListWindowDef izvPoDenoviWindow()
     def.gridBottom = 180;
     gridtoolbar::WindowControls<ReportControls> controls;
     controls.make = makeControls;
-    controls.loadRows = [](gridtoolbar::ListWindow&, const ReportControls& c, const gridtoolbar::RowSink& sink) {
+    controls.rows = gridtoolbar::readWhole([](gridtoolbar::ListWindow&, const ReportControls& c, const gridtoolbar::RowSink& sink) {
         const BoundStatement statement = reportStatement(chosenFilter(c));
         // As the book reads its rows: bytes into the list, no string made for a value it holds.
         return readBookRows(shell::app().DB(), statement.text, statement.values, RemarkCell::Line, sink);
-    };
+    });
     controls.resize = IZVPODENOVIFORMRESIZE;
     gridtoolbar::declareControls(def, std::move(controls));
     return def;

@@ -96,13 +96,13 @@ gridtoolbar::ListWindowDef izvRekapWindow()
     def.gridBottom = 180;
     gridtoolbar::WindowControls<ReportControls> controls;
     controls.make = makeControls;
-    controls.load = [](gridtoolbar::ListWindow&, const ReportControls& c) {
+    controls.rows = gridtoolbar::readWhole([](gridtoolbar::ListWindow&, const ReportControls& c) {
         const BoundStatement statement = rekapStatement(c.period.first(), c.period.last());
         QList<QStringList> rows = shell::SQL(shell::app().DB(), statement.text, statement.values).rows;
         for (QStringList& row : rows)
             row = rekapRow(row);
         return rows;
-    };
+    });
     controls.resize = IZVREKAPFORMRESIZE;
     gridtoolbar::declareControls(def, std::move(controls));
     return def;

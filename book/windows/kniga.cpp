@@ -56,7 +56,7 @@ gridtoolbar::ListWindowDef bookWindow()
     def.prepare = [] { prepareKniga(shell::app().DB()); };
     // KNIGAGETDATA a slice at a time: five years are 1.8 million rows, and the window shows
     // the first of them at once.
-    def.readRows = [](gridtoolbar::ListWindow&) { return knigaRowReader(shell::app().DB()); };
+    def.rows = [](gridtoolbar::ListWindow&) { return knigaRowReader(shell::app().DB()); };
     // STRKNIGA asks for no order: SQLite walks the book, the outer table of its join, in the
     // order of its key, so a save or a delete changes only the rows of its keys.
     def.loadKey = [](gridtoolbar::ListWindow&, const QString& key, const gridtoolbar::RowSink& sink) {

@@ -11,7 +11,7 @@
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
 #include "platform/uisettings.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "registers/employeefilter.h"
 #include "shell/appcontext.h"
 #include "shell/db.h"
@@ -116,7 +116,7 @@ private:
     QList<QStringList> employees_;
     std::optional<QString> saved_;
 
-    registers::DaysDateBox* datum_ = nullptr;
+    shell::DateBox* datum_ = nullptr;
     QLabel* den_ = nullptr;
     QComboBox* vraboteni_ = nullptr;
     QButtonGroup* smena_ = nullptr;
@@ -186,7 +186,7 @@ void EntryDialog::build()
 
 void EntryDialog::addDateAndEmployee()
 {
-    datum_ = new registers::DaysDateBox(this);
+    datum_ = new shell::DateBox(this);
     datum_->setObjectName(QStringLiteral("txtKnigaDatum"));
     datum_->setGeometry(350, 30, 120, 20);
     datum_->setToolTip(T.CTOOLTIPDATUM);

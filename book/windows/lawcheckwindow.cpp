@@ -118,7 +118,7 @@ gridtoolbar::ListWindowDef proverkaKnigaWindow()
     def.columns = columns();
     gridtoolbar::WindowControls<CheckControls> controls;
     controls.make = makeControls;
-    controls.loadRows = [](gridtoolbar::ListWindow&, const CheckControls& c, const gridtoolbar::RowSink& sink) {
+    controls.rows = gridtoolbar::readWhole([](gridtoolbar::ListWindow&, const CheckControls& c, const gridtoolbar::RowSink& sink) {
         const LimitsReading reading = limitsReadingInUse();
         const WorkLimits& limits = reading.limits;
         c.last->limits = limitsText(limits);
@@ -136,7 +136,7 @@ gridtoolbar::ListWindowDef proverkaKnigaWindow()
         for (const Finding& f : checkBook(*input))
             sink(findingRow(f, names.value(f.employeeId)));
         return true;
-    };
+    });
     controls.resize = PROVERKAKNIGAFORMRESIZE;
     gridtoolbar::declareControls(def, std::move(controls));
     def.statusBar = false;

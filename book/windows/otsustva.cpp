@@ -6,7 +6,7 @@
 #include "platform/dialogkit.h"
 #include "platform/messages.h"
 #include "platform/uisettings.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "registers/employeefilter.h"
 #include "book/otsustvadata.h"
 #include "registers/periodpickers.h"
@@ -28,7 +28,7 @@
 
 namespace book {
 
-using registers::DaysDateBox;
+using shell::DateBox;
 using registers::PeriodPickers;
 using shell::T;
 
@@ -81,8 +81,8 @@ private:
 
     QComboBox* vraboten_ = nullptr;
     QComboBox* vid_ = nullptr;
-    DaysDateBox* datumOd_ = nullptr;
-    DaysDateBox* datumDo_ = nullptr;
+    DateBox* datumOd_ = nullptr;
+    DateBox* datumDo_ = nullptr;
     QLineEdit* komentar_ = nullptr;
     QPushButton* confirm_ = nullptr;
 };
@@ -114,13 +114,13 @@ void AbsenceDialog::buildControls()
                                  T.CTOOLTIPVIDOTSUSTVO, T.CVALUELBLVIDOTSUSTVO);
     label(vid_, "lblOtsustvaVidoviOtsustva", T.CVALUELBLVIDOTSUSTVO, 70);
 
-    datumOd_ = new DaysDateBox(this);
+    datumOd_ = new DateBox(this);
     datumOd_->setObjectName(QStringLiteral("txtOtsustvaDatumOd"));
     datumOd_->setGeometry(230, 110, 150, 24);
     datumOd_->setToolTip(T.CTOOLTIPOTSUSTVOOD);
     label(datumOd_, "lblOtsustvaDatumOd", T.CVALUELBLDATUMOD, 110);
 
-    datumDo_ = new DaysDateBox(this);
+    datumDo_ = new DateBox(this);
     datumDo_->setObjectName(QStringLiteral("txtOtsustvaDatumDo"));
     datumDo_->setGeometry(230, 150, 150, 24);
     datumDo_->setToolTip(T.CTOOLTIPOTSUSTVODO);
@@ -243,7 +243,7 @@ void showSaved(const AbsenceListControls& controls, const QString& key)
         return;
     const QDate first = QDate::fromString(row.value(1), QStringLiteral("yyyyMMdd"));
     const QDate last = QDate::fromString(row.value(2), QStringLiteral("yyyyMMdd"));
-    const auto widen = [](DaysDateBox* picker, const QDate& day, bool later) {
+    const auto widen = [](DateBox* picker, const QDate& day, bool later) {
         if (!day.isValid() || picker->isEmpty())
             return;
         if (later ? day > picker->value() : day < picker->value()) {
@@ -305,9 +305,9 @@ gridtoolbar::ListWindowDef otsustvaWindow()
     };
     gridtoolbar::WindowControls<AbsenceListControls> controls;
     controls.make = makeControls;
-    controls.load = [](gridtoolbar::ListWindow&, const AbsenceListControls& c) {
+    controls.rows = gridtoolbar::readWhole([](gridtoolbar::ListWindow&, const AbsenceListControls& c) {
         return loadAbsences(shell::app().DB(), c.period.first(), c.period.last(), chosenEmployee(c));
-    };
+    });
     gridtoolbar::declareControls(def, std::move(controls));
     def.change = [](gridtoolbar::ListWindow& window, std::optional<int> row) -> std::optional<QString> {
         // The component makes the controls before any action can run.

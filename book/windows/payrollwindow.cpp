@@ -65,7 +65,7 @@ gridtoolbar::ListWindowDef zbirPlataWindow()
     def.columns = listColumns(totalsColumns());
     gridtoolbar::WindowControls<PayrollControls> controls;
     controls.make = makeControls;
-    controls.loadRows = [](gridtoolbar::ListWindow& window, const PayrollControls& p,
+    controls.rows = gridtoolbar::readWhole([](gridtoolbar::ListWindow& window, const PayrollControls& p,
                            const gridtoolbar::RowSink& sink) {
         const ReportControls& c = p.report;
         *p.last = {};
@@ -80,7 +80,7 @@ gridtoolbar::ListWindowDef zbirPlataWindow()
             sink(totalsRow(columns, t));
         *p.last = {columns, std::move(payroll->totals)};
         return true;
-    };
+    });
     controls.resize = resizeWindow;
     gridtoolbar::declareControls(def, std::move(controls));
     def.statusBar = false;

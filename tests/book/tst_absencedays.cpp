@@ -6,7 +6,7 @@
 #include "book/knigasave.h"
 #include "book/windows/knigachange.h"
 #include "gridtoolbar/liststate.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "shell/texts.h"
 #include "tests/book/bookfixture.h"
 #include "tests/common/scriptedseam.h"
@@ -250,7 +250,7 @@ void AbsenceDaysTest::withoutTheTables()
     QCOMPARE(rows, (QStringList{u"01.03 11 W "_s, u"02.03 11 W "_s, u"03.03 11 Z "_s, u"04.03 11 Z "_s}));
     auto& seam = ScriptedSeam::current();
     seam.dialogs.enqueue([](QDialog& d) {
-        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(march(7));
+        box<shell::DateBox>(d, u"txtKnigaDatum"_s)->setValue(march(7));
         confirm(d);
     });
     QVERIFY(book::openEntryDialog(nullptr, {}));
@@ -268,7 +268,7 @@ void AbsenceDaysTest::entryDialogOnAnAbsence()
     QString label;
     QStringList shown;
     seam.dialogs.enqueue([&](QDialog& d) {
-        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(march(5));
+        box<shell::DateBox>(d, u"txtKnigaDatum"_s)->setValue(march(5));
         label = box<QLabel>(d, u"lblKnigaDen"_s)->text();
         shown = proposal(d);
         confirm(d);
@@ -284,7 +284,7 @@ void AbsenceDaysTest::entryDialogOnAnAbsence()
     seam.answers.enqueue(false);
     seam.answers.enqueue(true);
     seam.dialogs.enqueue([&](QDialog& d) {
-        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(march(6));
+        box<shell::DateBox>(d, u"txtKnigaDatum"_s)->setValue(march(6));
         box(d, u"txtKnigaPocetok"_s)->setText(u"08:00"_s);
         box(d, u"txtKnigaKraj"_s)->setText(u"16:00"_s);
         box(d, u"txtKnigaRedovnaRabotaCasovi"_s)->setText(u"8"_s);
@@ -347,7 +347,7 @@ void AbsenceDaysTest::entryDialogAsksWithinAnAbsence()
         seam.answers.enqueue(true);
     }
     seam.dialogs.enqueue([&](QDialog& d) {
-        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(day);
+        box<shell::DateBox>(d, u"txtKnigaDatum"_s)->setValue(day);
         shownLabel = box<QLabel>(d, u"lblKnigaDen"_s)->text();
         if (!kraj.isEmpty()) {
             box(d, u"txtKnigaPocetok"_s)->setText(u"08:00"_s);

@@ -10,7 +10,7 @@
 #include "book/closedmonths.h"
 #include "book/history.h"
 #include "book/historychain.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "book/windows/otsustva.h"
 #include "book/otsustvadata.h"
 #include "shell/appcontext.h"
@@ -97,8 +97,8 @@ struct Kept {
 std::function<void(QDialog&)> typeAndConfirm(QDate from, QDate to, const QString& remark, Kept* kept)
 {
     return [=](QDialog& dialog) {
-        auto* first = dialog.findChild<registers::DaysDateBox*>(u"txtOtsustvaDatumOd"_s);
-        auto* last = dialog.findChild<registers::DaysDateBox*>(u"txtOtsustvaDatumDo"_s);
+        auto* first = dialog.findChild<shell::DateBox*>(u"txtOtsustvaDatumOd"_s);
+        auto* last = dialog.findChild<shell::DateBox*>(u"txtOtsustvaDatumDo"_s);
         auto* komentar = dialog.findChild<QLineEdit*>(u"txtOtsustvaKomentar"_s);
         QVERIFY(first && last && komentar);
         first->setValue(from);
@@ -209,8 +209,8 @@ void AbsenceWritesTest::deleteRefusedInAClosedMonth()
     book::OTSUSTVA();
     gridtoolbar::ListWindow* window = gridtoolbar::findListWindow(u"frmOtsustva"_s);
     QVERIFY(window);
-    window->control<registers::DaysDateBox>(u"txtOtsustvaDatum1"_s)->setValue(day("01.01.2024"));
-    window->control<registers::DaysDateBox>(u"txtOtsustvaDatum2"_s)->setValue(day("31.12.2024"));
+    window->control<shell::DateBox>(u"txtOtsustvaDatum1"_s)->setValue(day("01.01.2024"));
+    window->control<shell::DateBox>(u"txtOtsustvaDatum2"_s)->setValue(day("31.12.2024"));
     QCOMPARE(window->state().rowCount(), 2);
     auto& seam = ScriptedSeam::current();
 

@@ -205,8 +205,9 @@ private Q_SLOTS:
         QCOMPARE(book::rowHash(previous, views), hash);
     }
 
-    // The check compares a row with its image without making the row's text: the same answer
-    // as the text, for integers, for integers stored as text, for escapes and for the count.
+    // The check compares a row with its image, by the image itself or by the one made from the
+    // row: the same answer as the text, for integers, for integers stored as text, for escapes
+    // and for the count.
     void imageMatchesAsTheText_data()
     {
         using shell::SqlValue;
@@ -239,6 +240,10 @@ private Q_SLOTS:
             texts << (v.kind == shell::SqlValue::Kind::Integer ? QByteArray::number(v.integer) : v.text.toByteArray());
         const std::vector<QByteArrayView> views(texts.cbegin(), texts.cend());
         QCOMPARE(book::storedImage(views) == image, matches);
+        // The image made from the columns, which the check compares by digest.
+        QByteArray made("left over");
+        book::valuesImageInto(made, columns);
+        QCOMPARE(made == image, matches);
     }
 };
 

@@ -8,7 +8,7 @@
 #include "book/windows/izvrekap.h"
 #include "book/printbook.h"
 #include "gridtoolbar/listgrid.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "shell/appcontext.h"
 #include "shell/texts.h"
 
@@ -64,8 +64,8 @@ void addEntry(const orvtest::TempDatabase& db, int employee, const QString& datu
 
 void setPeriod(ListWindow* window, const QString& stem, QDate from, QDate to)
 {
-    window->control<registers::DaysDateBox>(stem + QStringLiteral("Datum1"))->setValue(from);
-    window->control<registers::DaysDateBox>(stem + QStringLiteral("Datum2"))->setValue(to);
+    window->control<shell::DateBox>(stem + QStringLiteral("Datum1"))->setValue(from);
+    window->control<shell::DateBox>(stem + QStringLiteral("Datum2"))->setValue(to);
 }
 
 ListWindow* openReport()
@@ -230,13 +230,13 @@ void IzvWindowsTest::openAgainChangesNothing()
     auto* combo = window->control<QComboBox>(QStringLiteral("cbIzvPoDenoviVraboteniOpis"));
     QCOMPARE(combo->count(), 2);
     QCOMPARE(combo->currentIndex(), 1);
-    QCOMPARE(window->control<registers::DaysDateBox>(QStringLiteral("txtIzvPoDenoviDatum1"))->value(), kJan1);
+    QCOMPARE(window->control<shell::DateBox>(QStringLiteral("txtIzvPoDenoviDatum1"))->value(), kJan1);
 
     ListWindow* rekap = openRekap();
     setPeriod(rekap, QStringLiteral("txtIzvRekap"), kJan1, kJan1);
     QCOMPARE(rekap->state().rowCount(), 0);
     QCOMPARE(openRekap(), rekap);
-    QCOMPARE(rekap->control<registers::DaysDateBox>(QStringLiteral("txtIzvRekapDatum2"))->value(), kJan1);
+    QCOMPARE(rekap->control<shell::DateBox>(QStringLiteral("txtIzvRekapDatum2"))->value(), kJan1);
     QCOMPARE(rekap->state().rowCount(), 0);
 }
 
@@ -340,8 +340,8 @@ void IzvWindowsTest::emptyPeriodPrintsOnePage()
     QCOMPARE(seam.previews, 1);
     QCOMPARE(pages, 1);
     // A picker without a date holds for every date on its side.
-    window->control<registers::DaysDateBox>(QStringLiteral("txtIzvPoDenoviDatum1"))->setValue(QDate());
-    window->control<registers::DaysDateBox>(QStringLiteral("txtIzvPoDenoviDatum2"))->setValue(QDate());
+    window->control<shell::DateBox>(QStringLiteral("txtIzvPoDenoviDatum1"))->setValue(QDate());
+    window->control<shell::DateBox>(QStringLiteral("txtIzvPoDenoviDatum2"))->setValue(QDate());
     QCOMPARE(window->state().rowCount(), 1);
     seam.onPreview = {};
 }

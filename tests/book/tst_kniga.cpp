@@ -5,7 +5,7 @@
 #include "book/windows/kniga.h"
 #include "book/windows/knigachange.h"
 #include "gridtoolbar/listwindow.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "shell/db.h"
 #include "shell/texts.h"
 
@@ -211,7 +211,7 @@ void KnigaTest::proposals()
     QString shownLabel;
     QStringList shown, spans;
     seam.dialogs.enqueue([&](QDialog& d) {
-        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(date);
+        box<shell::DateBox>(d, u"txtKnigaDatum"_s)->setValue(date);
         shownLabel = box<QLabel>(d, u"lblKnigaDen"_s)->text();
         shown = proposal(d);
         spans = {text(d, u"txtVkupnoCasoviPocKraj"_s).trimmed(), text(d, u"txtVkupnoMinutiPocKraj"_s).trimmed(),
@@ -260,7 +260,7 @@ void KnigaTest::dialogLayout()
         QCOMPARE(box<QComboBox>(d, u"cbKnigaVraboteni"_s)->count(), 1);   // only who goes to work
         QCOMPARE(box<QComboBox>(d, u"cbKnigaVraboteni"_s)->currentText(), u"Петровска Ана-0101990455001"_s);
         QVERIFY(box<QRadioButton>(d, u"rgKnigaSmena1"_s)->isChecked());
-        QCOMPARE(box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->value(), orvtest::kNow.date());
+        QCOMPARE(box<shell::DateBox>(d, u"txtKnigaDatum"_s)->value(), orvtest::kNow.date());
         // Escape is Cancel.
         QTest::keyClick(&d, Qt::Key_Escape);
     });
@@ -277,7 +277,7 @@ void KnigaTest::changesReplaceProposalsOnlyWhenAdding()
     auto& seam = ScriptedSeam::current();
     QStringList afterChange;
     seam.dialogs.enqueue([&](QDialog& d) {
-        auto* datum = box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s);
+        auto* datum = box<shell::DateBox>(d, u"txtKnigaDatum"_s);
         datum->setValue(QDate(2024, 3, 12));
         box(d, u"txtKnigaPocetok"_s)->setText(u"09:00"_s);
         setCategory(d, "PrekuvremenaRabota", 1, 0);
@@ -296,7 +296,7 @@ void KnigaTest::changesReplaceProposalsOnlyWhenAdding()
     seam.dialogs.enqueue([&](QDialog& d) {
         QCOMPARE(d.windowTitle(), T.CTITEDITIRAJZAPIS);
         before = proposal(d);
-        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 10));
+        box<shell::DateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 10));
         box<QRadioButton>(d, u"rgKnigaSmena1"_s)->setChecked(true);
         after = proposal(d);
         label = box<QLabel>(d, u"lblKnigaDen"_s)->text();
@@ -319,7 +319,7 @@ void KnigaTest::secondShiftWithoutSchedule()
     bool open = false;
     QString focus;
     seam.dialogs.enqueue([&](QDialog& d) {
-        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 12));
+        box<shell::DateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 12));
         box<QRadioButton>(d, u"rgKnigaSmena2"_s)->setChecked(true);
         shown = proposal(d);
         spans = {text(d, u"txtVkupnoCasoviPocKraj"_s).trimmed(), text(d, u"txtVkupnoMinutiPocKraj"_s).trimmed()};
@@ -346,7 +346,7 @@ void KnigaTest::addThroughTheWindow()
     book::KNIGA();
     auto& seam = ScriptedSeam::current();
     seam.dialogs.enqueue([&](QDialog& d) {
-        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 7));
+        box<shell::DateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 7));
         box(d, u"txtKnigaPocetok"_s)->setText(u"22:00"_s);
         box(d, u"txtKnigaKraj"_s)->setText(u"06:00"_s);
         setCategory(d, "RedovnaRabota", 6, 0);
@@ -400,7 +400,7 @@ void KnigaTest::everyColumnWritten()
     auto* window = bookWindow();
     auto& seam = ScriptedSeam::current();
     seam.dialogs.enqueue([&](QDialog& d) {
-        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 14));
+        box<shell::DateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 14));
         auto* combo = box<QComboBox>(d, u"cbKnigaVraboteni"_s);
         combo->setCurrentIndex(combo->findText(employee));
         box<QRadioButton>(d, u"rgKnigaSmena2"_s)->setChecked(true);
@@ -444,7 +444,7 @@ void KnigaTest::refusedSaveKeepsEverythingTyped()
     QString focus;
     bool open = false;
     seam.dialogs.enqueue([&](QDialog& d) {
-        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 12));
+        box<shell::DateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 12));
         setCategory(d, "RedovnaRabota", 7, 90);
         // Confirm compares with what the boxes hold now, though no box lost the focus.
         typed = proposal(d);
@@ -477,7 +477,7 @@ void KnigaTest::failedSaveKeepsTheDialogOpen()
     bool open = false;
     QStringList typed, afterFailure;
     seam.dialogs.enqueue([&](QDialog& d) {
-        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 12));
+        box<shell::DateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 12));
         box(d, u"txtKnigaPauza"_s)->setText(u"кратка"_s);
         typed = proposal(d);
         click(d, u"cmdConfirm"_s);
@@ -524,7 +524,7 @@ void KnigaTest::editUnchangedAndMoved()
     bool open = false;
     QString focus;
     seam.dialogs.enqueue([&](QDialog& d) {
-        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 6));
+        box<shell::DateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 6));
         click(d, u"cmdConfirm"_s);
         open = stillOpen(d);
         focus = d.focusWidget() ? d.focusWidget()->objectName() : QString();
@@ -682,11 +682,11 @@ void KnigaTest::dayKindUnreadAfterChange()
     QStringList before, after;
     QString label;
     seam.dialogs.enqueue([&](QDialog& d) {
-        box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 12));
+        box<shell::DateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 12));
         before = proposal(d);
         db.exec(u"ALTER TABLE DrzavniPraznici RENAME TO Elsewhere"_s);
         if (change == u"date"_s)
-            box<registers::DaysDateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 9));
+            box<shell::DateBox>(d, u"txtKnigaDatum"_s)->setValue(QDate(2024, 3, 9));
         else
             box<QRadioButton>(d, u"rgKnigaSmena2"_s)->setChecked(true);
         label = box<QLabel>(d, u"lblKnigaDen"_s)->text();

@@ -3,7 +3,7 @@
 #include "book/windows/otsustva.h"
 #include "book/closedmonths.h"
 #include "book/otsustvadata.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "registers/simpleforms.h"
 #include "shell/appcontext.h"
 #include "shell/texts.h"
@@ -79,8 +79,8 @@ QStringList gridColumn(const ListWindow* window, int column)
 
 void setPeriod(ListWindow* window, const QDate& from, const QDate& to)
 {
-    window->control<registers::DaysDateBox>(u"txtOtsustvaDatum1"_s)->setValue(from);
-    window->control<registers::DaysDateBox>(u"txtOtsustvaDatum2"_s)->setValue(to);
+    window->control<shell::DateBox>(u"txtOtsustvaDatum1"_s)->setValue(from);
+    window->control<shell::DateBox>(u"txtOtsustvaDatum2"_s)->setValue(to);
 }
 
 // What the dialog is given: the employee's combo place, the kind's, the two days and a
@@ -104,8 +104,8 @@ std::function<void(QDialog&)> typeAndConfirm(Typed typed, Seen* seen)
     return [typed, seen](QDialog& dialog) {
         auto* employee = dialog.findChild<QComboBox*>(u"cbOtsustvaVraboteni"_s);
         auto* kind = dialog.findChild<QComboBox*>(u"cbOtsustvaVidoviOtsustva"_s);
-        auto* from = dialog.findChild<registers::DaysDateBox*>(u"txtOtsustvaDatumOd"_s);
-        auto* to = dialog.findChild<registers::DaysDateBox*>(u"txtOtsustvaDatumDo"_s);
+        auto* from = dialog.findChild<shell::DateBox*>(u"txtOtsustvaDatumOd"_s);
+        auto* to = dialog.findChild<shell::DateBox*>(u"txtOtsustvaDatumDo"_s);
         auto* remark = dialog.findChild<QLineEdit*>(u"txtOtsustvaKomentar"_s);
         QVERIFY(employee && kind && from && to && remark);
         seen->title = dialog.windowTitle();
@@ -264,8 +264,8 @@ void OtsustvaTest::listsThePeriod()
     QCOMPARE(window->windowTitle(), T.CTITOTSUSTVA);
     // The period opens on the current year.
     const int year = orvtest::kNow.date().year();
-    QCOMPARE(window->control<registers::DaysDateBox>(u"txtOtsustvaDatum1"_s)->value(), QDate(year, 1, 1));
-    QCOMPARE(window->control<registers::DaysDateBox>(u"txtOtsustvaDatum2"_s)->value(), QDate(year, 12, 31));
+    QCOMPARE(window->control<shell::DateBox>(u"txtOtsustvaDatum1"_s)->value(), QDate(year, 1, 1));
+    QCOMPARE(window->control<shell::DateBox>(u"txtOtsustvaDatum2"_s)->value(), QDate(year, 12, 31));
 
     setPeriod(window, day("01.07.2024"), day("31.08.2024"));
     QCOMPARE(gridColumn(window, book::kOtsId), (QStringList{u"101"_s, u"102"_s}));
@@ -367,8 +367,8 @@ void OtsustvaTest::savedOutsideThePeriodIsShown()
         typeAndConfirm({0, 0, day("30.12.2024"), day("03.01.2025"), {}}, &added));
     window->addRow();
     QVERIFY(!added.stayedOpen);
-    QCOMPARE(window->control<registers::DaysDateBox>(u"txtOtsustvaDatum1"_s)->value(), day("01.07.2024"));
-    QCOMPARE(window->control<registers::DaysDateBox>(u"txtOtsustvaDatum2"_s)->value(), day("03.01.2025"));
+    QCOMPARE(window->control<shell::DateBox>(u"txtOtsustvaDatum1"_s)->value(), day("01.07.2024"));
+    QCOMPARE(window->control<shell::DateBox>(u"txtOtsustvaDatum2"_s)->value(), day("03.01.2025"));
     QCOMPARE(window->control<QComboBox>(u"cbOtsustvaVraboteniOpis"_s)->currentIndex(), 0);
     QCOMPARE(gridColumn(window, book::kOtsId), (QStringList{u"101"_s, u"102"_s, u"103"_s}));
     QCOMPARE(window->selectedRows(), QList<int>{2});

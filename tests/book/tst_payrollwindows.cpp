@@ -10,7 +10,7 @@
 #include "book/windows/izvpodenovi.h"
 #include "book/windows/lawcheckwindow.h"
 #include "book/windows/payrollwindow.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "shell/appcontext.h"
 #include "shell/settingsfile.h"
 #include "shell/texts.h"
@@ -65,8 +65,8 @@ void addPeople(const orvtest::TempDatabase& db)
 
 void setPeriod(ListWindow* window, const QString& stem, QDate from, QDate to)
 {
-    window->control<registers::DaysDateBox>(stem + u"Datum2"_s)->setValue(to);
-    window->control<registers::DaysDateBox>(stem + u"Datum1"_s)->setValue(from);
+    window->control<shell::DateBox>(stem + u"Datum2"_s)->setValue(to);
+    window->control<shell::DateBox>(stem + u"Datum1"_s)->setValue(from);
 }
 
 QStringList column(ListWindow* window, int c)

@@ -9,7 +9,7 @@
 #include "book/windows/lawcheckwindow.h"
 #include "gridtoolbar/listwindow.h"
 #include "installer/dbscript.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "shell/appcontext.h"
 #include "shell/backup.h"
 #include "shell/db.h"
@@ -117,8 +117,8 @@ private Q_SLOTS:
         book::PROVERKAKNIGA();
         ListWindow* window = gridtoolbar::findListWindow(u"frmProverkaKniga"_s);
         QVERIFY(window);
-        window->control<registers::DaysDateBox>(u"txtProverkaKnigaDatum2"_s)->setValue(QDate(2026, 3, 22));
-        window->control<registers::DaysDateBox>(u"txtProverkaKnigaDatum1"_s)->setValue(QDate(2026, 3, 16));
+        window->control<shell::DateBox>(u"txtProverkaKnigaDatum2"_s)->setValue(QDate(2026, 3, 22));
+        window->control<shell::DateBox>(u"txtProverkaKnigaDatum1"_s)->setValue(QDate(2026, 3, 16));
         QStringList limits;
         for (int r = 0; r < window->state().rowCount(); ++r) {
             QCOMPARE(window->state().cell(r, 2), u"Прекувремена работа над неделната граница"_s);

@@ -14,7 +14,7 @@
 #include "book/windows/lawcheckwindow.h"
 #include "book/windows/payrollwindow.h"
 #include "gridtoolbar/listwindow.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -39,7 +39,7 @@ struct Placed {
 
 void setDate(QWidget* picker, QDate date)
 {
-    if (auto* box = qobject_cast<registers::DaysDateBox*>(picker))
+    if (auto* box = qobject_cast<shell::DateBox*>(picker))
         box->setValue(date);
     else
         qobject_cast<QDateEdit*>(picker)->setDate(date);

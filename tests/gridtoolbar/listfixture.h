@@ -46,10 +46,10 @@ inline gridtoolbar::ListWindowDef probnaWindow(ProbnaCalls* calls)
                    {"Име", 150},
                    {"Датум", 100, Qt::AlignLeft, ColumnKind::Date},
                    {"Број", 80, Qt::AlignRight, ColumnKind::Number}};
-    def.load = [calls](gridtoolbar::ListWindow&) {
+    def.rows = gridtoolbar::readWhole([calls](gridtoolbar::ListWindow&) {
         ++calls->loads;
         return shell::SQL(shell::app().DB(), "SELECT ID, Ime, Datum, Broj FROM Probna ORDER BY ID").rows;
-    };
+    });
     def.change = [calls](gridtoolbar::ListWindow&, std::optional<int> row) {
         ++(row ? calls->edits : calls->adds);
         calls->rows.append(row);

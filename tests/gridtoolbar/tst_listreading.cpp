@@ -120,8 +120,7 @@ gridtoolbar::ListWindowDef ListReadingTest::readingWindow(const QList<QStringLis
 {
     *failAt = failAtRow;
     gridtoolbar::ListWindowDef def = orvtest::probnaWindow(&calls);
-    def.load = nullptr;
-    def.readRows = [rows, open = openReaders, fail = failAt](ListWindow&) -> std::unique_ptr<RowReader> {
+    def.rows = [rows, open = openReaders, fail = failAt](ListWindow&) -> std::unique_ptr<RowReader> {
         if (*fail == 0) {   // the query does not start
             platform::MsgStop(QStringLiteral("no such table: Probna"));
             return nullptr;
@@ -186,7 +185,7 @@ void ListReadingTest::sameAsALoad()
     };
 
     gridtoolbar::ListWindowDef loading = orvtest::probnaWindow(&calls);
-    loading.load = [rows](ListWindow&) { return rows; };
+    loading.rows = gridtoolbar::readWhole([rows](ListWindow&) { return rows; });
     open(loading);
     prepare();
     window->reload();

@@ -92,10 +92,10 @@ orvtest::SeenList ListRowsTest::run(bool singleRows, bool byName, const QList<in
     def.size = {1000, 400};   // about fifteen rows in view: the scroll position counts
     const QString order = byName ? QStringLiteral(" ORDER BY Ime, ID") : QStringLiteral(" ORDER BY ID");
     loads = 0;
-    def.load = [this, order](ListWindow&) {
+    def.rows = gridtoolbar::readWhole([this, order](ListWindow&) {
         ++loads;
         return shell::SQL(shell::app().DB(), "SELECT ID, Ime, Datum, Broj FROM Probna" + order).rows;
-    };
+    });
     if (singleRows) {
         def.loadKey = [](ListWindow&, const QString& key, const gridtoolbar::RowSink& sink) {
             for (const QStringList& row :

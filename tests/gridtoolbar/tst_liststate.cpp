@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <numeric>
+
 using gridtoolbar::ColumnKind;
 using gridtoolbar::ListState;
 
@@ -55,6 +58,9 @@ private Q_SLOTS:
     void emptyList();
     void shortAndLongRows();
     void keyColumnOfALongList();
+    void keyColumnOrders_data();
+    void keyColumnOrders();
+    void keyColumnOrderFollowsChangedRows();
     void findRowInAKeyColumn_data();
     void findRowInAKeyColumn();
     void searchInAKeyColumn_data();
@@ -260,6 +266,102 @@ void ListStateTest::keyColumnOfALongList()
     list.sortByClick(1);                 // by group, the ties in their descending order
     QCOMPARE(list.cell(0, 0), QStringLiteral("10000"));
     QCOMPARE(list.cell(5000, 0), QStringLiteral("9999"));
+}
+
+// A key column of 5,000 rows (each value its own, so its bytes are pooled) sorts as the
+// kind's order says whatever order its keys were read in: the load order by value, its
+// reverse, both mixed, a key that comes twice, texts that are no number.
+void ListStateTest::keyColumnOrders_data()
+{
+    QTest::addColumn<QString>("keys");   // how the key of load index i is made
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("rising, ascending") << "rising" << 1;
+    QTest::newRow("rising, descending") << "rising" << 2;
+    QTest::newRow("rising by their value, not their text") << "digits" << 2;
+    QTest::newRow("falling, ascending") << "falling" << 1;
+    QTest::newRow("mixed, descending") << "mixed" << 2;
+    QTest::newRow("one key twice in a row, descending") << "repeat" << 2;
+    QTest::newRow("one key twice, ascending") << "twice" << 1;
+    QTest::newRow("one key twice, descending") << "twice" << 2;
+    QTest::newRow("texts among them, ascending") << "texts" << 1;
+    QTest::newRow("texts among them, descending") << "texts" << 2;
+}
+
+void ListStateTest::keyColumnOrders()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, clicks);
+    constexpr int kRows = 5000;
+    const auto keyOf = [&](int i) {
+        if (keys == QLatin1String("falling"))
+            return QString::number(kRows - i);
+        if (keys == QLatin1String("mixed"))
+            return QString::number((i * 7919) % kRows);
+        if (keys == QLatin1String("repeat"))
+            return QString::number(i == 2000 ? i : i + 1);
+        if (keys == QLatin1String("twice"))
+            return QString::number(i == 4000 ? 17 : i);
+        if (keys == QLatin1String("texts") && i % 1000 == 3)
+            return QStringLiteral("x%1").arg(i);
+        if (keys == QLatin1String("digits"))
+            return QString::number(i * 3).rightJustified(i % 2 ? 5 : 1, u'0');   // "0", "00003", "6"..
+        return QString::number(i + 1);
+    };
+    ListState list({"ID", "Group"}, {ColumnKind::Number, ColumnKind::Text});
+    list.beginRows();
+    for (int i = 0; i < kRows; ++i)
+        list.appendRow({keyOf(i), "а"});
+    list.endRows();
+    QCOMPARE_GT(list.bytesPerCell(0), 4.0);   // pooled
+    for (int i = 0; i < clicks; ++i)
+        list.sortByClick(0);
+
+    // The order a stable sort by the keys gives: ties, and the texts that are no number, in
+    // load order in either direction.
+    std::vector<int> expected(kRows);
+    std::iota(expected.begin(), expected.end(), 0);
+    const auto keyValue = [&](int i) { return gridtoolbar::numberSortKey(keyOf(i)); };
+    std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        return clicks == 1 ? keyValue(a) < keyValue(b) : keyValue(b) < keyValue(a);
+    });
+    QCOMPARE(list.rowCount(), kRows);
+    for (int r = 0; r < kRows; ++r)
+        QCOMPARE(list.loadPosition(r), expected[size_t(r)] + 1);
+}
+
+// A key column sorted once, then a row given another key and a row not shown: the next sorts
+// place the rows by the keys they hold now.
+void ListStateTest::keyColumnOrderFollowsChangedRows()
+{
+    constexpr int kRows = 5000;
+    ListState list({"ID", "Group"}, {ColumnKind::Number, ColumnKind::Text});
+    list.beginRows();
+    for (int i = 0; i < kRows; ++i)
+        list.appendRow({QString::number(i + 1), "а"});
+    list.endRows();
+    list.sortByClick(0);   // ascending
+    QCOMPARE(list.cell(0, 0), QStringLiteral("1"));
+
+    // Load index 10 ("11") becomes the highest key; it goes where a reload shows it, the last.
+    list.hideRow(list.rowOfLoadIndex(10));
+    list.replaceLoaded(10, {"99999", "а"});
+    list.showLoaded(list.reloadPlaceOf(10), 10);
+    QCOMPARE(list.cell(kRows - 1, 0), QStringLiteral("99999"));
+    list.sortByClick(0);   // descending
+    QCOMPARE(list.cell(0, 0), QStringLiteral("99999"));
+    QCOMPARE(list.cell(1, 0), QStringLiteral("5000"));
+    QCOMPARE(list.cell(kRows - 1, 0), QStringLiteral("1"));
+
+    // A row taken out of the rows shown, the rest sorted without it.
+    list.sortByClick(0);   // none
+    list.hideRow(list.rowOfLoadIndex(0));
+    list.sortByClick(0);   // ascending
+    QCOMPARE(list.rowCount(), kRows - 1);
+    QCOMPARE(list.cell(0, 0), QStringLiteral("2"));
+    QCOMPARE(list.cell(kRows - 2, 0), QStringLiteral("99999"));
+    list.sortByClick(0);   // descending
+    QCOMPARE(list.cell(0, 0), QStringLiteral("99999"));
+    QCOMPARE(list.cell(kRows - 2, 0), QStringLiteral("2"));
 }
 
 // Past the probe the key column keeps each cell's bytes; a value that comes back later in the

@@ -190,12 +190,11 @@ void ListWindowTest::reloadKeepsSortAndSelection()
 void ListWindowTest::rowByRowLoader()
 {
     gridtoolbar::ListWindowDef def = orvtest::probnaWindow(&calls);
-    def.load = nullptr;
-    def.loadRows = [](ListWindow&, const gridtoolbar::RowSink& sink) {
+    def.rows = gridtoolbar::readWhole([](ListWindow&, const gridtoolbar::RowSink& sink) {
         for (const QStringList& row : shell::SQL(shell::app().DB(), "SELECT ID, Ime, Datum, Broj FROM Probna").rows)
             sink(row);
         return true;
-    };
+    });
     open(def);
     clickHeader(2);   // by date: 15.03.2015 first
     QCOMPARE(orvtest::gridKeys(grid()), (QStringList{"3", "2", "5", "1", "4"}));
@@ -211,11 +210,10 @@ void ListWindowTest::utf8Loader()
 {
     db->exec("INSERT INTO Probna (Ime, Datum, Broj) VALUES ('Ана', NULL, NULL)");
     gridtoolbar::ListWindowDef def = orvtest::probnaWindow(&calls);
-    def.load = nullptr;
-    def.loadRows = [](ListWindow&, const gridtoolbar::RowSink& sink) {
+    def.rows = gridtoolbar::readWhole([](ListWindow&, const gridtoolbar::RowSink& sink) {
         return shell::forEachRowUtf8(shell::app().DB(), "SELECT ID, Ime, Datum, Broj FROM Probna", {},
                                      [&sink](std::span<const QByteArrayView> row) { sink.utf8(row); });
-    };
+    });
     open(def);
     QCOMPARE(window->state().rowCount(), 6);
     QCOMPARE(window->row(5), (QStringList{"6", "Ана", "", ""}));
@@ -242,8 +240,7 @@ void ListWindowTest::failedLoadShowsNoRows()
     QFETCH(bool, utf8);
     auto failing = std::make_shared<bool>(true);
     gridtoolbar::ListWindowDef def = orvtest::probnaWindow(&calls);
-    def.load = nullptr;
-    def.loadRows = [failing, utf8](ListWindow&, const gridtoolbar::RowSink& sink) {
+    def.rows = gridtoolbar::readWhole([failing, utf8](ListWindow&, const gridtoolbar::RowSink& sink) {
         // abs() of the smallest integer is an integer overflow, an error of the step.
         const QString select = *failing
             ? "SELECT ID, Ime, Datum, CASE WHEN ID = 4 THEN abs(-9223372036854775807 - 1) ELSE Broj END "
@@ -253,7 +250,7 @@ void ListWindowTest::failedLoadShowsNoRows()
             return shell::forEachRowUtf8(shell::app().DB(), select, {},
                                          [&sink](std::span<const QByteArrayView> row) { sink.utf8(row); });
         return shell::forEachRow(shell::app().DB(), select, {}, [&sink](const QStringList& row) { sink(row); });
-    };
+    });
     auto& seam = ScriptedSeam::current();
     open(def);
     QCOMPARE(seam.takeTexts().size(), 1);
@@ -635,11 +632,11 @@ void ListWindowTest::typedControls()
         f.count->setObjectName("lblBroj");
         return f;
     };
-    controls.load = [](ListWindow&, const Filter& f) {
+    controls.rows = gridtoolbar::readWhole([](ListWindow&, const Filter& f) {
         return shell::SQL(shell::app().DB(), "SELECT ID, Ime, Datum, Broj FROM Probna WHERE Ime LIKE ? ORDER BY ID",
                           QVariantList{QString(f.name->text() + QLatin1Char('%'))})
             .rows;
-    };
+    });
     controls.resize = [](ListWindow& w, const Filter& f, int, int H) {
         f.count->move(10, H - 30);
         f.count->setText(QString::number(w.state().rowCount()));

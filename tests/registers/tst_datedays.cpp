@@ -3,7 +3,7 @@
 #include "tests/common/testregistry.h"
 
 #include "registers/datedays.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "shell/texts.h"
 
 #include "gridtoolbar/listwindow.h"
@@ -97,7 +97,7 @@ struct Fill {
 std::function<void(QDialog&)> fillAndConfirm(const DateDaysKind& kind, Fill fill, Seen* seen)
 {
     return [&kind, fill, seen](QDialog& dialog) {
-        auto* datum = dialog.findChild<registers::DaysDateBox*>(QLatin1String(kind.txtDatum));
+        auto* datum = dialog.findChild<shell::DateBox*>(QLatin1String(kind.txtDatum));
         auto* opis = dialog.findChild<QLineEdit*>(QLatin1String(kind.txtOpis));
         auto* community = kind.hasCommunity()
             ? dialog.findChild<QComboBox*>(QLatin1String(kind.cbCommunity)) : nullptr;
@@ -680,7 +680,7 @@ void DateDaysTest::communityPreselected()
 
 void DateDaysTest::dateBoxEmptyState()
 {
-    registers::DaysDateBox box;
+    shell::DateBox box;
     box.setValue(QDate(2021, 1, 7));
     QCOMPARE(box.text(), u"07.01.2021"_s);
     QCOMPARE(box.value(), QDate(2021, 1, 7));

@@ -9,7 +9,7 @@
 #include "gridtoolbar/listwindow.h"
 #include "registers/datedays.h"
 #include "shell/db.h"
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "registers/korisnici.h"
 #include "registers/simpleforms.h"
 #include "registers/timefunc.h"
@@ -31,7 +31,7 @@
 #include <memory>
 
 using orvtest::ScriptedSeam;
-using registers::DaysDateBox;
+using shell::DateBox;
 using shell::T;
 
 namespace {
@@ -43,7 +43,7 @@ using Boxes = QList<std::pair<QString, QString>>;   // box name, text to put in 
 void fill(QDialog& d, const Boxes& boxes)
 {
     for (const auto& [name, text] : boxes) {
-        if (auto* date = d.findChild<DaysDateBox*>(name)) {
+        if (auto* date = d.findChild<DateBox*>(name)) {
             date->setValue(QDate::fromString(text, "dd.MM.yyyy"));
             continue;
         }
@@ -303,7 +303,7 @@ void DialogsTest::refusalFocusesTheBoxAtFault()
         stayedOpen = d.isVisible() && d.result() != QDialog::Accepted;
         focused = d.focusWidget() ? d.focusWidget()->objectName() : QString();
         for (const auto& [name, text] : typed) {
-            if (auto* date = d.findChild<DaysDateBox*>(name))
+            if (auto* date = d.findChild<DateBox*>(name))
                 kept.append({name, date->value().toString("dd.MM.yyyy")});
             else if (auto* box = d.findChild<QLineEdit*>(name); !box->inputMask().isEmpty())
                 kept.append({name, box->displayText()});   // a mask's blanks are what was typed
@@ -401,7 +401,7 @@ void DialogsTest::birthDateBox()
     ScriptedSeam::current().dialogs.enqueue([&](QDialog& d) {
         d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
-        auto* box = d.findChild<DaysDateBox*>("txtVraboteniDatumNaRadjanje");
+        auto* box = d.findChild<DateBox*>("txtVraboteniDatumNaRadjanje");
         box->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(box->hasFocus());
         // The day is where typing starts, as it is after a Tab into the box.

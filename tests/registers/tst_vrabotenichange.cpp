@@ -2,7 +2,7 @@
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 #include "registers/vraboteni.h"
 #include "shell/db.h"
 #include "shell/texts.h"
@@ -167,7 +167,7 @@ void VraboteniChangeTest::addingStartsFromDefaults()
         QCOMPARE(text(d, "txtVraboteniPocetokPonPet"), QStringLiteral("08:00"));
         QCOMPARE(text(d, "txtVraboteniKrajPonPet"), QStringLiteral("16:00"));
         QCOMPARE(text(d, "txtVraboteniKrajSab2"), QStringLiteral("00:00"));
-        QVERIFY(find<registers::DaysDateBox>(d, "txtVraboteniDatumNaRadjanje")->isEmpty());
+        QVERIFY(find<shell::DateBox>(d, "txtVraboteniDatumNaRadjanje")->isEmpty());
         QCOMPARE(find<QTableView>(d, "grdVraboteni2")->model()->rowCount(), 0);
         QCOMPARE(weekly(d), QStringLiteral("40:0"));
         QCOMPARE(weekly(d, QStringLiteral("2")), QStringLiteral("0:0"));
@@ -192,7 +192,7 @@ void VraboteniChangeTest::editShowsTheRow()
         QCOMPARE(d.windowTitle(), T.CTITEDITIRAJZAPIS);
         QCOMPARE(text(d, "txtVraboteniIme"), QStringLiteral("Ана"));
         QCOMPARE(text(d, "txtVraboteniMaticenBroj"), QStringLiteral("0202992450022"));
-        QCOMPARE(find<registers::DaysDateBox>(d, "txtVraboteniDatumNaRadjanje")->value(), QDate(1992, 2, 2));
+        QCOMPARE(find<shell::DateBox>(d, "txtVraboteniDatumNaRadjanje")->value(), QDate(1992, 2, 2));
         QVERIFY(!find<QCheckBox>(d, "chbVraboteniOdiNaRabota")->isChecked());
         QCOMPARE(text(d, "txtVraboteniPauzaPonPet"), QStringLiteral("30"));
         QCOMPARE(weekly(d), QStringLiteral("44:0"));    // 5 x 8:00 and 4:00
@@ -281,7 +281,7 @@ void VraboteniChangeTest::birthDateFromNumberOnlyWhenChanged()
     auto& seam = orvtest::ScriptedSeam::current();
     seam.dialogs.enqueue([](QDialog& d) {
         auto* number = find(d, "txtVraboteniMaticenBroj");
-        auto* date = find<registers::DaysDateBox>(d, "txtVraboteniDatumNaRadjanje");
+        auto* date = find<shell::DateBox>(d, "txtVraboteniDatumNaRadjanje");
         date->setValue(QDate(1992, 2, 3));                       // a corrected birth date
         leave(number);
         QCOMPARE(date->value(), QDate(1992, 2, 3));             // unchanged number: kept
@@ -471,7 +471,7 @@ void VraboteniChangeTest::photoCopiedButLinkOnlyOnSave()
 
 void VraboteniChangeTest::dateBoxEmptyState()
 {
-    registers::DaysDateBox box;
+    shell::DateBox box;
     QVERIFY(box.isEmpty());
     QCOMPARE(box.value(), QDate());
     QCOMPARE(box.text().trimmed(), QString());

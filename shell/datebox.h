@@ -7,12 +7,12 @@
 #include <QDate>
 #include <QDateEdit>
 
-namespace registers {
+namespace shell {
 
-class DaysDateBox final : public QDateEdit {
+class DateBox final : public QDateEdit {
     Q_OBJECT
 public:
-    explicit DaysDateBox(QWidget* parent = nullptr);
+    explicit DateBox(QWidget* parent = nullptr);
 
     // The date shown; an invalid date while the box is empty.
     QDate value() const;
@@ -31,4 +31,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-} // namespace registers
+} // namespace shell

@@ -1,4 +1,4 @@
-#include "registers/daysdatebox.h"
+#include "shell/datebox.h"
 
 #include "platform/clock.h"
 #include "platform/uisettings.h"
@@ -7,14 +7,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace registers {
+namespace shell {
 
 namespace {
 // The box's lowest date stands for "no date" and is shown as a blank; no holiday is that old.
 const QDate kNoDate(1752, 9, 14);
 }
 
-DaysDateBox::DaysDateBox(QWidget* parent) : QDateEdit(parent)
+DateBox::DateBox(QWidget* parent) : QDateEdit(parent)
 {
     setDisplayFormat(QLatin1String(platform::kDateFormat));
     setCalendarPopup(true);
@@ -26,22 +26,22 @@ DaysDateBox::DaysDateBox(QWidget* parent) : QDateEdit(parent)
     calendarWidget()->installEventFilter(this);
 }
 
-QDate DaysDateBox::value() const
+QDate DateBox::value() const
 {
     return isEmpty() ? QDate() : date();
 }
 
-void DaysDateBox::setValue(const QDate& date)
+void DateBox::setValue(const QDate& date)
 {
     setDate(date.isValid() && date > kNoDate ? date : kNoDate);
 }
 
-bool DaysDateBox::isEmpty() const
+bool DateBox::isEmpty() const
 {
     return date() <= kNoDate;
 }
 
-void DaysDateBox::stepBy(int steps)
+void DateBox::stepBy(int steps)
 {
     if (isEmpty()) {
         setDate(platform::today());
@@ -50,7 +50,7 @@ void DaysDateBox::stepBy(int steps)
     QDateEdit::stepBy(steps);
 }
 
-void DaysDateBox::keyPressEvent(QKeyEvent* event)
+void DateBox::keyPressEvent(QKeyEvent* event)
 {
     // Delete or Backspace over the whole text empties the box again: a date that is not known
     // (a birth date) can be taken back.
@@ -76,12 +76,12 @@ void DaysDateBox::keyPressEvent(QKeyEvent* event)
     QDateEdit::keyPressEvent(event);
 }
 
-bool DaysDateBox::focusNextPrevChild(bool next)
+bool DateBox::focusNextPrevChild(bool next)
 {
     return QWidget::focusNextPrevChild(next);
 }
 
-bool DaysDateBox::eventFilter(QObject* watched, QEvent* event)
+bool DateBox::eventFilter(QObject* watched, QEvent* event)
 {
     // The calendar of an empty box opens on this month, not on the stand-in's September 1752.
     if (watched == calendarWidget() && event->type() == QEvent::Show && isEmpty()) {
@@ -91,4 +91,4 @@ bool DaysDateBox::eventFilter(QObject* watched, QEvent* event)
     return QDateEdit::eventFilter(watched, event);
 }
 
-} // namespace registers
+} // namespace shell
