@@ -13,6 +13,7 @@
 #include "shell/users.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -42,7 +43,7 @@ std::optional<QString> KORISNICICHANGE(gridtoolbar::ListWindow& window, std::opt
     const bool isNew = !selected;
     shell::UserInput input;
     input.isNew = isNew;
-    input.level = QStringLiteral("1");
+    input.level = isNew ? shell::offeredLevel() : QString();
     if (selected) {
         const QStringList row = window.row(*selected);
         input.id = row.value(kId);
@@ -70,6 +71,11 @@ std::optional<QString> KORISNICICHANGE(gridtoolbar::ListWindow& window, std::opt
     // One digit or nothing: an empty level must reach the save rule, which names it.
     level->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]?")), level));
     level->setMaxLength(1);
+    // What a digit grants, beside the box: level "0" is the one that keeps the users.
+    QLabel* levels = platform::addLabel(&dialog, QStringLiteral("lblKorisniciNivoZnacenje"), T.CVALUELBLZNACENJENIVO,
+                                        Box{360, 110, 330, 40});
+    levels->setWordWrap(true);
+    levels->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const platform::ConfirmCancel buttons =
         platform::addConfirmCancel(dialog, Box{100, 220, 100, 28}, Box{500, 220, 100, 28});
 
@@ -109,6 +115,11 @@ std::optional<QString> KORISNICICHANGE(gridtoolbar::ListWindow& window, std::opt
 void KORISNICIDELETE(gridtoolbar::ListWindow& window)
 {
     if (!shell::mayKeepUsers())
+        return;
+    QStringList ids;
+    for (const int row : window.selectedRows())
+        ids.append(window.row(row).value(kId));
+    if (!ids.isEmpty() && !shell::mayDeleteUsers(ids))
         return;
     const std::optional<int> select = gridtoolbar::TABLEDELETE(QStringLiteral("Korisnici"), window.grid());
     window.reload();

@@ -433,6 +433,7 @@ struct Texts {
     QString CPORNEMAPROGRAMAZATABELA;  // the file's name and "." follow it
     // The users' save rules.
     QString CPORKORISNIKVEKJEPOSTOI, CPORSAMOADMINISTRATOR, CPORNIVOEDNACIFRA, CPORLOZINKAPRIPROMENA;
+    QString CPORPOSLEDENADMINISTRATOR, CVALUELBLZNACENJENIVO;
     // The employee's photo.
     QString CPORSLIKANEMOZEKOPIRA;
     // The book's writes: a generation's preview shown again, entries on an absence's days,

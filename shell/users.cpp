@@ -6,6 +6,10 @@
 #include "shell/passwords.h"
 #include "shell/texts.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 namespace shell {
 
 namespace {
@@ -29,7 +33,46 @@ bool oneDigit(const QString& level)
     return level.size() == 1 && level.at(0) >= QLatin1Char('0') && level.at(0) <= QLatin1Char('9');
 }
 
+// The keys of the users, each with whether it is an administrator; nullopt when the read
+// failed (its message shown).
+std::optional<QList<std::pair<QString, bool>>> userLevels()
+{
+    const SqlResult rows = SQL(app().DB(), QStringLiteral("SELECT ID, Nivo FROM Korisnici"));
+    if (!rows.ran)
+        return std::nullopt;
+    QList<std::pair<QString, bool>> levels;
+    for (const QStringList& row : rows.rows)
+        levels.append({row.value(0), isAdministratorLevel(row.value(1))});
+    return levels;
+}
+
+// Whether a user other than those of these keys is an administrator.
+bool administratorBeside(const QList<std::pair<QString, bool>>& levels, const QStringList& ids)
+{
+    return std::any_of(levels.begin(), levels.end(),
+                       [&ids](const auto& user) { return user.second && !ids.contains(user.first); });
+}
+
 } // namespace
+
+QString offeredLevel()
+{
+    const std::optional<QList<std::pair<QString, bool>>> levels = userLevels();
+    return levels && !administratorBeside(*levels, {}) ? QStringLiteral("0") : QStringLiteral("1");
+}
+
+bool mayDeleteUsers(const QStringList& ids)
+{
+    const std::optional<QList<std::pair<QString, bool>>> levels = userLevels();
+    if (!levels)
+        return false;
+    const bool anyLeft = std::any_of(levels->begin(), levels->end(),
+                                     [&ids](const auto& user) { return !ids.contains(user.first); });
+    if (!anyLeft || administratorBeside(*levels, ids))
+        return true;
+    platform::MsgInfo(T.CPORPOSLEDENADMINISTRATOR, T.CPORGRESKA);
+    return false;
+}
 
 bool mayKeepUsers()
 {
@@ -78,6 +121,17 @@ UserSave KORISNICISAVE(const UserInput& input, UserField* atFault)
     if (!oneDigit(input.level)) {
         platform::MsgBox(T.CPORNIVOEDNACIFRA);
         return refuse(UserField::Level);
+    }
+    // Without an administrator nobody could reach the users, the closed months or a restore
+    // after the next login: only an edit of the database would bring them back.
+    if (!isAdministratorLevel(input.level)) {
+        const std::optional<QList<std::pair<QString, bool>>> levels = userLevels();
+        if (!levels)
+            return UserSave::Failed;
+        if (!administratorBeside(*levels, input.isNew ? QStringList{} : QStringList{input.id})) {
+            platform::MsgBox(T.CPORPOSLEDENADMINISTRATOR);
+            return refuse(UserField::Level);
+        }
     }
     // Renamed without a password, the row could meet another of the new name with the same
     // password, a pair the next login would end the program on: the check needs the password.

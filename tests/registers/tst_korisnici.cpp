@@ -10,6 +10,7 @@
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -92,14 +93,15 @@ private Q_SLOTS:
         registers::KORISNICI();
         QString title;
         bool closed = false;
-        answerDialog("vesna", "lozinka", "Весна", "1", &title, &closed);
+        // The first user of an empty table is its administrator.
+        answerDialog("vesna", "lozinka", "Весна", "0", &title, &closed);
         usersWindow()->addRow();
         QCOMPARE(title, shell::T.CTITDODAJNOVZAPIS);
         QVERIFY(closed);
         QCOMPARE(usersWindow()->grid()->model()->rowCount(), 1);
         const shell::LoginLookup found = shell::findLogin("vesna", "lozinka");
         QCOMPARE(found.matches, 1);
-        QCOMPARE(found.user, (QStringList{"vesna", "Весна", "1"}));
+        QCOMPARE(found.user, (QStringList{"vesna", "Весна", "0"}));
     }
 
     void editStartsWithTheRowAndAnEmptyPassword()
@@ -127,8 +129,8 @@ private Q_SLOTS:
     void editPathOfTheComponent()
     {
         orvtest::TempDatabase db;
-        for (const char* name : {"ana", "boris"})
-            db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES (?, 'x', '', 1)", {name});
+        db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES ('ana', 'x', '', 0)");
+        db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES ('boris', 'x', '', 1)");
         registers::KORISNICI();
         auto* w = usersWindow();
         auto& seam = ScriptedSeam::current();
@@ -180,7 +182,8 @@ private Q_SLOTS:
     {
         orvtest::TempDatabase db;
         for (const char* name : {"ana", "boris", "vesna", "goran"})
-            db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES (?, 'x', '', 1)", {name});
+            db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES (?, 'x', '', ?)",
+                    {name, name == QByteArrayView("ana") ? 0 : 1});
         registers::KORISNICI();
         auto* w = usersWindow();
         auto& seam = ScriptedSeam::current();
@@ -194,6 +197,38 @@ private Q_SLOTS:
         seam.answers.enqueue(true);
         w->deleteRows();
         QCOMPARE(db.count("Korisnici"), 0);
+    }
+
+    // The dialog offers the administrator's level to the first user and says beside the box
+    // what the levels mean; the window keeps the last administrator, asking nothing first.
+    void administratorStays()
+    {
+        orvtest::TempDatabase db;
+        registers::KORISNICI();
+        auto* w = usersWindow();
+        QStringList offered, meaning;
+        const auto look = [&] {
+            ScriptedSeam::current().dialogs.enqueue([&](QDialog& d) {
+                offered << d.findChild<QLineEdit*>("txtKorisniciNivo")->text();
+                const QLabel* beside = d.findChild<QLabel*>("lblKorisniciNivoZnacenje");
+                meaning << (beside ? beside->text() : QString());
+                d.reject();
+            });
+            w->addRow();
+        };
+        look();
+        db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES ('ana', 'x', '', 0)");
+        db.exec("INSERT INTO Korisnici (UserName, Password, Opis, Nivo) VALUES ('boris', 'x', '', 1)");
+        w->reload();
+        look();
+        QCOMPARE(offered, (QStringList{"0", "1"}));
+        QCOMPARE(meaning, QStringList(2, shell::T.CVALUELBLZNACENJENIVO));
+        QVERIFY(shell::T.CVALUELBLZNACENJENIVO.startsWith("0 = "));
+
+        w->selectRow(0);
+        w->deleteRows();
+        QCOMPARE(db.count("Korisnici"), 2);
+        QCOMPARE(ScriptedSeam::current().takeTexts(), QStringList{shell::T.CPORPOSLEDENADMINISTRATOR});
     }
 
     void levelOneIsKeptOut()
