@@ -187,8 +187,10 @@ GenerationAnswer saveGenerated(shell::Db* db, const QList<BookEntry>& shown, con
     question << T.CPORTRANSFERVOBAZA << lineEnd << countLine(int(count)) << lineEnd << T.CPORSIGURNI;
     if (!dialogue.ask || !dialogue.ask(question))
         return answer(GenerationOutcome::Declined, {}, count, renewed);
-    // The book as it was stays in a copy; without one the generation writes nothing.
-    if (!shell::backupBeforeWrite(db, T.CPORGENBEZKOPIJA))
+    // The book as it was stays in a copy; without one the generation writes nothing, and a
+    // generation that is not written takes its copy away again.
+    shell::BackupBeforeWrite copy(db, T.CPORGENBEZKOPIJA);
+    if (!copy.made())
         return answer(GenerationOutcome::Failed, {}, count, renewed);
     // The transaction has ended, rolled back or committed, before the window shows the answer,
     // so no lock is held while the user reads it.
@@ -197,6 +199,7 @@ GenerationAnswer saveGenerated(shell::Db* db, const QList<BookEntry>& shown, con
         return answer(GenerationOutcome::Refused, written.message, count, renewed);
     if (written.fault != WriteFault::None)
         return answer(GenerationOutcome::Failed, T.CPORNEUSPESNOPREFRLANJEVOBAZA, count, renewed);
+    copy.kept();
     return answer(GenerationOutcome::Saved, T.CPORUSPESNOPREFRLANJEVOBAZA, count, renewed);
 }
 

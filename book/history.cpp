@@ -1,6 +1,7 @@
 #include "book/history.h"
 
 #include "book/bookrecord.h"
+#include "book/closedmonths.h"
 #include "book/historychain.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
@@ -27,7 +28,7 @@ QString actionText(const QString& action)
         {kActionExisting, &T.COPTPOSTOECKI},  {kActionMonthClosed, &T.COPTZATVOREN},
         {kActionMonthReopened, &T.COPTOTVOREN}, {kActionAbsenceAdded, &T.COPTOTSUSTVODODADENO},
         {kActionAbsenceChanged, &T.COPTOTSUSTVOIZMENETO}, {kActionAbsenceDeleted, &T.COPTOTSUSTVOIZBRISANO},
-        {kActionAbsenceExisting, &T.COPTOTSUSTVOPOSTOECKO},
+        {kActionAbsenceExisting, &T.COPTOTSUSTVOPOSTOECKO}, {kActionRestored, &T.COPTVRATENA},
     };
     for (const auto& k : known)
         if (action == QLatin1String(k.code))
@@ -213,6 +214,22 @@ QString readableAbsence(const QList<QByteArray>& v, const QHash<QString, QString
     return parts.join(QLatin1String("; "));
 }
 
+// A restore's values: the replaced data (four values) or the copy taken back (three).
+QString readableRestore(const QList<QByteArray>& v)
+{
+    const auto text = [&](int i) { return QString::fromUtf8(v.value(i)); };
+    if (v.size() == 4)
+        return T.CPORVRATENAZAMENETI.arg(text(0), text(1), text(3).left(16));
+    QString shown = T.CPORVRATENAKOPIJAOD.arg(
+        text(0), QDateTime::fromString(text(1), QStringLiteral("yyyy-MM-dd HH:mm")).toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    QStringList months;
+    for (const QString& month : text(2).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        months << monthText(month);
+    if (!months.isEmpty())
+        shown += QStringLiteral("; ") + T.CPORVRATENAOTVORENI.arg(months.join(QStringLiteral(", ")));
+    return shown;
+}
+
 } // namespace
 
 QString readableImage(const QString& image, const QString& action, const QHash<QString, QString>& kinds)
@@ -224,6 +241,8 @@ QString readableImage(const QString& image, const QString& action, const QHash<Q
     // A month's reason is shown as it was typed, whatever separators it holds.
     if (actionIsMonth(code))
         return image;
+    if (code == kActionRestored)
+        return readableRestore(v);
     // Anything but an entry's 17 values (a month's reason) is shown as it is.
     if (v.size() != 17)
         return image;

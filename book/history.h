@@ -52,6 +52,8 @@ inline constexpr const char* kActionAbsenceAdded = "OTSUSTVODODADENO";
 inline constexpr const char* kActionAbsenceChanged = "OTSUSTVOIZMENETO";
 inline constexpr const char* kActionAbsenceDeleted = "OTSUSTVOIZBRISANO";
 inline constexpr const char* kActionAbsenceExisting = "OTSUSTVOPOSTOECKO";   // there at the upgrade
+// A copy taken back (book/restorerecord.h): no entry of the book.
+inline constexpr const char* kActionRestored = "VRATENA";
 // Whether the action is one of an absence's, and whether it is a month's.
 bool actionIsAbsence(QByteArrayView action);
 bool actionIsMonth(QByteArrayView action);

@@ -6,6 +6,7 @@
 #include "book/history.h"
 #include "book/historybook.h"
 #include "book/historyrecords.h"
+#include "shell/backup.h"
 #include "shell/db.h"
 #include "shell/texts.h"
 
@@ -289,9 +290,12 @@ HistoryCheck checkHistory(shell::Db* db)
         if (!anchors[i].unreadable)
             wanted.push_back({anchors[i].lastId, i});
     std::sort(wanted.begin(), wanted.end());
+    RecordRows records;
+    // A copy of a history that a restore replaced is accounted for by the restore's row.
+    const QString copiesFolder = shell::backupFolder(shell::databaseFile(db));
     const auto reportCopies = [&] {
         for (const CopyAnchor& a : anchors)
-            if (a.unreadable || !a.held)
+            if (a.unreadable || (!a.held && !accountedByRestore(a, records.restores, copiesFolder)))
                 check.copies.append({a.file, a.made, a.unreadable});
     };
     if (record.fault == RecordFault::MissingHistory) {
@@ -312,7 +316,6 @@ HistoryCheck checkHistory(shell::Db* db)
     const auto lastRowOf = [&](qint64 key) -> LastRow& {
         return key >= 0 && key < tableSize ? byKey[size_t(key)] : beyond[key];
     };
-    RecordRows records;
     auto nextWanted = wanted.cbegin();
     const ImageDigest digest;
     std::optional<BookDigests> bookDigests;

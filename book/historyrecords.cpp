@@ -6,6 +6,7 @@
 #include "shell/backup.h"
 #include "shell/db.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace book {
@@ -24,6 +25,11 @@ qint64 firstValue(QByteArrayView image, bool* numeric)
 bool RecordRows::take(qint64 historyId, QByteArrayView action, QByteArrayView datum, QByteArrayView korisnik,
                       QByteArrayView pred, QByteArrayView potoa, QByteArrayView hash)
 {
+    if (action == QByteArrayView(kActionRestored)) {
+        if (const std::optional<RestoreRecord> record = readRestoreRecord(pred, potoa))
+            restores.push_back(*record);
+        return true;
+    }
     if (actionIsMonth(action)) {
         MonthLast& m = months[QString::fromUtf8(datum.first(qMin<qsizetype>(6, datum.size())))];
         m.historyId = historyId;
@@ -117,6 +123,50 @@ bool compareAbsences(shell::Db* db, const RecordRows& rows, QList<OutsideChange>
               [](const OutsideChange& a, const OutsideChange& b) { return a.knigaId < b.knigaId; });
     changes += found;
     return true;
+}
+
+namespace {
+
+// A restore's chain of kept copies ends somewhere; one this deep is not followed further.
+constexpr int kDeepestRestore = 16;
+
+bool accountedAt(const CopyAnchor& anchor, const std::vector<RestoreRecord>& restores, const QString& folder, int depth)
+{
+    for (const RestoreRecord& r : restores) {
+        if (anchor.lastId == r.replacedLastId && anchor.lastHash == r.replacedLastHash)
+            return true;
+        const std::unique_ptr<shell::Db> kept = shell::openReadOnly(QDir(folder).filePath(r.kept));
+        if (!kept)
+            continue;
+        const shell::QuietResult last =
+            shell::quietSQL(kept.get(), QStringLiteral("SELECT ID, Hash FROM IstorijaKniga ORDER BY ID DESC LIMIT 1"));
+        if (!last.ran || last.rows.value(0).value(0).toLongLong() != r.replacedLastId
+            || last.rows.value(0).value(1).toUtf8() != r.replacedLastHash)
+            continue;
+        const shell::QuietResult row =
+            shell::quietSQL(kept.get(), QStringLiteral("SELECT Hash FROM IstorijaKniga WHERE ID = ?"), {anchor.lastId});
+        if (row.ran && !row.rows.isEmpty() && row.rows.first().value(0).toUtf8() == anchor.lastHash)
+            return true;
+        if (depth >= kDeepestRestore)
+            continue;
+        const shell::QuietResult earlier = shell::quietSQL(
+            kept.get(), QStringLiteral("SELECT Pred, Potoa FROM IstorijaKniga WHERE Dejstvie = ? ORDER BY ID"),
+            {QString::fromLatin1(kActionRestored)});
+        std::vector<RestoreRecord> inner;
+        for (const QStringList& e : earlier.rows)
+            if (const std::optional<RestoreRecord> record = readRestoreRecord(e.value(0).toUtf8(), e.value(1).toUtf8()))
+                inner.push_back(*record);
+        if (accountedAt(anchor, inner, folder, depth + 1))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool accountedByRestore(const CopyAnchor& anchor, const std::vector<RestoreRecord>& restores, const QString& folder)
+{
+    return !anchor.unreadable && accountedAt(anchor, restores, folder, 0);
 }
 
 std::vector<CopyAnchor> copyAnchors(shell::Db* db)

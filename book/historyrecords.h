@@ -4,6 +4,7 @@
 // whose last history rows the history in use must hold. The walk of the chain fills the last
 // rows; these compare them with the tables once it is done.
 #include "book/historychain.h"
+#include "book/restorerecord.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -35,7 +36,8 @@ struct AbsenceLast {
 struct RecordRows {
     QHash<QString, MonthLast> months;       // by "yyyyMM"
     QHash<qint64, AbsenceLast> absences;    // by the absence's key
-    // Takes a month's or an absence's row; false for a row of neither.
+    std::vector<RestoreRecord> restores;    // in the order of the chain
+    // Takes a month's, an absence's or a restore's row; false for a row of none of them.
     bool take(qint64 historyId, QByteArrayView action, QByteArrayView datum, QByteArrayView korisnik,
               QByteArrayView pred, QByteArrayView potoa, QByteArrayView hash);
 };
@@ -59,5 +61,11 @@ struct CopyAnchor {
 // The copies beside the database that hold history rows (a copy from before the history has
 // none to anchor), and those that cannot be read; newest first. Shows nothing.
 std::vector<CopyAnchor> copyAnchors(shell::Db* db);
+
+// Whether a restore accounts for a copy whose last row the history in use does not hold: the
+// copy's last row is the last of a history a restore replaced, or stands in it as the copy
+// that restore kept of it holds it (a kept copy whose last row is not the one the restore
+// recorded accounts for nothing), or one of the restores that history had accounts for it.
+bool accountedByRestore(const CopyAnchor& anchor, const std::vector<RestoreRecord>& restores, const QString& folder);
 
 } // namespace book

@@ -320,8 +320,25 @@ QTableView* addListGrid(QWidget* window, const QString& name, const QList<ListCo
     header->setStretchLastSection(false);
     applyWidths(grid, columns);
     wireHeaderClicks(grid, int(columns.size()));
-    QObject::connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, grid,
-                     [grid] { MA_SETFRN(grid); });
+    // The row that looks chosen is the row the buttons act on: a selection emptied leaves no
+    // row current, and a row made current with nothing selected (the view makes the first row
+    // current as it takes the focus) is selected too, once the event that moved it is done (a
+    // Ctrl+click selects its row itself).
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::selectionChanged, grid, [grid] {
+        MA_SETFRN(grid);
+        if (!grid->selectionModel()->hasSelection() && grid->selectionModel()->currentIndex().isValid())
+            grid->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    });
+    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, grid,
+                     [grid](const QModelIndex& current) {
+                         if (!current.isValid())
+                             return;
+                         QMetaObject::invokeMethod(grid, [grid] {
+                             const QModelIndex now = grid->selectionModel()->currentIndex();
+                             if (now.isValid() && !grid->selectionModel()->hasSelection())
+                                 selectRow(grid, now.row());
+                         }, Qt::QueuedConnection);
+                     });
     return grid;
 }
 
@@ -460,7 +477,10 @@ void selectRow(QTableView* grid, std::optional<int> row)
     if (!selection || !model)
         return;
     if (!row || *row < 0 || *row >= model->rowCount() || model->columnCount() == 0) {
+        // No row stays marked as the current one either: it would look chosen while the
+        // buttons find nothing selected.
         selection->clearSelection();
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         return;
     }
     const QModelIndex first = model->index(*row, 0);

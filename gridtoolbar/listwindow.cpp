@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
 
 namespace gridtoolbar {
 
@@ -98,6 +99,8 @@ void ListWindow::build()
     platform::centreOnScreen(this);
     show();
     reload();
+    if (def_.selectFirstRow && selectedRows().isEmpty() && state().rowCount() > 0)
+        selectRow(0);
 }
 
 const ListState& ListWindow::state() const
@@ -242,6 +245,12 @@ bool ListWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && built_ && !reading() && employeesChanged())
         reload();
+    // A closed window reads no more: the read it was in lets go of the database now, not when
+    // the window is deleted later, so a restore that follows finds no read holding the file.
+    if (event->type() == QEvent::Close && reading()) {
+        reader_.reset();
+        readTimer_->stop();
+    }
     return QWidget::event(event);
 }
 

@@ -170,6 +170,9 @@ struct ListWindowDef {
     EditButtons buttons;
     bool searchBar = true;          // the generation preview has none
     bool statusBar = true;          // the reports have none
+    // The first row current and selected once the window has read its rows, for a window
+    // whose button acts on one row and where the newest, first, is the usual choice.
+    bool selectFirstRow = false;
     bool doubleClickEdits = true;   // when change is set
     int gridTop = 40;               // the grid at (0, gridTop, W - 10, H - gridBottom)
     int gridBottom = 140;

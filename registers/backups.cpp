@@ -36,16 +36,16 @@ struct BackupControls {
     QPushButton* restore = nullptr;
 };
 
-void VRATIKOPIJA(gridtoolbar::ListWindow& window)
+void VRATIKOPIJA(gridtoolbar::ListWindow& window, const shell::RestorePlan& plan)
 {
     if (!gridtoolbar::PROVERIGRID(false, window.state().rowCount(), window.grid()))
         return;
     const QString file = window.row(window.selectedRows().first()).value(kColFile);
     // A restore closes every window, this one too, and runs the login again.
-    shell::restoreBackup(file);
+    shell::restoreBackup(file, plan);
 }
 
-gridtoolbar::ListWindowDef backupsWindow()
+gridtoolbar::ListWindowDef backupsWindow(const shell::RestorePlan& plan)
 {
     auto controls = std::make_shared<BackupControls>();
     const QStringList& h = T.AHEADERSREZERVNIKOPII;
@@ -73,13 +73,14 @@ gridtoolbar::ListWindowDef backupsWindow()
         return rows;
     });
     def.statusBar = false;
-    def.addControls = [controls](gridtoolbar::ListWindow& window) {
+    def.selectFirstRow = true;
+    def.addControls = [controls, plan](gridtoolbar::ListWindow& window) {
         controls->restore = platform::addButton(&window, QStringLiteral("btnVrati"), T.CCAPTIONVRATI,
                                                 QStringLiteral("img16OK"), {30, 0, 105, 25}, T.CTOOLTIPVRATI);
         QPointer<gridtoolbar::ListWindow> self(&window);
-        QObject::connect(controls->restore, &QPushButton::clicked, &window, [self] {
+        QObject::connect(controls->restore, &QPushButton::clicked, &window, [self, plan] {
             if (self)
-                VRATIKOPIJA(*self);
+                VRATIKOPIJA(*self, plan);
         });
     };
     def.resize = [controls](gridtoolbar::ListWindow&, int, int H) {
@@ -113,9 +114,9 @@ QStringList backupRow(const QString& file)
     return row;
 }
 
-void REZERVNIKOPII()
+void REZERVNIKOPII(const shell::RestorePlan& plan)
 {
-    gridtoolbar::openListWindow(backupsWindow(), shell::frmMain());
+    gridtoolbar::openListWindow(backupsWindow(plan), shell::frmMain());
 }
 
 } // namespace registers

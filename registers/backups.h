@@ -2,6 +2,8 @@
 // The list of the data file's copies, frmRezervniKopii, on the list-window component: when
 // each was made, its size, its book entries and their first and last date, and how it was
 // made. Its button "Врати" takes the selected copy back (shell/restore.h).
+#include "shell/restore.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,7 @@ namespace registers {
 // be read shows its name, date, time, size and kind, and nothing of its book.
 QStringList backupRow(const QString& file);
 
-// Opens the list unless it is open; for the administrator level.
-void REZERVNIKOPII();
+// Opens the list unless it is open; for the administrator level. "Врати" restores by the plan.
+void REZERVNIKOPII(const shell::RestorePlan& plan);
 
 } // namespace registers

@@ -27,6 +27,7 @@ struct AppContext {
     // The settings in use, from the settings file.
     QString CJAZIK, CVERZIJA, CFOLDERNAINSTALACIJABAZA;
     int backupsKept = 30;       // automatic copies of the database kept in its Backup folder
+    QString backupsKeptRefused; // a BACKUPKEEP of the settings file that is no count, as written
     // Its number records beyond those, by name in upper case (the working-time limits).
     QHash<QString, double> settingNumbers;
     QHash<QString, QString> settingOthers;   // its other records of those names, as texts

@@ -12,9 +12,12 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace shell {
@@ -64,6 +67,94 @@ void syncFolder(const QString& folder)
     }
 }
 
+// A copy being written holds an flock on its ".part" for as long as it writes, so that the
+// part of a copy that stopped (a crash, a kill) is told from one another program is writing.
+class PartLock {
+public:
+    // Creates the part, which must not be there yet, and locks it.
+    explicit PartLock(const QString& part)
+    {
+        fd_ = ::open(QFile::encodeName(part).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~PartLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    PartLock(const PartLock&) = delete;
+    PartLock& operator=(const PartLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// Removes the parts of copies that stopped: those no copy holds locked. A link is nobody's part.
+void removeStoppedParts(const QString& folder)
+{
+    const QFileInfoList parts = QDir(folder).entryInfoList({QStringLiteral("Orvitane-*.db") + kPartSuffix},
+                                                           QDir::Files | QDir::NoSymLinks | QDir::Hidden | QDir::System);
+    for (const QFileInfo& part : parts) {
+        const QByteArray path = QFile::encodeName(part.absoluteFilePath());
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+BackupOutcome makeBackupWith(const QString& database, BackupKind kind,
+                             const std::function<QString(const QString& part)>& write, const QDateTime& now)
+{
+    if (database.isEmpty())
+        return {{}, T.CPORKOPIJANENAPRAVENA + QStringLiteral("Database Connection Error!")};
+    const QString folder = backupFolder(database);
+    if (const QString refusal = readyFolder(folder); !refusal.isEmpty())
+        return {{}, T.CPORKOPIJANENAPRAVENA + refusal};
+    removeStoppedParts(folder);
+
+    BackupName name;
+    name.made = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute()));
+    name.kind = kind;
+    QString target = QDir(folder).filePath(backupFileName(name));
+    while (taken(target) || taken(target + kPartSuffix)) {
+        ++name.sequence;
+        target = QDir(folder).filePath(backupFileName(name));
+    }
+    // The copy is written under a name no listing takes for a copy, and renamed once whole.
+    const QString part = target + kPartSuffix;
+    QString reason;
+    {
+        const PartLock lock(part);
+        reason = lock.held() ? write(part) : QString::fromLocal8Bit(std::strerror(errno));
+        if (reason.isEmpty()
+            && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0)
+            reason = QString::fromLocal8Bit(std::strerror(errno));
+        if (!reason.isEmpty())
+            QFile::remove(part);
+    }
+    if (!reason.isEmpty())
+        return {{}, T.CPORKOPIJANENAPRAVENA + T.CPORKOPIJAZAPIS + QDir::toNativeSeparators(folder)
+                        + QStringLiteral(" (") + reason + QLatin1Char(')')};
+    syncFolder(folder);
+    return {target, {}};
+}
+
+namespace {
+
+BackupOutcome writeCopy(Db* db, BackupKind kind, const QDateTime& now)
+{
+    return makeBackupWith(databaseFile(db), kind, [db](const QString& part) { return backupDatabase(db, part); }, now);
+}
+
 } // namespace
 
 QString backupFileName(const BackupName& name)
@@ -111,15 +202,22 @@ QList<BackupFile> listBackups(const QString& folder)
     return copies;
 }
 
-QStringList pruneBackups(const QString& folder, int keep)
+QStringList pruneBackups(const QString& folder, int keep, const QString& spare)
 {
     QList<BackupFile> automatic;
-    for (const BackupFile& copy : listBackups(folder))
-        if (copy.name.kind == BackupKind::Automatic)
+    bool spared = false;
+    for (const BackupFile& copy : listBackups(folder)) {
+        if (copy.name.kind != BackupKind::Automatic)
+            continue;
+        if (!spare.isEmpty() && QFileInfo(copy.path) == QFileInfo(spare))
+            spared = true;
+        else
             automatic.append(copy);
+    }
     QStringList removed;
-    // Newest first: everything past the first keep goes, the oldest of them too.
-    for (qsizetype i = std::max(keep, 0); i < automatic.size(); ++i)
+    // Newest first: everything past the first keep goes, the oldest of them too; the copy
+    // spared takes one of the places.
+    for (qsizetype i = std::max(keep - (spared ? 1 : 0), 0); i < automatic.size(); ++i)
         if (QFile::remove(automatic.at(i).path))
             removed.append(automatic.at(i).path);
     return removed;
@@ -135,34 +233,10 @@ bool hasAutomaticCopyOf(const QString& folder, QDate day)
 
 BackupOutcome makeBackup(Db* db, BackupKind kind, const QDateTime& now)
 {
-    const QString database = databaseFile(db);
-    if (database.isEmpty())
-        return {{}, T.CPORKOPIJANENAPRAVENA + QStringLiteral("Database Connection Error!")};
-    const QString folder = backupFolder(database);
-    if (const QString refusal = readyFolder(folder); !refusal.isEmpty())
-        return {{}, T.CPORKOPIJANENAPRAVENA + refusal};
-
-    BackupName name;
-    name.made = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute()));
-    name.kind = kind;
-    QString target = QDir(folder).filePath(backupFileName(name));
-    while (taken(target) || taken(target + kPartSuffix)) {
-        ++name.sequence;
-        target = QDir(folder).filePath(backupFileName(name));
-    }
-    // The copy is written under a name no listing takes for a copy, and renamed once whole.
-    const QString part = target + kPartSuffix;
-    const QString reason = backupDatabase(db, part);
-    if (!reason.isEmpty()
-        || std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(part);
-        return {{}, T.CPORKOPIJANENAPRAVENA + T.CPORKOPIJAZAPIS + QDir::toNativeSeparators(folder)
-                        + (reason.isEmpty() ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')'))};
-    }
-    syncFolder(folder);
-    if (kind == BackupKind::Automatic)
-        pruneBackups(folder, app().backupsKept);
-    return {target, {}};
+    const BackupOutcome outcome = writeCopy(db, kind, now);
+    if (outcome.made() && kind == BackupKind::Automatic)
+        pruneBackups(QFileInfo(outcome.file).absolutePath(), app().backupsKept, outcome.file);
+    return outcome;
 }
 
 void dailyBackup(Db* db, const QDateTime& now)
@@ -175,13 +249,29 @@ void dailyBackup(Db* db, const QDateTime& now)
         platform::MsgStop(outcome.error, T.CPORGRESKA);
 }
 
-bool backupBeforeWrite(Db* db, const QString& refusal)
+BackupBeforeWrite::BackupBeforeWrite(Db* db, const QString& refusal, const QDateTime& now)
 {
-    const BackupOutcome outcome = makeBackup(db, BackupKind::Automatic);
+    const BackupOutcome outcome = writeCopy(db, BackupKind::Automatic, now);
     if (outcome.made())
-        return true;
-    platform::MsgStop({outcome.error, QStringLiteral("\r\n"), refusal}, T.CPORGRESKA);
-    return false;
+        file_ = outcome.file;
+    else
+        platform::MsgStop({outcome.error, QStringLiteral("\r\n"), refusal}, T.CPORGRESKA);
+}
+
+BackupBeforeWrite::~BackupBeforeWrite()
+{
+    if (made() && !kept_) {
+        QFile::remove(file_);
+        syncFolder(QFileInfo(file_).absolutePath());
+    }
+}
+
+void BackupBeforeWrite::kept()
+{
+    if (!made() || kept_)
+        return;
+    kept_ = true;
+    pruneBackups(QFileInfo(file_).absolutePath(), app().backupsKept, file_);
 }
 
 void REZERVNAKOPIJA()

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace shell {
@@ -51,12 +52,22 @@ struct BackupOutcome {
 
 // Makes a copy of the connection's database now and, after an automatic one, removes the
 // automatic copies beyond the number kept (the settings' count). Shows nothing; a copy that
-// failed leaves no file under a copy's name.
+// failed leaves no file under a copy's name. A ".part" that a stopped copy left behind (one
+// that no copy is writing now) is removed first.
 BackupOutcome makeBackup(Db* db, BackupKind kind, const QDateTime& now = platform::now());
 
+// A copy of the database file in its folder of copies, whose bytes write puts into the file it
+// is given (the copy's part; empty text when whole and on disk, else the reason): named,
+// written and renamed as makeBackup's, and no copy removed. Shows nothing.
+BackupOutcome makeBackupWith(const QString& database, BackupKind kind,
+                             const std::function<QString(const QString& part)>& write,
+                             const QDateTime& now = platform::now());
+
 // Removes the oldest automatic copies of the folder until keep of them are left; copies made
-// by hand stay. Gives the files removed.
-QStringList pruneBackups(const QString& folder, int keep);
+// by hand stay, and so does the copy just made (spare), whatever date its neighbours carry: a
+// wrong clock that dated copies in the future must not make each new copy the oldest. Gives
+// the files removed.
+QStringList pruneBackups(const QString& folder, int keep, const QString& spare = {});
 
 // Whether the folder holds an automatic copy made on that day.
 bool hasAutomaticCopyOf(const QString& folder, QDate day);
@@ -65,9 +76,24 @@ bool hasAutomaticCopyOf(const QString& folder, QDate day);
 // shown; the start goes on, so the data stay reachable, also to restore them.
 void dailyBackup(Db* db, const QDateTime& now = platform::now());
 
-// The copy before a write that cannot be taken back (a generation). False when it failed, after
-// one box that says why and then refusal (what does not happen): the write must not go on.
-bool backupBeforeWrite(Db* db, const QString& refusal);
+// The copy before a write that cannot be taken back (a generation), made when this is made.
+// Without a copy (made() false) one box has said why and then refusal (what does not happen):
+// the write must not go on. The write that went through calls kept(), and only then are the
+// oldest automatic copies removed; a write that does not happen takes its copy away again when
+// this goes, so a refused or failed write neither adds a copy nor costs an older one.
+class BackupBeforeWrite {
+public:
+    BackupBeforeWrite(Db* db, const QString& refusal, const QDateTime& now = platform::now());
+    ~BackupBeforeWrite();
+    BackupBeforeWrite(const BackupBeforeWrite&) = delete;
+    BackupBeforeWrite& operator=(const BackupBeforeWrite&) = delete;
+    bool made() const { return !file_.isEmpty(); }
+    void kept();
+
+private:
+    QString file_;
+    bool kept_ = false;
+};
 
 // "&Резервна копија": a copy by hand now, and a message that says where it is, or why not.
 void REZERVNAKOPIJA();

@@ -3,13 +3,18 @@
 #include "platform/messages.h"
 #include "platform/uisettings.h"
 
+#include "shell/texts.h"
+
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QStringEncoder>
 
 #include <sqlite3.h>
 
 #include <cstring>
+#include <sys/stat.h>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -55,6 +60,8 @@ bool onlyTrivia(const char* tail)
 // Prepares one statement. On refusal or error shows the box and gives false.
 bool compile(Db* db, const QString& statement, Finalizer& f)
 {
+    if (refusedAsReplaced(db))
+        return false;
     const QByteArray text = statement.toUtf8();
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db->handle(), text.constData(), int(text.size()) + 1, &f.stmt, &tail)
@@ -170,10 +177,110 @@ QString dateValue(const QString& text)
 
 } // namespace
 
-Db::Db(sqlite3* handle) : handle_(handle)
+Db::Db(sqlite3* handle, bool followsFile) : handle_(handle), follows_(followsFile)
 {
     if (handle_)
         sqlite3_update_hook(handle_, &Db::rowChanged, this);
+    rememberFile();
+}
+
+void Db::rememberFile()
+{
+    if (!follows_)
+        return;
+    const char* name = handle_ ? sqlite3_db_filename(handle_, "main") : nullptr;
+    file_ = name ? QString::fromUtf8(name) : QString();
+    struct stat info{};
+    if (!file_.isEmpty() && ::stat(QFile::encodeName(file_).constData(), &info) == 0) {
+        device_ = quint64(info.st_dev);
+        inode_ = quint64(info.st_ino);
+    }
+    dataVersion_ = handle_ && !file_.isEmpty() ? dataVersion() : -1;
+    mark_ = restoreMark();
+    replaced_ = false;
+    told_ = false;
+}
+
+QByteArray Db::restoreMark()
+{
+    if (file_.isEmpty() || !handle_)
+        return {};
+    sqlite3_stmt* stmt = nullptr;
+    QByteArray mark;
+    // Each restore leaves a mark of its own (shell/schema.h); data never restored have none.
+    if (sqlite3_prepare_v2(handle_, "SELECT Oznaka FROM Vrakjanja ORDER BY ID DESC LIMIT 1", -1, &stmt, nullptr)
+            == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
+        mark = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    return mark;
+}
+
+qint64 Db::dataVersion()
+{
+    if (!dataVersionStmt_)
+        sqlite3_prepare_v2(handle_, "PRAGMA data_version", -1, &dataVersionStmt_, nullptr);
+    qint64 version = -1;
+    if (dataVersionStmt_ && sqlite3_step(dataVersionStmt_) == SQLITE_ROW)
+        version = sqlite3_column_int64(dataVersionStmt_, 0);
+    if (dataVersionStmt_)
+        sqlite3_reset(dataVersionStmt_);
+    return version;
+}
+
+bool Db::replaced()
+{
+    if (replaced_ || file_.isEmpty() || !handle_)
+        return replaced_;
+    struct stat info{};
+    if (::stat(QFile::encodeName(file_).constData(), &info) != 0 || quint64(info.st_dev) != device_
+        || quint64(info.st_ino) != inode_) {
+        replaced_ = true;
+        return true;
+    }
+    // Only a commit of another connection can bring another mark: the mark is read again when
+    // the data's version says one came.
+    const qint64 version = dataVersion();
+    if (version != dataVersion_) {
+        dataVersion_ = version;
+        if (restoreMark() != mark_)
+            replaced_ = true;
+    }
+    return replaced_;
+}
+
+void Db::acceptFile()
+{
+    rememberFile();
+}
+
+bool Db::reopen()
+{
+    if (file_.isEmpty())
+        return false;
+    std::unique_ptr<Db> fresh = openDatabase(file_);
+    if (!fresh)
+        return false;
+    sqlite3_finalize(std::exchange(dataVersionStmt_, nullptr));
+    sqlite3_close_v2(handle_);
+    handle_ = std::exchange(fresh->handle_, nullptr);
+    sqlite3_update_hook(handle_, &Db::rowChanged, this);
+    rememberFile();
+    return true;
+}
+
+bool refusedAsReplaced(Db* db)
+{
+    if (!db->replaced())
+        return false;
+    if (!db->told_) {
+        db->told_ = true;
+        platform::MsgStop(T.CPORBAZAZAMENETA, T.CPORGRESKA);
+        // The follower runs once the statement that found it has given up.
+        if (db->follower_)
+            QTimer::singleShot(0, db->follower_);
+    }
+    return true;
 }
 
 void Db::rowChanged(void* self, int, const char*, const char* table, long long)
@@ -185,7 +292,9 @@ void Db::rowChanged(void* self, int, const char*, const char* table, long long)
 
 Db::~Db()
 {
-    sqlite3_close_v2(handle_);
+    sqlite3_finalize(dataVersionStmt_);
+    if (handle_)
+        sqlite3_close_v2(handle_);
 }
 
 std::unique_ptr<Db> openDatabase(const QString& fileName, bool create)
@@ -213,7 +322,7 @@ std::unique_ptr<Db> openDatabase(const QString& fileName, bool create)
         sqlite3_close_v2(handle);
         return nullptr;
     }
-    return std::make_unique<Db>(handle);
+    return std::make_unique<Db>(handle, true);
 }
 
 RowCursor::RowCursor(Db* db, const QString& statement, const QVariantList& values) : statement_(statement)
@@ -579,6 +688,8 @@ bool runScript(Db* db, const QString& script)
         platform::MsgStop(kNoConnection);
         return false;
     }
+    if (refusedAsReplaced(db))
+        return false;
     const QByteArray text = script.toUtf8();
     const char* next = text.constData();
     while (next && *next) {

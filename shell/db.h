@@ -16,6 +16,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_backup;
 
 namespace shell {
 
@@ -28,7 +29,9 @@ inline constexpr int kBusyWaitMilliseconds = 5000;
 // One SQLite connection, closed when it goes.
 class Db {
 public:
-    explicit Db(sqlite3* handle);
+    // A connection that follows its file is checked for a replacement before each statement;
+    // one that only looks into a file (a copy) is not.
+    explicit Db(sqlite3* handle, bool followsFile = false);
     ~Db();
     Db(const Db&) = delete;
     Db& operator=(const Db&) = delete;
@@ -41,12 +44,47 @@ public:
     // to reload it whole.
     quint64 employeesVersion() const { return employeesVersion_; }
 
+    // Whether the data file this connection opened has been replaced under it since: another
+    // file put under its name (a restore by hand, or by an older program), or the data written
+    // over by a restore in another program (its restore mark differs). Checked before every
+    // statement: a replaced connection runs none (the first refused one says why, once) and
+    // hands the replacement to its follower, if it has one. A connection of no file is never
+    // replaced.
+    bool replaced();
+    // What runs, once, when the replacement is found: the program asks for the login again.
+    void followReplacement(std::function<void()> follower) { follower_ = std::move(follower); }
+    // The file under the name now, and its restore mark, are this connection's own: after the
+    // program's own restore, whose write over the data is no replacement.
+    void acceptFile();
+    // The file under the name opened anew in place of the one this connection had, as the
+    // connection it was (the follower stays): false, and the connection as it was, when it
+    // cannot be opened.
+    bool reopen();
+
 private:
     static void rowChanged(void* self, int operation, const char* database, const char* table, long long rowId);
+    void rememberFile();
+    QByteArray restoreMark();
+    qint64 dataVersion();
 
     sqlite3* handle_;
     quint64 employeesVersion_ = 0;
+    QString file_;
+    quint64 device_ = 0, inode_ = 0;
+    QByteArray mark_;
+    qint64 dataVersion_ = -1;
+    sqlite3_stmt* dataVersionStmt_ = nullptr;
+    bool follows_ = false;
+    bool replaced_ = false;
+    bool told_ = false;
+    std::function<void()> follower_;
+
+    friend bool refusedAsReplaced(Db* db);
 };
+
+// Whether the statement about to run must not, its connection being replaced (Db::replaced):
+// the first refusal says why. For the database access alone.
+bool refusedAsReplaced(Db* db);
 
 // The employees' count of the connection; 0 without one.
 inline quint64 employeesVersion(const Db* db)
@@ -262,6 +300,41 @@ QString backupDatabase(Db* db, const QString& target);
 // Opens an existing database file read-only, never following a link, or gives nullptr (also
 // for a file that is not an SQLite database). Shows nothing.
 std::unique_ptr<Db> openReadOnly(const QString& fileName);
+
+// How long a write that meets another program's write waits for it before it fails.
+inline constexpr int kOtherWriterWaitMs = 5000;
+
+// The whole of one database written over the file of another, as a restore does: SQLite's
+// online backup from the source into a connection of its own on the target file, never a
+// file renamed over one that other connections hold open. From lock() on it holds the
+// target's lock, waiting for another program's write to end, so that the state it replaces
+// can be copied first and no other program writes in between; every other connection reads
+// the new state at its next statement. Gone before write() ran, it leaves the target as it was.
+class DatabaseOverwrite {
+public:
+    DatabaseOverwrite(Db* source, const QString& target);
+    ~DatabaseOverwrite();
+    DatabaseOverwrite(const DatabaseOverwrite&) = delete;
+    DatabaseOverwrite& operator=(const DatabaseOverwrite&) = delete;
+    // Takes the target's lock. Empty text, or SQLite's reason; otherWriter() tells that another
+    // program held the file for longer than the wait.
+    QString lock();
+    bool otherWriter() const { return busy_; }
+    // The target's bytes as they stand under the lock, into a new file at copy (the caller's
+    // to remove when it fails), through the target connection's own file so that its lock
+    // stays; on disk when it returns empty text.
+    QString copyTarget(const QString& copy);
+    // Every page of the source over the target, in one transaction of the target; the lock
+    // ends with it. The source may have been written since lock(): its state now is written.
+    QString write();
+
+private:
+    sqlite3* target_ = nullptr;
+    sqlite3_backup* backup_ = nullptr;
+    Db* source_;
+    QString targetFile_;
+    bool busy_ = false;
+};
 
 // Runs a query as SQL does but shows nothing: for a file under check, whose faults the caller
 // names in one message of its own. error holds SQLite's reason when it did not run.

@@ -3,7 +3,17 @@
 // is only looked into.
 #include "shell/db.h"
 
+#include <QFile>
+
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 namespace shell {
 
@@ -76,6 +86,105 @@ std::unique_ptr<Db> openReadOnly(const QString& fileName)
         return nullptr;
     }
     return std::make_unique<Db>(handle);
+}
+
+DatabaseOverwrite::DatabaseOverwrite(Db* source, const QString& target) : source_(source), targetFile_(target) {}
+
+DatabaseOverwrite::~DatabaseOverwrite()
+{
+    // A backup not stepped to its end rolls the target's transaction back.
+    if (backup_)
+        sqlite3_backup_finish(backup_);
+    sqlite3_close_v2(target_);
+}
+
+QString DatabaseOverwrite::lock()
+{
+    if (!source_)
+        return QStringLiteral("Database Connection Error!");
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(targetFile_.toUtf8().constData(), &target_, flags, nullptr) != SQLITE_OK)
+        return target_ ? reasonOf(target_) : QStringLiteral("out of memory");
+    sqlite3_extended_result_codes(target_, 1);
+    sqlite3_busy_timeout(target_, kOtherWriterWaitMs);
+    // The target file alone is the database only outside write-ahead logging.
+    sqlite3_stmt* mode = nullptr;
+    QString journal;
+    if (sqlite3_prepare_v2(target_, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK
+        && sqlite3_step(mode) == SQLITE_ROW)
+        journal = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)));
+    const int modeStep = sqlite3_errcode(target_);
+    sqlite3_finalize(mode);
+    if (journal.isEmpty()) {
+        busy_ = (modeStep & 0xFF) == SQLITE_BUSY || (modeStep & 0xFF) == SQLITE_LOCKED;
+        return reasonOf(target_);
+    }
+    if (journal.compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("the database is in write-ahead logging");
+    backup_ = sqlite3_backup_init(target_, "main", source_->handle(), "main");
+    if (!backup_)
+        return reasonOf(target_);
+    // No page yet: the first step takes the target's exclusive lock and holds it to the end.
+    const int step = sqlite3_backup_step(backup_, 0);
+    if (step == SQLITE_OK)
+        return {};
+    busy_ = (step & 0xFF) == SQLITE_BUSY || (step & 0xFF) == SQLITE_LOCKED;
+    return QString::fromUtf8(sqlite3_errstr(step));
+}
+
+QString DatabaseOverwrite::copyTarget(const QString& copy)
+{
+    if (!backup_)
+        return QStringLiteral("the target is not locked");
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(target_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return QStringLiteral("the target's file cannot be read");
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        return QStringLiteral("the target's size cannot be read");
+    const int out = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    QString reason;
+    std::vector<char> chunk(size_t(1) << 20);
+    for (sqlite3_int64 at = 0; at < size && reason.isEmpty();) {
+        const int n = int(std::min<sqlite3_int64>(sqlite3_int64(chunk.size()), size - at));
+        if (file->pMethods->xRead(file, chunk.data(), n, at) != SQLITE_OK) {
+            reason = QStringLiteral("the target cannot be read");
+            break;
+        }
+        for (int written = 0; written < n;) {
+            const ssize_t w = ::write(out, chunk.data() + written, size_t(n - written));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                reason = QString::fromLocal8Bit(std::strerror(errno));
+                break;
+            }
+            written += int(w);
+        }
+        at += n;
+    }
+    if (reason.isEmpty() && ::fsync(out) != 0)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    if (::close(out) != 0 && reason.isEmpty())
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    return reason;
+}
+
+QString DatabaseOverwrite::write()
+{
+    if (!backup_)
+        return QStringLiteral("the target is not locked");
+    const int step = sqlite3_backup_step(backup_, -1);
+    const int finish = sqlite3_backup_finish(backup_);
+    backup_ = nullptr;
+    if (step != SQLITE_DONE) {
+        busy_ = (step & 0xFF) == SQLITE_BUSY || (step & 0xFF) == SQLITE_LOCKED;
+        return QString::fromUtf8(sqlite3_errstr(step));
+    }
+    return finish == SQLITE_OK ? QString() : reasonOf(target_);
 }
 
 QuietResult quietSQL(Db* db, const QString& statement, const QVariantList& values)

@@ -1,5 +1,6 @@
 #include "shell/restore.h"
 
+#include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/seam.h"
 #include "platform/waitwindow.h"
@@ -10,23 +11,21 @@
 #include "shell/logon.h"
 #include "shell/mainwindow.h"
 #include "shell/parametri.h"
+#include "shell/schema.h"
 #include "shell/startup.h"
 #include "shell/texts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+
+#include <optional>
 
 namespace shell {
 
 namespace {
-
-RestoreRules& rules()
-{
-    static RestoreRules current;
-    return current;
-}
 
 // Whether a file begins as every SQLite database does: one that does and still will not open
 // is damaged, not some other file.
@@ -42,51 +41,80 @@ QString whenMade(const QString& file)
     return name ? name->made.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QFileInfo(file).fileName();
 }
 
-// The copy's bytes written over the database file: into a new file beside it, on disk, then
-// renamed over the old, so that the database is whole at every moment, the old one or the new.
-QString replaceFile(const QString& copy, const QString& database)
+// The copy being taken back, in a file of its own beside the database, where it is upgraded
+// and recorded before it is written over the database: beside it, so that the upgrade finds
+// the same folder of copies as the database's own would. Removed when it goes.
+class StagedCopy {
+public:
+    explicit StagedCopy(const QString& database) : path_(database + QStringLiteral(".restore")) {}
+    ~StagedCopy()
+    {
+        db_.reset();
+        QFile::remove(path_);
+    }
+    StagedCopy(const StagedCopy&) = delete;
+    StagedCopy& operator=(const StagedCopy&) = delete;
+
+    // The copy's bytes into the staged file, opened; empty text or why not.
+    QString stage(const QString& copy)
+    {
+        QFile::remove(path_);
+        if (!QFile::copy(copy, path_))
+            return QDir::toNativeSeparators(path_);
+        db_ = openDatabase(path_);
+        if (!db_)
+            return QDir::toNativeSeparators(path_);
+        // Its own rollbacks work without a journal file beside it; a failed stage is thrown away.
+        MISCSQL1(db_.get(), QStringLiteral("PRAGMA journal_mode = MEMORY;"));
+        return {};
+    }
+    Db* db() const { return db_.get(); }
+
+private:
+    QString path_;
+    std::unique_ptr<Db> db_;
+};
+
+QString writeFailure(const QString& database, const QString& reason)
 {
-    QFile source(copy);
-    if (!source.open(QIODevice::ReadOnly))
-        return source.errorString();
-    QSaveFile target(database);
-    target.setDirectWriteFallback(false);
-    if (!target.open(QIODevice::WriteOnly))
-        return target.errorString();
-    QByteArray chunk;
-    while (!(chunk = source.read(1 << 20)).isEmpty())
-        if (target.write(chunk) != chunk.size())
-            return target.errorString();
-    if (source.error() != QFileDevice::NoError)
-        return source.errorString();
-    return target.commit() ? QString() : target.errorString();
+    return T.CPORKOPIJAZAPIS + QDir::toNativeSeparators(database) + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
-// The connection of the run on the file again, as start-up opens it. False, after the boxes,
-// when the program cannot go on.
-bool reopen(const QString& database)
+// The staged copy written over the database, after the data in use are kept and the restore
+// recorded. Nothing when done, otherwise the message (empty when the record has shown its own).
+std::optional<QString> putInPlace(const StagedCopy& staged, const QString& database, const QString& copy, const RestorePlan& plan)
 {
-    AppContext& context = app();
-    context.db = openDatabase(database);
-    MISCSQL1(context.DB(), QStringLiteral("PRAGMA foreign_keys = ON;"));
-    if (!context.db) {
-        platform::MsgBox(T.CPORNEMOZEOTVORIBAZA);
-        return false;
-    }
-    return runDatabaseUpgrade(context.DB());
+    DatabaseOverwrite overwrite(staged.db(), database);
+    if (const QString reason = overwrite.lock(); !reason.isEmpty())
+        return overwrite.otherWriter() ? T.CPORDRUGAPROGRAMAPISUVA : writeFailure(database, reason);
+    // Under the lock: what is kept is what is replaced, and no other program writes in between.
+    const BackupOutcome kept = makeBackupWith(database, BackupKind::ByHand,
+                                              [&](const QString& part) { return overwrite.copyTarget(part); });
+    if (!kept.made())
+        return kept.error;
+    auto dropKept = qScopeGuard([&] { QFile::remove(kept.file); });
+    const std::unique_ptr<Db> replaced = openReadOnly(kept.file);
+    if (!replaced)
+        return T.CPORKOPIJAOSTETENA + QDir::toNativeSeparators(kept.file);
+    const std::optional<BackupName> name = parseBackupName(QFileInfo(copy).fileName());
+    if (!plan.record(staged.db(), replaced.get(), {copy, name ? name->made : QDateTime(), kept.file}))
+        return QString();
+    // A mark of this restore of its own, by which another program that has the data open finds
+    // them written over.
+    const QByteArray mark = QByteArray::number(QRandomGenerator::system()->generate64(), 16)
+                            + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    if (!MISCSQL1(staged.db(), QLatin1String(schema::kVrakjanja))
+        || !MISCSQL1(staged.db(), QStringLiteral("INSERT INTO Vrakjanja (Vreme, Kopija, Oznaka) VALUES (?, ?, ?)"),
+                     {platform::now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), QFileInfo(copy).fileName(),
+                      QString::fromLatin1(mark)}))
+        return QString();
+    if (const QString reason = overwrite.write(); !reason.isEmpty())
+        return overwrite.otherWriter() ? T.CPORDRUGAPROGRAMAPISUVA : writeFailure(database, reason);
+    dropKept.dismiss();
+    return std::nullopt;
 }
 
 } // namespace
-
-void setRestoreRules(RestoreRules replacement)
-{
-    rules() = std::move(replacement);
-}
-
-const RestoreRules& restoreRules()
-{
-    return rules();
-}
 
 QString checkCopy(const QString& file, const RestoreRules& required)
 {
@@ -120,15 +148,35 @@ QString checkCopy(const QString& file, const RestoreRules& required)
     if (!tables.ran || !missing.isEmpty())
         return T.CPORKOPIJABEZTABELI + missing.join(QStringLiteral(", "));
 
+    // A table without a column the program reads would answer every window with an error.
+    QStringList lacking;
+    for (auto it = required.columns.cbegin(); it != required.columns.cend(); ++it) {
+        if (!present.contains(it.key().toUpper()))
+            continue;   // a table the upgrade adds whole
+        const QuietResult columns = quietSQL(copy.get(), QStringLiteral("SELECT name FROM pragma_table_info(?)"), {it.key()});
+        if (!columns.ran)
+            return T.CPORKOPIJAOSTETENA + shown;
+        QStringList names;
+        for (const QStringList& row : columns.rows)
+            names.append(row.value(0).toUpper());
+        for (const QString& column : it.value())
+            if (!names.contains(column.toUpper()))
+                lacking.append(it.key() + QLatin1Char('.') + column);
+    }
+    if (!lacking.isEmpty()) {
+        lacking.sort();
+        return T.CPORKOPIJABEZKOLONI + lacking.join(QStringLiteral(", "));
+    }
+
     const QuietResult version = quietSQL(copy.get(), QStringLiteral("PRAGMA user_version"));
     if (!version.ran || version.rows.value(0).value(0).toInt() > required.schemaVersion)
         return T.CPORKOPIJAPONOVA + shown;
     return {};
 }
 
-RestoreOutcome restoreBackup(const QString& file)
+RestoreOutcome restoreBackup(const QString& file, const RestorePlan& plan)
 {
-    if (const QString refusal = checkCopy(file, rules()); !refusal.isEmpty()) {
+    if (const QString refusal = checkCopy(file, plan.rules()); !refusal.isEmpty()) {
         platform::MsgStop(refusal, T.CPORGRESKA);
         return RestoreOutcome::Refused;
     }
@@ -139,33 +187,29 @@ RestoreOutcome restoreBackup(const QString& file)
 
     AppContext& context = app();
     const QString database = databaseFile(context.DB());
-    QString failure;
+    std::optional<QString> failure;
     {
         platform::WaitWindow wait(QString(T.CMENUVRAKJANJEKOPIJA).remove(QLatin1Char('&')) + QStringLiteral("..."));
-        // The data in use stay as a copy by hand, which no count of kept copies removes.
-        const BackupOutcome before = makeBackup(context.DB(), BackupKind::ByHand);
-        if (!before.made()) {
-            failure = before.error;
-        } else {
-            // No window may go on reading the connection that is about to close.
+        StagedCopy staged(database);
+        if (const QString reason = staged.stage(file); !reason.isEmpty())
+            failure = writeFailure(database, reason);
+        // An older copy becomes one of this program's as an old database does; its messages
+        // are its own.
+        else if (!plan.upgrade(staged.db()))
+            failure = QString();
+        else {
+            // No window may go on reading the database while it is written over.
             platform::closeOtherWindows(frmMain());
-            context.db.reset();
-            failure = replaceFile(file, database);
-            if (!failure.isEmpty())
-                failure = T.CPORKOPIJAZAPIS + QDir::toNativeSeparators(database) + QStringLiteral(" (") + failure
-                          + QLatin1Char(')');
+            failure = putInPlace(staged, database, file, plan);
+            // This program's own write over the data is no replacement under it.
+            if (!failure)
+                context.DB()->acceptFile();
         }
     }
-    const bool replaced = failure.isEmpty();
-    if (!replaced)
-        platform::MsgStop(T.CPORVRAKJANJENEUSPESNO + failure, T.CPORGRESKA);
-    // The old file when the replacement failed, the restored one otherwise.
-    if (!context.db && !reopen(database)) {
-        platform::seam().endProgram();
+    if (failure) {
+        platform::MsgStop(T.CPORVRAKJANJENEUSPESNO + *failure, T.CPORGRESKA);
         return RestoreOutcome::Failed;
     }
-    if (!replaced)
-        return RestoreOutcome::Failed;
 
     PARAMETRIGETDATA();
     context.CUSER.clear();

@@ -94,6 +94,14 @@ inline constexpr const char* kIstorijaKniga =
 // The key of the user who made a history row, added to a history made before it was kept.
 inline constexpr const char* kIstorijaKnigaKorisnikID = "ALTER TABLE IstorijaKniga ADD COLUMN KorisnikID INTEGER";
 
+// The restores written over the data: one row each, with a mark of its own, by which another
+// program that has the data open finds that they were replaced under it. Made by the first
+// restore; the installer's database has none. No row is ever deleted, so the keys need no
+// sequence of their own.
+inline constexpr const char* kVrakjanja =
+    "CREATE TABLE IF NOT EXISTS Vrakjanja (ID INTEGER NOT NULL PRIMARY KEY, "
+    "Vreme CHAR(19) NOT NULL, Kopija TEXT, Oznaka CHAR(32) NOT NULL)";
+
 // The statement that creates a code table of the given name (a constant of the program,
 // checked as a plain identifier by the caller).
 QString codeTable(const QString& table);

@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 namespace shell {
 
@@ -36,20 +38,35 @@ QByteArray cutUtf8(QByteArray bytes, int limit)
     return bytes;
 }
 
-// The number of kept copies that a BACKUPKEEP record holds, or the default.
-int backupsKeptFrom(char type, const QByteArray& value)
+// The number of kept copies that a BACKUPKEEP record holds: any whole number from 1 up that
+// the count of files can hold; nullopt for anything else.
+std::optional<int> backupsKeptFrom(char type, const QByteArray& value)
 {
-    double number = 0;
     if (type == 'C') {
         bool ok = false;
-        number = QString::fromUtf8(value.left(value.indexOf('\0'))).trimmed().toInt(&ok);
-        if (!ok)
-            return Settings::kDefaultBackupsKept;
-    } else if (type == 'N') {
-        std::memcpy(&number, value.constData(), sizeof number);   // little-endian, as written
+        const int number = QString::fromUtf8(value.left(value.indexOf('\0'))).trimmed().toInt(&ok);
+        return ok && number >= 1 ? std::optional<int>(number) : std::nullopt;
     }
-    return number >= 1 && number <= 1'000'000 && number == double(qint64(number)) ? int(number)
-                                                                               : Settings::kDefaultBackupsKept;
+    if (type != 'N' || value.size() != 8)
+        return std::nullopt;
+    double number = 0;
+    std::memcpy(&number, value.constData(), sizeof number);   // little-endian, as written
+    if (!(number >= 1 && number <= double(std::numeric_limits<int>::max())) || number != std::floor(number))
+        return std::nullopt;
+    return int(number);
+}
+
+// A refused BACKUPKEEP as the message names it: a text as written, a number in its digits.
+QString backupsKeptShown(char type, const QByteArray& value)
+{
+    if (type == 'C')
+        return QString::fromUtf8(value.left(value.indexOf('\0'))).trimmed();
+    if (type == 'N' && value.size() == 8) {
+        double number = 0;
+        std::memcpy(&number, value.constData(), sizeof number);
+        return QString::number(number, 'g', 17);
+    }
+    return QLatin1Char('[') + QLatin1Char(type) + QLatin1Char(']');
 }
 
 } // namespace
@@ -83,7 +100,9 @@ SettingsReading readSettings(const QByteArray& bytes)
         const QByteArray value = bytes.mid(at, length);
         at += length;
         if (name == QLatin1String("BACKUPKEEP")) {
-            reading.settings.backupsKept = backupsKeptFrom(type, value);
+            const std::optional<int> kept = backupsKeptFrom(type, value);
+            reading.settings.backupsKept = kept.value_or(Settings::kDefaultBackupsKept);
+            reading.settings.backupsKeptRefused = kept ? QString() : backupsKeptShown(type, value);
             continue;
         }
         if (!found.contains(name)) {
@@ -169,6 +188,7 @@ QString OCITAJOKOLINA(const QString& fileName)
     context.CVERZIJA = reading.settings.version;
     context.CFOLDERNAINSTALACIJABAZA = reading.settings.databaseFolder;
     context.backupsKept = reading.settings.backupsKept;
+    context.backupsKeptRefused = reading.settings.backupsKeptRefused;
     context.settingNumbers = reading.settings.numbers;
     context.settingOthers = reading.settings.others;
     return {};

@@ -21,9 +21,12 @@ struct Settings {
     QHash<QString, QString> others{};
 
     // How many automatic copies of the database are kept: the optional record BACKUPKEEP, a
-    // text of digits or a number; a file without it (or with no whole number from 1 up) keeps 30.
+    // text of digits or a number; a file without it keeps 30, and so does one whose record is
+    // no whole number from 1 up, which then stands in backupsKeptRefused as it was written, for
+    // the message at start: the firm meant some count, and 30 may be fewer than it wanted.
     static constexpr int kDefaultBackupsKept = 30;
     int backupsKept = kDefaultBackupsKept;
+    QString backupsKeptRefused{};
 };
 
 struct SettingsReading {

@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/seam.h"
 #include "platform/uisettings.h"
+#include "platform/windows.h"
 #include "shell/appcontext.h"
 #include "shell/backup.h"
 #include "shell/db.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace shell {
 
@@ -26,6 +28,36 @@ std::function<bool(Db*)>& databaseUpgrade()
     static std::function<bool(Db*)> upgrade;
     return upgrade;
 }
+
+void loginOnReplacedFile()
+{
+    // A dialog still open holds its window's state on its stack: the login waits for it.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, loginOnReplacedFile);
+        return;
+    }
+    AppContext& context = app();
+    platform::closeOtherWindows(frmMain());
+    if (!context.db || !context.db->reopen() || !MISCSQL1(context.DB(), QStringLiteral("PRAGMA foreign_keys = ON;"))
+        || !runDatabaseUpgrade(context.DB())) {
+        platform::MsgBox(T.CPORNEMOZEOTVORIBAZA);
+        platform::seam().endProgram();
+        return;
+    }
+    PARAMETRIGETDATA();
+    context.CUSER.clear();
+    context.CUSEROPIS.clear();
+    context.CUSERNIVO.clear();
+    if (MainWindow* main = frmMain())
+        main->setStatusText(T.CMAINSTATUSITEM);
+    LOGON(LogonOccasion::StartUp);
+}
+} // namespace
+
+void followReplacement(Db* db)
+{
+    if (db)
+        db->followReplacement(loginOnReplacedFile);
 }
 
 void setDatabaseUpgrade(std::function<bool(Db*)> upgrade)
@@ -56,6 +88,9 @@ bool startUp()
         return false;
     }
     fillTexts(context.CJAZIK, context.CVERZIJA);
+    // A count of copies the program cannot take is named before any copy is made or removed.
+    if (!context.backupsKeptRefused.isEmpty())
+        platform::MsgInfo(T.CPORBACKUPKEEPNEVAZI.arg(context.backupsKeptRefused).arg(context.backupsKept), T.CPORGRESKA);
 
     context.BAZA = FOLDERSOSLASH(context.CFOLDERNAINSTALACIJABAZA) + QStringLiteral("Orvitane.db");
     if (!QFileInfo::exists(context.BAZA)) {
@@ -69,6 +104,7 @@ bool startUp()
         platform::MsgBox(T.CPORNEMOZEOTVORIBAZA);
         return false;
     }
+    followReplacement(context.DB());
 
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
         platform::applyInterfaceSettings(*application);

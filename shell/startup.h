@@ -12,6 +12,11 @@ void setDatabaseUpgrade(std::function<bool(Db*)> upgrade);
 // Runs that upgrade on a connection (a restored database is upgraded as at start).
 bool runDatabaseUpgrade(Db* db);
 
+// The data file replaced under the connection (Db::replaced) followed: once no dialog is open,
+// every other window closed, the file under the name opened anew and upgraded, its company data
+// read, and the login asked for again on it (closing the login ends the program, as at start).
+void followReplacement(Db* db);
+
 // The program's entry: the start-up steps, then the main loop until the main window is
 // released.
 int MAIN(int argc, char** argv);

@@ -380,6 +380,16 @@ struct Texts {
     QString CPORVRATIKOPIJAPRED;
     QString CPORKOPIJAVRATENA;
     QString CPORVRAKJANJENEUSPESNO;
+    QString CPORBACKUPKEEPNEVAZI;           // "%1": the record as written, "%2": the copies kept
+    QString CPORKOPIJABEZKOLONI;            // followed by the missing columns, "Tabela.Kolona"
+    QString CPORDRUGAPROGRAMAPISUVA;
+    QString CPORBAZAZAMENETA;
+    QString CPORKOPIJAVOTEK;                // the progress window of a long copy
+    // The history row of a restore, as the history window reads it.
+    QString COPTVRATENA;
+    QString CPORVRATENAKOPIJAOD;            // "%1": the copy's file, "%2": when it was made
+    QString CPORVRATENAOTVORENI;            // "%1": the months the restore reopened
+    QString CPORVRATENAZAMENETI;            // "%1": the kept copy, "%2": rows, "%3": the last hash
     QStringList AHEADERSREZERVNIKOPII;
     // The payroll totals and the book's check against the working-time rules.
     QString CMENUZBIRPLATA, CMENUPROVERKAKNIGA;

@@ -1,5 +1,6 @@
 #include "book/windows/menuactions.h"
 
+#include "book/restorerecord.h"
 #include "book/windows/closedmonthswindow.h"
 #include "book/windows/genkniga.h"
 #include "book/windows/historywindow.h"
@@ -35,7 +36,8 @@ void setMenuActions()
     shell::setMenuAction(QStringLiteral("CMENUPROVERKAKNIGA"), PROVERKAKNIGA);
     shell::setMenuAction(QStringLiteral("CMENUZATVORENIMESECI"), ZATVORENIMESECI);
     shell::setMenuAction(QStringLiteral("CMENUISTORIJAKNIGA"), ISTORIJAKNIGA);
-    shell::setMenuAction(QStringLiteral("CMENUVRAKJANJEKOPIJA"), registers::REZERVNIKOPII);
+    // A restore is made by the book's plan: its rules, its upgrade and its history row.
+    shell::setMenuAction(QStringLiteral("CMENUVRAKJANJEKOPIJA"), [] { registers::REZERVNIKOPII(book::restorePlan()); });
 }
 
 } // namespace book

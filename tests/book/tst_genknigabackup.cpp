@@ -60,6 +60,29 @@ private Q_SLOTS:
         QCOMPARE(bookRows(copy.get()), 2);   // the book before the generation
     }
 
+    // A generation that the database refuses keeps the folder of copies as it was: its own
+    // copy goes again, and no older one made room for it.
+    void unwrittenGenerationTakesItsCopyAway()
+    {
+        orvtest::TempDatabase db;
+        orvtest::addBookPeople(db);
+        const QString folder = db.folder() + QStringLiteral("/Backup");
+        QVERIFY(QDir().mkdir(folder));
+        for (int i = 0; i < 30; ++i) {
+            shell::BackupName name;
+            name.made = QDateTime(QDate(2024, 1, 1).addDays(i), QTime(8, 0));
+            QVERIFY(QFile::copy(db.path(), QDir(folder).filePath(shell::backupFileName(name))));
+        }
+        const QStringList before = QDir(folder).entryList(QDir::Files, QDir::Name);
+        db.exec(QStringLiteral("CREATE TRIGGER NoWrite BEFORE INSERT ON Kniga BEGIN SELECT RAISE(ABORT, 'no'); END"));
+        const gridtoolbar::ListState rows = preview(db.db());
+        ScriptedSeam::current().answers.enqueue(true);
+        QCOMPARE(orvtest::saveShown(db.db(), rows, kPeriod), book::GenerationOutcome::Failed);
+        ScriptedSeam::current().takeMessages();
+        QCOMPARE(bookRows(db.db()), 0);
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), before);
+    }
+
     void failedCopyWritesNothing()
     {
         orvtest::TempDatabase db;

@@ -15,6 +15,7 @@
 #include "shell/db.h"
 #include "shell/settingsfile.h"
 #include "shell/startup.h"
+#include "shell/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,18 +133,26 @@ private Q_SLOTS:
 
     // The number of automatic copies kept is the file's: the start's copy of the day comes,
     // and only the newest of the automatic ones stay; a copy by hand is never removed.
+    // The number of automatic copies kept is the file's: the start's copy of the day comes,
+    // and only the newest of the automatic ones stay; a copy by hand is never removed. A record
+    // that is no count is named at start, before any copy, and 30 are kept.
     void backupKeepReachesTheRotation_data()
     {
         QTest::addColumn<QByteArray>("records");
         QTest::addColumn<int>("kept");
-        QTest::newRow("as text") << shell::textRecord(u"BACKUPKEEP"_s, u"2"_s) << 2;
-        QTest::newRow("as a number") << shell::numberRecord(u"BACKUPKEEP"_s, 3, 0) << 3;
-        QTest::newRow("none: thirty") << QByteArray() << 5;   // all five there are
+        QTest::addColumn<QString>("named");
+        QTest::newRow("as text") << shell::textRecord(u"BACKUPKEEP"_s, u"2"_s) << 2 << QString();
+        QTest::newRow("as a number") << shell::numberRecord(u"BACKUPKEEP"_s, 3, 0) << 3 << QString();
+        QTest::newRow("none: thirty") << QByteArray() << 5 << QString();   // all five there are
+        QTest::newRow("two million") << shell::numberRecord(u"BACKUPKEEP"_s, 2e6, 0) << 5 << QString();
+        QTest::newRow("zero: named, thirty") << shell::textRecord(u"BACKUPKEEP"_s, u"0"_s) << 5 << u"0"_s;
+        QTest::newRow("a word: named, thirty") << shell::textRecord(u"BACKUPKEEP"_s, u"сите"_s) << 5 << u"сите"_s;
     }
     void backupKeepReachesTheRotation()
     {
         QFETCH(QByteArray, records);
         QFETCH(int, kept);
+        QFETCH(QString, named);
         writeSettings(QString(), records);
         QVERIFY(installer::createDatabase(u"Orvitane.db"_s));
         QVERIFY(QDir().mkpath(u"Backup"_s));
@@ -156,6 +165,8 @@ private Q_SLOTS:
         const QString today = shell::backupFileName({orvtest::kNow, 1, shell::BackupKind::Automatic});
         QCOMPARE(automaticCopies(u"Backup"_s), (QStringList{today} + older).mid(0, kept));
         QVERIFY(QFileInfo::exists(u"Backup/Orvitane-2027-03-01-0930-rachna.db"_s));
+        QCOMPARE(orvtest::ScriptedSeam::current().takeTexts(),
+                 named.isEmpty() ? QStringList() : QStringList{shell::T.CPORBACKUPKEEPNEVAZI.arg(named).arg(30)});
     }
 
     // The folder of the file is where the database is opened, read and copied: its company

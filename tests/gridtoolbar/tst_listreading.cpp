@@ -186,13 +186,21 @@ void ListReadingTest::sameAsALoad()
 
     gridtoolbar::ListWindowDef loading = orvtest::probnaWindow(&calls);
     loading.rows = gridtoolbar::readWhole([rows](ListWindow&) { return rows; });
+    // Each window has come up, its grid with the focus, before the clicks: the grid selects
+    // the row it makes current as it takes the focus, in both alike.
+    const auto comeUp = [&] {
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCoreApplication::processEvents();
+    };
     open(loading);
+    comeUp();
     prepare();
     window->reload();
     const orvtest::SeenList loaded = orvtest::seenList(*window);
 
     open(readingWindow(rows));
     QTRY_VERIFY(!window->reading());
+    comeUp();
     prepare();
     window->reload();
     if (readAgainWhileReading) {

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void navigation();
     void resizePositions();
     void typedControls();
+    void currentRowIsSelected_data();
+    void currentRowIsSelected();
 
 private:
     void open(const gridtoolbar::ListWindowDef& def);
@@ -572,9 +574,11 @@ void ListWindowTest::navigation()
         db->exec("DELETE FROM Probna");
         window->reload();
     }
-    select(selected);
     auto* box = window->control<QLineEdit>("tbSearch");
+    // The grid that takes the focus as the window comes up selects its current row: the
+    // selection is made once the focus is in the box.
     focus(box);
+    select(selected);
     QTest::mouseClick(window->control<QPushButton>(button), Qt::LeftButton);
     QCOMPARE(window->selectedRows(), after);
     QVERIFY(box->hasFocus());
@@ -660,3 +664,33 @@ void ListWindowTest::typedControls()
 
 ORV_TEST(ListWindowTest)
 #include "tst_listwindow.moc"
+
+// The row that looks chosen is the one the buttons act on: a row made current while none is
+// selected (by the focus, or by the view) is selected with it, and a selection cleared leaves
+// no row current.
+void ListWindowTest::currentRowIsSelected_data()
+{
+    QTest::addColumn<bool>("byFocus");
+    QTest::addColumn<int>("row");
+    QTest::newRow("the grid takes the focus") << true << 0;
+    QTest::newRow("the view moves the current row") << false << 3;
+}
+
+void ListWindowTest::currentRowIsSelected()
+{
+    QFETCH(bool, byFocus);
+    QFETCH(int, row);
+    window->selectRow(std::nullopt);
+    QVERIFY(!grid()->currentIndex().isValid());
+    QCOMPARE(window->selectedRows(), QList<int>{});
+    if (byFocus)
+        focus(grid());
+    else
+        grid()->selectionModel()->setCurrentIndex(grid()->model()->index(row, 1), QItemSelectionModel::NoUpdate);
+    QCoreApplication::processEvents();
+    QCOMPARE(grid()->currentIndex().row(), row);
+    QCOMPARE(window->selectedRows(), QList<int>{row});
+    window->control<QPushButton>("btnIzmeni")->click();
+    QCOMPARE(ScriptedSeam::current().takeTexts(), QStringList());
+    QCOMPARE(calls.rows, QList<std::optional<int>>{row});
+}

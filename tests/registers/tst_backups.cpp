@@ -35,6 +35,12 @@ void addEntries(const orvtest::TempDatabase& db, const QStringList& dates)
         db.exec(QStringLiteral("INSERT INTO Kniga (Datum, VraboteniID) VALUES (?, 1)"), {date});
 }
 
+// A plan of the table of the book alone, whose record writes nothing.
+shell::RestorePlan bookOnly()
+{
+    return {{0, {QStringLiteral("Kniga")}}, {}, [](shell::Db*, shell::Db*, const shell::RestoreFacts&) { return true; }};
+}
+
 } // namespace
 
 class BackupsTest : public QObject {
@@ -62,7 +68,7 @@ private Q_SLOTS:
         junk.write("не е база");
         junk.close();
 
-        registers::REZERVNIKOPII();
+        registers::REZERVNIKOPII(bookOnly());
         gridtoolbar::ListWindow* w = backupsWindow();
         QVERIFY(w);
         QAbstractItemModelTester tester(w->grid()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -76,16 +82,35 @@ private Q_SLOTS:
         QVERIFY(w->control<QPushButton>(QStringLiteral("btnVrati")));
     }
 
+    // The window opens on its newest copy, current and selected: "Врати" takes that one.
+    void opensWithTheNewestChosen()
+    {
+        orvtest::TempDatabase db;
+        addEntries(db, {QStringLiteral("20260105")});
+        const QDateTime made(QDate(2027, 3, 15), QTime(9, 30));
+        QVERIFY(shell::makeBackup(db.db(), shell::BackupKind::Automatic, made).made());
+        QVERIFY(shell::makeBackup(db.db(), shell::BackupKind::Automatic, made.addDays(1)).made());
+        registers::REZERVNIKOPII(bookOnly());
+        gridtoolbar::ListWindow* w = backupsWindow();
+        QVERIFY(w);
+        QCOMPARE(w->selectedRows(), QList<int>{0});
+        QCOMPARE(w->grid()->currentIndex().row(), 0);
+        ScriptedSeam::current().answers.enqueue(false);
+        w->control<QPushButton>(QStringLiteral("btnVrati"))->click();
+        const QStringList texts = ScriptedSeam::current().takeTexts();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().startsWith(T.CPORVRATIKOPIJA + QStringLiteral("16.03.2027 09:30")), qPrintable(texts.first()));
+    }
+
     // No row selected: the selection check's message and no restore; a selected row goes to the
     // restore, whose question a No answers.
     void restoreTakesTheSelectedCopy()
     {
         orvtest::TempDatabase db;
         addEntries(db, {QStringLiteral("20260105")});
-        shell::setRestoreRules({0, {QStringLiteral("Kniga")}});
         const shell::BackupOutcome copy = shell::makeBackup(db.db(), shell::BackupKind::Automatic,
                                                             QDateTime(QDate(2027, 3, 15), QTime(9, 30)));
-        registers::REZERVNIKOPII();
+        registers::REZERVNIKOPII(bookOnly());
         gridtoolbar::ListWindow* w = backupsWindow();
         auto* restore = w->control<QPushButton>(QStringLiteral("btnVrati"));
         w->selectRow(std::nullopt);

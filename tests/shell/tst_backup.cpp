@@ -17,6 +17,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -237,10 +239,65 @@ private Q_SLOTS:
         for (const QString& file : filesIn(folder))
             QVERIFY2(file.endsWith(QLatin1String(".part")), qPrintable(file));
         QCOMPARE(orvtest::hashOf(db.path()), before);
-        // The cut-off part is no obstacle to the next copy.
+        // The cut-off part is no obstacle to the next copy, which removes it.
         const shell::BackupOutcome next = shell::makeBackup(db.db(), BackupKind::Automatic, kNow);
         QVERIFY2(next.made(), qPrintable(next.error));
         QCOMPARE(orvtest::tablesOfFile(next.file), orvtest::tablesOf(db.db()));
+        QCOMPARE(filesIn(folder), QStringList{QFileInfo(next.file).fileName()});
+    }
+
+    // A part whose copy stopped goes with the next copy; one that another program is still
+    // writing (it holds the part locked) stays, and so does a file that is no copy's part.
+    void partsOfStoppedCopies_data()
+    {
+        QTest::addColumn<bool>("beingWritten");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("being written") << true;
+    }
+    void partsOfStoppedCopies()
+    {
+        QFETCH(bool, beingWritten);
+        orvtest::TempDatabase db;
+        const QString folder = db.folder() + QStringLiteral("/Backup");
+        QVERIFY(QDir().mkdir(folder));
+        const QString part = QDir(folder).filePath(QStringLiteral("Orvitane-2027-03-14-0800.db.part"));
+        writeFile(part, QByteArray(5000, 'p'));
+        writeFile(QDir(folder).filePath(QStringLiteral("notes.part")));
+        const int fd = ::open(QFile::encodeName(part).constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        if (beingWritten)
+            QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        const shell::BackupOutcome copy = shell::makeBackup(db.db(), BackupKind::Automatic, kNow);
+        ::close(fd);
+        QVERIFY2(copy.made(), qPrintable(copy.error));
+        QStringList expected{QFileInfo(copy.file).fileName(), QStringLiteral("notes.part")};
+        if (beingWritten)
+            expected << QFileInfo(part).fileName();
+        expected.sort();
+        QCOMPARE(filesIn(folder), expected);
+    }
+
+    // A wrong clock dated thirty copies in the future: each new copy is still kept, in the
+    // place of the newest-dated one beyond the count.
+    void newCopyOutlivesFutureDates()
+    {
+        orvtest::TempDatabase db;
+        const QString folder = db.folder() + QStringLiteral("/Backup");
+        QVERIFY(QDir().mkdir(folder));
+        for (int i = 0; i < 30; ++i) {
+            shell::BackupName name;
+            name.made = QDateTime(QDate(2031, 1, 1).addDays(i), QTime(8, 0));
+            writeFile(QDir(folder).filePath(shell::backupFileName(name)));
+        }
+        for (int day = 0; day < 3; ++day) {
+            const shell::BackupOutcome copy = shell::makeBackup(db.db(), BackupKind::Automatic, kNow.addDays(day));
+            QVERIFY2(copy.made(), qPrintable(copy.error));
+            QVERIFY2(QFileInfo::exists(copy.file), qPrintable(copy.file));
+            QCOMPARE(shell::listBackups(folder).size(), 30);
+        }
+        // The copy before the last is an ordinary old one by now, and goes in its turn.
+        QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Orvitane-2027-03-15-0930.db"))));
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Orvitane-2031-01-30-0800.db"))));
     }
 
     // Keeping 30: the oldest automatic copies go, those by hand stay whatever their age, and

@@ -26,8 +26,30 @@ namespace {
 
 const QDateTime kMade(QDate(2027, 3, 15), QTime(9, 30));
 
-const shell::RestoreRules kRules{1, {"Parametri", "Korisnici", "ReligiiZaednici", "Vraboteni",
-                                     "VraboteniReligiiZaednici", "DrzavniPraznici", "NerabotniDenovi", "Kniga"}};
+const shell::RestoreRules kRules{1,
+                                 {"Parametri", "Korisnici", "ReligiiZaednici", "Vraboteni", "VraboteniReligiiZaednici",
+                                  "DrzavniPraznici", "NerabotniDenovi", "Kniga"},
+                                 {{"Kniga", {"Datum", "Pocetok", "Kraj", "VraboteniID"}}, {"Korisnici", {"UserName", "Password"}}}};
+
+// What a plan's record saw: the facts, and the tables of the restored and of the replaced data
+// as it found them.
+struct Recorded {
+    int calls = 0;
+    shell::RestoreFacts facts;
+    QMap<QString, QList<QStringList>> restored, replaced;
+};
+
+// A plan of the rules above whose record keeps what it saw and answers as told.
+shell::RestorePlan planOf(Recorded* seen, bool recorded = true)
+{
+    return {kRules, {}, [seen, recorded](shell::Db* restored, shell::Db* replaced, const shell::RestoreFacts& facts) {
+                ++seen->calls;
+                seen->facts = facts;
+                seen->restored = orvtest::tablesOf(restored);
+                seen->replaced = orvtest::tablesOf(replaced);
+                return recorded;
+            }};
+}
 
 QStringList filesIn(const QString& folder)
 {
@@ -69,8 +91,6 @@ void answerLogin(const QString& user, const QString& password)
 class RestoreTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { shell::setRestoreRules(kRules); }
-
     void badCopyRefused_data()
     {
         QTest::addColumn<QString>("how");
@@ -83,6 +103,7 @@ private Q_SLOTS:
         QTest::newRow("cut at a page") << "page" << T.CPORKOPIJAOSTETENA;
         QTest::newRow("pages overwritten") << "damaged" << T.CPORKOPIJAOSTETENA;
         QTest::newRow("book table missing") << "tables" << T.CPORKOPIJABEZTABELI + QStringLiteral("Kniga");
+        QTest::newRow("book without its start time") << "column" << T.CPORKOPIJABEZKOLONI + QStringLiteral("Kniga.Pocetok");
         QTest::newRow("made by a newer program") << "newer" << T.CPORKOPIJAPONOVA;
         QTest::newRow("a link to a good copy") << "link" << T.CPORKOPIJANEEBAZA;
     }
@@ -119,6 +140,8 @@ private Q_SLOTS:
                 spoil(bad, size / 2, QByteArray(3 * 4096, '\x5a'));
             else if (how == QLatin1String("tables"))
                 onCopy(bad, QStringLiteral("DROP TABLE Kniga"));
+            else if (how == QLatin1String("column"))
+                onCopy(bad, QStringLiteral("ALTER TABLE Kniga DROP COLUMN Pocetok"));
             else if (how == QLatin1String("newer"))
                 onCopy(bad, QStringLiteral("PRAGMA user_version = 2"));
         }
@@ -128,7 +151,9 @@ private Q_SLOTS:
 
         const QByteArray before = orvtest::hashOf(db.path());
         const QStringList copies = filesIn(QFileInfo(good.file).absolutePath());
-        QCOMPARE(shell::restoreBackup(bad), shell::RestoreOutcome::Refused);
+        Recorded seen;
+        QCOMPARE(shell::restoreBackup(bad, planOf(&seen)), shell::RestoreOutcome::Refused);
+        QCOMPARE(seen.calls, 0);
         const QList<orvtest::Message> shown = ScriptedSeam::current().takeMessages();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.first().kind, platform::MessageKind::Stop);
@@ -161,7 +186,8 @@ private Q_SLOTS:
         shell::app().CUSER = QStringLiteral("нов");
         ScriptedSeam::current().answers.enqueue(true);
         answerLogin(QStringLiteral("a"), QStringLiteral("b"));
-        QCOMPARE(shell::restoreBackup(copy.file), shell::RestoreOutcome::Restored);
+        Recorded seen;
+        QCOMPARE(shell::restoreBackup(copy.file, planOf(&seen)), shell::RestoreOutcome::Restored);
         const QStringList texts = ScriptedSeam::current().takeTexts();
         QCOMPARE(texts.size(), 2);
         QVERIFY2(texts.first().startsWith(T.CPORVRATIKOPIJA + QStringLiteral("15.03.2027 09:30.")), qPrintable(texts.first()));
@@ -170,7 +196,10 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!watch);
 
-        QCOMPARE(orvtest::tablesOf(shell::app().DB()), copied);
+        // The copy's tables, and the restore's mark beside them.
+        auto restored = orvtest::tablesOf(shell::app().DB());
+        QCOMPARE(restored.take(QStringLiteral("Vrakjanja")).size(), 1);
+        QCOMPARE(restored, copied);
         QCOMPARE(shell::databaseFile(shell::app().DB()), QFileInfo(db.path()).canonicalFilePath());
         QCOMPARE(shell::app().CUSER, QStringLiteral("a"));
         QCOMPARE(shell::app().MNAZIV, QStringLiteral("Фирма"));
@@ -179,8 +208,69 @@ private Q_SLOTS:
         const shell::BackupFile& before = copies.first().path == copy.file ? copies.last() : copies.first();
         QCOMPARE(before.name.kind, BackupKind::ByHand);
         QCOMPARE(orvtest::tablesOfFile(before.path), replaced);
+        // The record ran once on the copy as it was put in place, and read the replaced data
+        // from their kept copy.
+        QCOMPARE(seen.calls, 1);
+        QCOMPARE(seen.facts.copy, copy.file);
+        QCOMPARE(seen.facts.copyMade, kMade);
+        QCOMPARE(seen.facts.kept, before.path);
+        QCOMPARE(seen.restored, copied);
+        QCOMPARE(seen.replaced, replaced);
         // No leftovers of the replacement beside the database.
         QCOMPARE(filesIn(db.folder()), QStringList{"Orvitane.db"});
+    }
+
+    // The upgrade of an older copy runs on the copy as it is staged beside the database, before
+    // anything is put in place: the copy in Backup stays as it was, and an upgrade or a record
+    // that fails leaves the data in use as they were, with no kept copy and no staged file.
+    void stepsBeforeThePlace_data()
+    {
+        QTest::addColumn<bool>("upgraded");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("both done") << true << true;
+        QTest::newRow("the upgrade fails") << false << true;
+        QTest::newRow("the record fails") << true << false;
+    }
+    void stepsBeforeThePlace()
+    {
+        QFETCH(bool, upgraded);
+        QFETCH(bool, recorded);
+        orvtest::TempDatabase db;
+        orvtest::fillBook(db, 90);
+        const shell::BackupOutcome copy = shell::makeBackup(db.db(), BackupKind::Automatic, kMade);
+        const QByteArray copyBytes = orvtest::hashOf(copy.file);
+        db.exec(QStringLiteral("DELETE FROM Kniga WHERE ID > 30"));
+        const QByteArray before = orvtest::hashOf(db.path());
+        Recorded seen;
+        const shell::RestorePlan recording = planOf(&seen, recorded);
+        const shell::RestorePlan plan(kRules,
+                                      [upgraded](shell::Db* staged) {
+                                          return shell::MISCSQL1(staged, QStringLiteral("CREATE TABLE Nadgradena (ID INTEGER)"))
+                                                 && upgraded;
+                                      },
+                                      [&](shell::Db* restored, shell::Db* replaced, const shell::RestoreFacts& facts) {
+                                          return recording.record(restored, replaced, facts);
+                                      });
+        shell::defineMainWindow();
+        ScriptedSeam::current().answers.enqueue(true);
+        if (upgraded && recorded)
+            answerLogin(QStringLiteral("a"), QStringLiteral("b"));
+        const shell::RestoreOutcome outcome = shell::restoreBackup(copy.file, plan);
+        ScriptedSeam::current().takeMessages();
+        QCOMPARE(orvtest::hashOf(copy.file), copyBytes);
+        QCOMPARE(seen.calls, upgraded ? 1 : 0);
+        if (upgraded)
+            QVERIFY(seen.restored.contains(QStringLiteral("Nadgradena")));
+        QCOMPARE(filesIn(db.folder()), QStringList{"Orvitane.db"});
+        if (upgraded && recorded) {
+            QCOMPARE(outcome, shell::RestoreOutcome::Restored);
+            QCOMPARE(db.count(QStringLiteral("Kniga")), 90);
+            QCOMPARE(db.count(QStringLiteral("Nadgradena")), 0);
+            return;
+        }
+        QCOMPARE(outcome, shell::RestoreOutcome::Failed);
+        QCOMPARE(orvtest::hashOf(db.path()), before);
+        QCOMPARE(shell::listBackups(QFileInfo(copy.file).absolutePath()).size(), 1);
     }
 
     // No: nothing happens, not even the copy before.
@@ -192,7 +282,9 @@ private Q_SLOTS:
         db.exec(QStringLiteral("DELETE FROM Kniga"));
         shell::Db* connection = db.db();
         ScriptedSeam::current().answers.enqueue(false);
-        QCOMPARE(shell::restoreBackup(copy.file), shell::RestoreOutcome::Declined);
+        Recorded seen;
+        QCOMPARE(shell::restoreBackup(copy.file, planOf(&seen)), shell::RestoreOutcome::Declined);
+        QCOMPARE(seen.calls, 0);
         QCOMPARE(db.db(), connection);
         QCOMPARE(db.count(QStringLiteral("Kniga")), 0);
         QCOMPARE(shell::listBackups(QFileInfo(copy.file).absolutePath()).size(), 1);

@@ -165,30 +165,38 @@ void SettingsFileTest::backupsKept_data()
 {
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<int>("kept");
+    QTest::addColumn<QString>("refused");   // the record as the message at start names it
     const auto number = [](double value) {
         QByteArray bytes(8, '\0');
         std::memcpy(bytes.data(), &value, 8);
         return record("BACKUPKEEP", 'N', bytes, 3, 0);
     };
-    QTest::newRow("an older file") << QByteArray() << 30;
-    QTest::newRow("text") << text("BACKUPKEEP", "12") << 12;
-    QTest::newRow("lower-case name, blanks") << text("backupkeep", " 7 ") << 7;
-    QTest::newRow("number record") << number(5) << 5;
-    QTest::newRow("zero keeps the default") << text("BACKUPKEEP", "0") << 30;
-    QTest::newRow("no number") << text("BACKUPKEEP", "много") << 30;
-    QTest::newRow("a fraction") << number(2.5) << 30;
-    QTest::newRow("cut short by the end") << record("BACKUPKEEP", 'N', "\1\2") << 30;
+    QTest::newRow("an older file") << QByteArray() << 30 << "";
+    QTest::newRow("text") << text("BACKUPKEEP", "12") << 12 << "";
+    QTest::newRow("lower-case name, blanks") << text("backupkeep", " 7 ") << 7 << "";
+    QTest::newRow("number record") << number(5) << 5 << "";
+    QTest::newRow("two million as text") << text("BACKUPKEEP", "2000000") << 2000000 << "";
+    QTest::newRow("two million as a number") << number(2e6) << 2000000 << "";
+    QTest::newRow("zero keeps the default") << text("BACKUPKEEP", "0") << 30 << "0";
+    QTest::newRow("negative") << number(-4) << 30 << "-4";
+    QTest::newRow("no number") << text("BACKUPKEEP", "много") << 30 << "много";
+    QTest::newRow("a fraction") << number(2.5) << 30 << "2.5";
+    QTest::newRow("beyond any count") << text("BACKUPKEEP", "99999999999") << 30 << "99999999999";
+    QTest::newRow("a logical record") << record("BACKUPKEEP", 'L', "T", 1) << 30 << "[L]";
+    QTest::newRow("cut short by the end") << record("BACKUPKEEP", 'N', "\1\2") << 30 << "";
 }
 
 void SettingsFileTest::backupsKept()
 {
     QFETCH(QByteArray, record);
     QFETCH(int, kept);
+    QFETCH(QString, refused);
     // Last, so that a record cut short is cut by the end of the file.
     const shell::SettingsReading reading =
         shell::readSettings(text("ZVAR16", "/srv") + text("ZVAR6", "MK") + text("ZVAR8", "1.1") + record);
     QCOMPARE(reading.error, QString());
     QCOMPARE(reading.settings.backupsKept, kept);
+    QCOMPARE(reading.settings.backupsKeptRefused, refused);
     QCOMPARE(reading.settings.language, QStringLiteral("MK"));
     QCOMPARE(reading.settings.databaseFolder, QStringLiteral("/srv"));
 }
