@@ -9,6 +9,7 @@
 #include "shell/startup.h"
 #include "shell/texts.h"
 #include "tests/common/fixture.h"
+#include "tests/common/sleeplessvfs.h"
 #include "tests/common/scriptedseam.h"
 #include "tests/common/testregistry.h"
 #include "tests/shell/backupfixture.h"
@@ -20,7 +21,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -75,6 +78,12 @@ QString keptCopy(const QString& folder)
 
 } // namespace
 
+// A busy wait that gives the other process its time, as SQLite's own sleep would.
+void sleepForReal()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 class TwoProgramsRestoreTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -82,6 +91,8 @@ private Q_SLOTS:
     // commit, keeps the data with that write in them, and puts the copy in place whole.
     void restoreWaitsForAnotherWrite()
     {
+        // Two processes wait for each other's locks here: their busy waits take real time.
+        orvtest::onSleep(sleepForReal);
         orvtest::TempDatabase db;
         const shell::BackupOutcome copy = bookWithCopy(db);
         QProcess other;
@@ -100,7 +111,9 @@ private Q_SLOTS:
 
         ScriptedSeam::current().answers.enqueue(true);
         answerLogin();
-        QCOMPARE(shell::restoreBackup(copy.file, plan()), shell::RestoreOutcome::Restored);
+        const shell::RestoreOutcome outcome = shell::restoreBackup(copy.file, plan());
+        orvtest::onSleep({});
+        QCOMPARE(outcome, shell::RestoreOutcome::Restored);
         ScriptedSeam::current().takeMessages();
         QVERIFY(other.waitForFinished(60000));
         QCOMPARE(other.exitStatus(), QProcess::NormalExit);
@@ -201,6 +214,7 @@ class OtherWriterProbe : public QObject {
 private Q_SLOTS:
     void holdWriteUntilTheRestoreWaits()
     {
+        orvtest::onSleep(sleepForReal);
         orvtest::prepareContext();
         const QString path = qEnvironmentVariable("ORV_OTHER_DATABASE");
         const std::unique_ptr<shell::Db> db = shell::openDatabase(path);
